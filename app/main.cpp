@@ -1,0 +1,12 @@
+// Program entry: one application, one main window, the event loop.
+#include "app/mywidget.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication a(argc, argv);
+    MyWidget w;
+    w.show();
+    return a.exec();
+}

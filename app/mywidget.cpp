@@ -1,0 +1,246 @@
+// Construction of the main window: form, menus, tool bars, wiring and start
+// state; the exit question, the about box and the help window.
+#include "app/mywidget.h"
+
+#include "ui/dialoge.h"
+#include "ui/myframe.h"
+#include "ui/mylabel.h"
+#include "ui/mylinie.h"
+#include "ui/myonlinehelp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QDir>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+MyWidget::MyWidget(QWidget *parent)
+    : QMainWindow(parent)
+{
+    formAufbauen();
+    menuesAufbauen();
+    statusBar()->showMessage(QStringLiteral("Es sind keine Messwerte geladen"));
+    werkzeugleistenAufbauen();
+    verbindungenHerstellen();
+    startzustand();
+
+    persistentFrame = new MyFrame(QString(), this);
+    hilfeFenster = new MyOnlineHelp();
+    move(zentriert());
+
+    yEinheitLabel = new MyLabel(this);
+    yEinheitLabel->setGeometry(200, 130, 81, 21);
+    yEinheitLabel->setAlignment(Qt::AlignCenter);
+    xEinheitLabel = new MyLabel(this);
+    xEinheitLabel->setGeometry(780, 460, 81, 21);
+    xEinheitLabel->setAlignment(Qt::AlignCenter);
+    skalierLabel = new MyLabel(this);
+    skalierLabel->setGeometry(891, 66, 88, 198);
+    skalierLabel->setToolTip(QStringLiteral("LMT-Klick: Koordinatensystem\nüber Schieberegler skalieren"));
+}
+
+MyWidget::~MyWidget()
+{
+    delete persistentFrame;
+    delete hilfeFenster;
+}
+
+void MyWidget::menuesAufbauen()
+{
+    struct Eintrag {
+        const char *menue;
+        const char *text;
+        const char *kurz;
+        const char *kommentar;
+        const char *tipp;
+        void (MyWidget::*slot)();
+    };
+    // Shortcut texts are translatable, commented with menu and entry.
+    static const Eintrag eintraege[] = {
+        {"Datei", "Datei &öffnen...", "Ctrl+O", "Datei|Öffnen", "Öffnet eine Datei mit Messwerten", &MyWidget::pB_einlesenClicked},
+        {"Datei", "Datei &speichern...", "Ctrl+S", "Datei|Speichern", "Speichert eine Datei mit Messwerten", &MyWidget::infos_speichern},
+        {"Datei", "Beenden", "Ctrl+Q", "Datei|Beenden", "Programm beenden", &MyWidget::pB_beendenClicked},
+        {"Messwerte", "Messwerte &laden", "Ctrl+L", "Messwerte|Laden", "neue Messwerte einlesen", &MyWidget::pB_einlesenClicked},
+        {"Messwerte", "Messkurve &zeichnen", "Ctrl+Z", "Messwerte|Zeichnen", "Messwerte grafisch darstellen", &MyWidget::pB_zeichnenClicked},
+        {"Messwerte", "alle Werte &anzeigen", "Ctrl+A", "Messwerte|Anzeigen", "alle Messwerte anzeigen", &MyWidget::alleWerteAnzeigen},
+        {"Messwerte", "&keine Werte anzeigen", "Ctrl+K", "Messwerte|Ausblenden", "sämtliche Messwerte ausblenden", &MyWidget::alleWerteAusblenden},
+        {"Messwerte", "Messwerte ver&tauschen", "Ctrl+T", "Messwerte|Vertauschen", "die X-Werte werden zu Y-Werten und umgekehrt", &MyWidget::vertauscheMesswerte},
+        {"Messwerte", "Messwerte um&rechnen", "Ctrl+R", "Messwerte|Umrechnen", "Kehrwerte, Logarithmen u.a. der Messwerte ermitteln", &MyWidget::Messwerte_umrechnen},
+        {"Messwerte", "X-Werte in ml-Werte umrechnen", "Ctrl+2", "Messwerte|sec in ml", "X-sec-Werte in ml-Werte umwandeln", &MyWidget::sec2ml},
+        {"Messwerte", "&ursprüngliche Messwerte", "Ctrl+U", "Messwerte|Ursprünglich", "Laden der ursprünglichen Messwerte (ohne die gelöschten Werte!)", &MyWidget::UrMesswerteHolen},
+        {"Messwerte", "Messwert löschen", "Ctrl+D", "Messwerte|Wert löschen", "einen Messwert entfernen", &MyWidget::loesche_Messwert},
+        {"Messwerte", "Messwert&bereich löschen", "Ctrl+B", "Messwerte|Bereich löschen", "mehrere aufeinander folgende Messwerte entfernen", &MyWidget::delete_messwerte},
+        {"Koordinatensystem", "Koordinatensystem &verändern", "Ctrl+V", "Koordinatensystem|Verändern", "Grenzen des Koordinatensystems verändern", &MyWidget::KoorSystemVeraendern},
+        {"Koordinatensystem", "ursprüngliche Koordinaten&werte", "Ctrl+W", "Koordinatensystem|Ursprünglich", "ursprüngliche Grenzen des Koordinatensystems zurückholen", &MyWidget::alteKoorSysGrenzen},
+        {"Koordinatensystem", "rechte &Y-Achse einblenden", "Ctrl+Y", "Koordinatensystem|Rechte Achse", "es werden zwei y-Achsen angezeigt", &MyWidget::daten_rechteY_Achse},
+        {"Koordinatensystem", "rechte Y-Achse ausblenden", "Ctrl+X", "Koordinatensystem|Rechte Achse aus", "es wird nur die linke y-Achse angezeigt", &MyWidget::hide_rechteYachse},
+        {"Messkurve", "Äquivalenzpunkt: &3-Geradenmethode", "Ctrl+3", "Messkurve|3-Geradenmethode", "Bestimmung des Äquivalenzpunktes mittels 3 Ausgleichsgeraden", &MyWidget::dreigeraden_methode},
+        {"Messkurve", "Äquival&enzpunkt: Steigung", "Ctrl+E", "Messkurve|Steigung", "Bestimmung des Äquivalenzpunktes über Messwertsteigung", &MyWidget::aep_steigung},
+        {"Messkurve", "Messpunktgröße &ändern", "Ctrl+Ä", "Messkurve|Punktgröße", "Messpunktgröße verändern", &MyWidget::radius_groesse},
+        {"Messkurve", "&Messwerteinheiten setzen", "Ctrl+M", "Messkurve|Einheiten", "Einheiten der Messwerte", &MyWidget::XYeinheit_label},
+        {"Messkurve", "&Flächeninhalte bestimmen", "Ctrl+F", "Messkurve|Flächen", "Flächen eines GC-Spektrums ermitteln", &MyWidget::Flaechen_Integration},
+        {"Messkurve", "&Informationen zur Messreihe", "Ctrl+I", "Messkurve|Informationen", "Messreihe: zusätzliche Informationen", &MyWidget::Infos_Messreihe},
+        {"Messkurve", "Messkurve lösche&n", "Ctrl+N", "Messkurve|Löschen", "Löschen der Messkurve", &MyWidget::pB_loeschenClicked},
+        {"Messkurve", "&Geradengleichung/en anzeigen", "Ctrl+G", "Messkurve|Gleichungen", "Anzeige der Gleichung(en) der Ausgleichsgeraden", &MyWidget::GeradenGleichungen_anzeigen},
+        {"Messkurve", "Kurve verbergen", "Ctrl+7", "Messkurve|Verbergen", "Messkurve verbergen", &MyWidget::kurve_verbergen_0},
+        {"Messkurve", "verborgene Kurven anzeigen", "Ctrl+8", "Messkurve|Anzeigen", "verborgene Messkurven anzeigen", &MyWidget::kurve_anzeigen},
+        {"Hilfe", "&Hilfe", "Ctrl+H", "Hilfe|Hilfe", "vexolab - Online-Hilfe", &MyWidget::onlinehilfe},
+        {"Hilfe", "über &vexolab", "Ctrl+P", "Hilfe|Über", "Information über vexolab", &MyWidget::about_pro},
+    };
+
+    menuBar()->setFont(QFont(QStringLiteral("Sans"), 12));
+    QMenu *menue = nullptr;
+    QString menueName;
+    for (const Eintrag &e : eintraege) {
+        const QString name = QString::fromUtf8(e.menue);
+        if (name != menueName) {
+            menue = menuBar()->addMenu(name);
+            menueName = name;
+        }
+        auto *a = new QAction(QString::fromUtf8(e.text), this);
+        a->setShortcut(QKeySequence(tr(e.kurz, e.kommentar)));
+        a->setStatusTip(QString::fromUtf8(e.tipp));
+        connect(a, &QAction::triggered, this, e.slot);
+        menue->addAction(a);
+        if (qstrcmp(e.text, "Datei &öffnen...") != 0)
+            menuAktionen.append(a);
+        if (qstrcmp(e.text, "Datei &speichern...") == 0)
+            menue->addSeparator();
+    }
+}
+
+void MyWidget::werkzeugleistenAufbauen()
+{
+    struct Knopf {
+        const char *titel;
+        const char *icon;
+        const char *text;
+        const char *tipp;
+        void (MyWidget::*slot)();
+    };
+    static const Knopf knoepfe[] = {
+        {"Datei laden", "./icons/open.png", "Datei laden", "neue Datei mit Messwerten einlesen.", &MyWidget::pB_einlesenClicked},
+        {"png-Bitmap", "./icons/png_Icon.xpm", "png-Bitmap", "Pixelgrafik der Messkurve erzeugen,\ndie dann gespeichert werden kann.", &MyWidget::Bitmap},
+        {"Geradenmethode", "./icons/dreigm.png", "Ausgleichsgeraden", "Ausgleichsgerade/n zeichnen; 3 Ausgleichsgeraden\nerlauben eine ÄP-Bestimmung (3-Geradenmethode).", &MyWidget::dreigeraden_methode},
+        {"pH_Kurve", "./icons/ph_sim.png", "pH-Kurve simulieren", "pH-Kurve der Neutralisation einer Säure oder Base erstellen; Eingabe-\nparameter: c(Titrator), c(Titrand), V(Titrand) und dV(Titrator).", &MyWidget::pH_simulation},
+        {"pH-Berechnungen", "./icons/ph_berech.xpm", "Berechnungen", "pH-, Gehalts- und Molmassen-Berechnung.", &MyWidget::pH_calc_auswahl},
+        {"Integration", "./icons/integral.xpm", "GC-Flächen", "Bestimmung der Flächeninhalte in GC-Spektren\n(maximal 5 Flächen in relativen Flächeneinheiten).", &MyWidget::Flaechen_Integration},
+        {"Infos", "./icons/info.png", "Infos", "Informationen über Anzahl der Messkurven und Messwerte.", &MyWidget::kurven_infos},
+    };
+    for (const Knopf &k : knoepfe) {
+        QToolBar *leiste = addToolBar(QString::fromUtf8(k.titel));
+        leiste->setObjectName(QString::fromUtf8(k.titel));
+        auto *b = new QToolButton(leiste);
+        b->setIcon(QIcon(QString::fromUtf8(k.icon)));    // a missing file gives an empty icon
+        b->setText(QString::fromUtf8(k.text));
+        b->setToolTip(QString::fromUtf8(k.tipp));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        connect(b, &QToolButton::clicked, this, k.slot);
+        leiste->addWidget(b);
+        werkzeugKnoepfe.append(b);
+    }
+    infosKnopf = werkzeugKnoepfe.last();
+}
+
+void MyWidget::verbindungenHerstellen()
+{
+    connect(pB_beenden, &QPushButton::clicked, this, &MyWidget::pB_beendenClicked);
+    connect(pB_zeichnen, &QPushButton::clicked, this, &MyWidget::pB_zeichnenClicked);
+    connect(pB_loeschen, &QPushButton::clicked, this, &MyWidget::pB_loeschenClicked);
+    connect(pB_einlesen, &QPushButton::clicked, this, &MyWidget::pB_einlesenClicked);
+    connect(listWidget, &QListWidget::itemClicked, this, &MyWidget::in_list_click);
+    connect(listWidget, &QListWidget::itemDoubleClicked, this, &MyWidget::in_list_dclick_delete);
+    connect(pB_messen, &QPushButton::clicked, this, &MyWidget::frame_tastenmessung);
+    connect(pB_rechteYachse, &QPushButton::clicked, this, &MyWidget::daten_rechteY_Achse);
+    connect(slider_Xachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Xachse);
+    connect(slider_Yachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Yachse);
+    connect(pB_grossanzeige, &QPushButton::clicked, this, &MyWidget::pB_GrossanzeigeKlick);
+    // The style buttons redraw when they get checked; unchecking the old one
+    // must not redraw a second time.
+    connect(rB_PunkteKurve, &QRadioButton::toggled, this, [this](bool an) { if (an) pB_zeichnenClicked(); });
+    connect(rB_PunkteLinienKurve, &QRadioButton::toggled, this, [this](bool an) { if (an) pB_zeichnenClicked(); });
+}
+
+void MyWidget::startzustand()
+{
+    dateiPfad = QStringLiteral("~/");
+    startVerzeichnis = QDir::currentPath();
+    punktGroesse = 6.0;
+}
+
+QPoint MyWidget::zentriert() const
+{
+    const QRect desk = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry()
+                                                     : QRect(0, 0, width(), height());
+    return QPoint((desk.width() - width()) / 2, (desk.height() - height()) / 2);
+}
+
+QPoint MyWidget::zentriertFuer(int breite, int hoehe) const
+{
+    const QPoint z = zentriert();
+    return QPoint(z.x() + (width() + 1) / 2 - (breite + 1) / 2,
+                  z.y() + (height() + 1) / 2 - (hoehe + 1) / 2);
+}
+
+void MyWidget::meldung(const QString &titel, const QString &text)
+{
+    dialoge::warnung(this, titel, QStringLiteral("<b>") + text + QStringLiteral("</b>"));
+}
+
+void MyWidget::pB_beendenClicked()
+{
+    const int k = dialoge::frage(nullptr, QStringLiteral("Programmende ..."),
+                                 QStringLiteral("<b>Soll das Programm beendet werden?</b>"),
+                                 {{QStringLiteral("abbrechen"), QMessageBox::RejectRole},
+                                  {QStringLiteral("beenden"), QMessageBox::YesRole}},
+                                 0);
+    if (k == 1) {
+        emit programmEnde();
+        QCoreApplication::quit();
+    }
+}
+
+void MyWidget::about_pro()
+{
+    MyFrame *f = persistentFrame;
+    qDeleteAll(f->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    f->setWindowTitle(QStringLiteral("über vexolab"));
+    f->setFixedSize(280, 380);
+    f->move(zentriertFuer(280, 380));
+    auto *text = new QTextEdit(f);
+    text->setGeometry(10, 10, 260, 324);
+    text->setReadOnly(true);
+    text->setHtml(QStringLiteral(
+        "<h3>VEXOLAB</h3>"
+        "<p>Messwerte erfassen, einlesen und auswerten &ndash; ein Programm für den "
+        "Chemieunterricht.</p>"
+        "<p>VEXOLAB nimmt Messwerte live von Multimetern und einem AD-Wandler an der "
+        "seriellen Schnittstelle auf, gegen die Zeit, mit einer Gleichlauf-Bürette oder "
+        "per Tastendruck.</p>"
+        "<p>Es liest Messwertdateien im eigenen und in mehreren fremden Formaten ein, "
+        "zeichnet bis zu vier Messkurven in ein Koordinatensystem und wertet sie aus: "
+        "Äquivalenzpunkt einer Titration, Peakflächen eines Gaschromatogramms.</p>"
+        "<p>Dazu kommen Rechner für pH-Werte, Gehalte und Molmassen sowie die "
+        "Simulation von pH-Titrationskurven.</p>"));
+    auto *zu = new QPushButton(QStringLiteral("schließen"), f);
+    zu->setGeometry(190, 345, 80, 25);
+    zu->setDefault(true);
+    connect(zu, &QPushButton::clicked, f, &MyFrame::schliesse_fueber);
+    f->show();
+}
+
+void MyWidget::onlinehilfe()
+{
+    hilfeFenster->setGeometry(200, 128, 720, 600);
+    hilfeFenster->setWindowFlags(hilfeFenster->windowFlags() | Qt::WindowStaysOnTopHint);
+    hilfeFenster->show();
+}

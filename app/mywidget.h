@@ -1,0 +1,181 @@
+// The main window: owns the form, menus and tool bars, the curve store, the
+// plot state and every dialog. Its slots are the program's features; their
+// definitions are spread over <folder>/mywidget_<folder>.cpp by subsystem.
+#pragma once
+
+#include "data/kurvenspeicher.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTextEdit;
+class QToolButton;
+class MyFrame;
+class MyLabel;
+class MyLinie;
+class MyOnlineHelp;
+
+class MyWidget : public QMainWindow, public data::Kurvenspeicher
+{
+    Q_OBJECT
+public:
+    explicit MyWidget(QWidget *parent = nullptr);
+    ~MyWidget() override;
+
+    // ---- Form widgets (created at fixed positions, no layouts) ----
+    QListWidget *listWidget;
+    QPushButton *pB_einlesen, *pB_zeichnen, *pB_loeschen, *pB_beenden, *pB_messen;
+    QLabel *label;
+    QRadioButton *rB_PunkteKurve, *rB_LinienKurve, *rB_PunkteLinienKurve;
+    QLineEdit *lE_Yaktuell, *lE_Xaktuell;
+    QLabel *l_Yaktuell, *l_Xaktuell;
+    QPushButton *pB_rechteYachse, *pB_grossanzeige;
+    QLineEdit *lE_sendEdit_usb;
+    QPushButton *pB_messparam;
+    QTextEdit *tE_ADWwerte;
+    QLineEdit *lE_Wandler;
+    QPushButton *pB_zeigeUSB;
+    QTextEdit *tE_param;
+    QLabel *l_wandlerdaten;
+    QComboBox *cB_portBox;
+    QLabel *l_messparam;
+    QPushButton *pB_secml;
+    QLabel *l_messwerte;
+    QPushButton *pB_openttyusb, *pB_messstart;
+    QLabel *l_sendezeichen;
+    QGroupBox *mess_group_frame;
+    QSlider *slider_Yachse, *slider_Xachse;
+
+    // Unit labels of curve 1 and 2 and the scaling area.
+    MyLabel *yEinheitLabel = nullptr;
+    MyLabel *xEinheitLabel = nullptr;
+    MyLabel *skalierLabel = nullptr;
+    MyLabel *x2EinheitLabel = nullptr;
+    MyLabel *y2EinheitLabel = nullptr;
+    MyLabel *letztesLabel = nullptr;    // the unit label clicked last
+
+    // ---- Menus and tool bars ----
+    /// Every menu action but "Datei &öffnen...", in menu order.
+    QList<QAction *> menuAktionen;
+    QList<QToolButton *> werkzeugKnoepfe;
+    QToolButton *infosKnopf = nullptr;
+
+    // ---- Program state ----
+    QString dateiPfad;          // folder of the last file, with trailing "/"
+    QString dateiName;          // full path shown in the status bar
+    QString dateiEndung;        // extension in upper case
+    QString startVerzeichnis;   // working directory at start
+    double punktGroesse = 6.0;  // marker diameter in pixels
+    bool punktstilErzwingen = false;
+    MyFrame *persistentFrame = nullptr;
+    MyOnlineHelp *hilfeFenster = nullptr;
+    QList<MyLinie *> linienListe;   // lines of the evaluations
+
+    // ---- Shared helpers ----
+    /// Warning box with the main window as parent, bold text and Ok.
+    void meldung(const QString &titel, const QString &text);
+    /// Top-left corner that centres the main window on the desktop.
+    QPoint zentriert() const;
+    /// Top-left corner that centres a dialog of the given size over the main window.
+    QPoint zentriertFuer(int breite, int hoehe) const;
+    /// The no-data guard: false (after the warning) when no values are listed.
+    bool werteVorhanden();
+
+    // ---- Curve store operations ----
+    void bereicheNeuBilden();
+    void listeNeuFuellen();
+    void punkteLoeschen();
+    void alleKurvenLoeschen();
+    /// The curve infos text of the "Infos" button.
+    QString kurvenInfosText() const;
+
+    // ---- Hooks for the dialog frames ----
+    void limitPickAbbrechen(bool gc, bool dreiGeraden);
+    void punktGroesseSetzen(double groesse);
+
+public slots:
+    // Application shell
+    void pB_beendenClicked();
+    void about_pro();
+    void onlinehilfe();
+
+    // Measurement data
+    void pB_einlesenClicked();
+    void infos_speichern();
+    void Infos_Messreihe();
+
+    // Plot
+    void pB_zeichnenClicked();
+    void alleWerteAnzeigen();
+    void alleWerteAusblenden();
+    void daten_rechteY_Achse();
+    void hide_rechteYachse();
+    void radius_groesse();
+    void showhide_XYslider();
+    void kurven_infos();
+    void Bitmap();
+    void in_list_click(QListWidgetItem *item);
+
+    // Editing
+    void vertauscheMesswerte();
+    void Messwerte_umrechnen();
+    void sec2ml();
+    void UrMesswerteHolen();
+    void loesche_Messwert();
+    void delete_messwerte();
+    void pB_loeschenClicked();
+    void kurve_verbergen_0();
+    void kurve_anzeigen();
+    void KoorSystemVeraendern();
+    void alteKoorSysGrenzen();
+    void XYeinheit_label();
+    void skaliere_Xachse(int wert);
+    void skaliere_Yachse(int wert);
+    void in_list_dclick_delete(QListWidgetItem *item);
+
+    // Evaluation
+    void dreigeraden_methode();
+    void aep_steigung();
+    void Flaechen_Integration();
+    void GeradenGleichungen_anzeigen();
+
+    // Chemistry
+    void pH_simulation();
+    void pH_calc_auswahl();
+
+    // Measurement
+    void frame_tastenmessung();
+    void pB_GrossanzeigeKlick();
+
+signals:
+    /// The user confirmed the exit question; the application quits next.
+    void programmEnde();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    void formAufbauen();
+    void menuesAufbauen();
+    void werkzeugleistenAufbauen();
+    void verbindungenHerstellen();
+    void startzustand();
+    /// Features of later versions: the no-data guard as the feature will have
+    /// it (warning, silent or none), then a note that the feature is missing.
+    enum class Waechter { Warnung, Still, Keiner };
+    void nochNichtVerfuegbar(const QString &funktion, Waechter waechter = Waechter::Warnung);
+};

@@ -1,0 +1,124 @@
+// Curve store bookkeeping: ranges, limits, appending and emptying.
+#include "data/kurvenspeicher.h"
+
+namespace data {
+
+double extremwert(const QVector<double> &liste, Extrem modus)
+{
+    if (liste.isEmpty())
+        return 0.0;
+    double e = liste.first();
+    for (double v : liste) {
+        if (modus == Extrem::Max ? v > e : v < e)
+            e = v;
+    }
+    return e;
+}
+
+int kurveVonIndex(const QVector<int> &bereiche, int index)
+{
+    const int n = bereiche.size() / 2;
+    for (int k = 0; k < n; ++k) {
+        const int start = bereiche[2 * k];
+        const int ende = bereiche[2 * k + 1];
+        const bool letzte = (k == n - 1);
+        if (index >= start && (letzte ? index < ende : index <= ende))
+            return k;
+    }
+    return -1;
+}
+
+void Kurvenspeicher::grenzenAusDaten(const QVector<double> &xs, const QVector<double> &ys)
+{
+    xMin = extremwert(xs, Extrem::Min);
+    xMax = extremwert(xs, Extrem::Max);
+    yMin = extremwert(ys, Extrem::Min);
+    yMax = extremwert(ys, Extrem::Max);
+}
+
+void Kurvenspeicher::bereicheNeuBilden()
+{
+    kurvenBereiche.clear();
+    kurvenAnzahl = 1;
+    const int n = xWerte.size();
+    if (kurve1Ende > 0) {
+        kurvenBereiche << 0 << kurve1Ende << kurve2Start;
+        kurvenAnzahl = 2;
+    } else if (n > 0) {
+        kurvenBereiche << 0;
+        for (int i = 0; i < n; ++i) {
+            const int k = kurvenAnzahl - 1;
+            if (k < kurvenEnden.size() && i == kurvenEnden[k]) {
+                kurvenBereiche << i - 1 << i;
+                ++kurvenAnzahl;
+            }
+        }
+    }
+    kurvenBereiche << n;
+}
+
+void Kurvenspeicher::kurveAnhaengen(const QVector<double> &xs, const QVector<double> &ys,
+                                    const QString &xEinheit, const QString &yEinheit,
+                                    const QString &info)
+{
+    const int n = qMin(xs.size(), ys.size());
+    xWerte.reserve(xWerte.size() + n);
+    yWerte.reserve(yWerte.size() + n);
+    for (int i = 0; i < n; ++i) {
+        xWerte.append(xs[i]);
+        urXWerte.append(xs[i]);
+        yWerte.append(ys[i]);
+        urYWerte.append(ys[i]);
+    }
+    xEinheiten.append(xEinheit);
+    yEinheiten.append(yEinheit);
+    kurvenInfos.append(info);
+    wertAnzahl = xWerte.size();
+    kurvenEnden.append(wertAnzahl);
+    if (wertAnzahl > 0)
+        grenzenAusDaten(xWerte, yWerte);
+    pixelX.clear();
+    pixelY.clear();
+    kurvenBereiche.clear();
+    bereicheAktuell = false;
+}
+
+void Kurvenspeicher::messwertAnhaengen(double x, double y)
+{
+    xWerte.append(x);
+    yWerte.append(y);
+    urXWerte.append(x);
+    urYWerte.append(y);
+    const int n = xWerte.size();
+    if (n == 1) {
+        kurvenBereiche = {0, 1};
+        kurvenAnzahl = 1;
+        xMin = xMax = x;
+        yMin = yMax = y;
+    } else {
+        if (kurvenBereiche.size() < 2)
+            kurvenBereiche = {0, n};
+        kurvenBereiche.last() = n;
+        xMin = qMin(xMin, x);
+        xMax = qMax(xMax, x);
+        yMin = qMin(yMin, y);
+        yMax = qMax(yMax, y);
+    }
+    bereicheAktuell = true;
+    wertAnzahl = n;
+}
+
+void Kurvenspeicher::leeren()
+{
+    // The run and two-channel flags describe what is going on around the
+    // store, not its content: a new measurement empties the store while running.
+    const bool laeuft = messungLaeuft;
+    const bool laden = zweiKanalLaden;
+    const bool gespeichert = zweiKanalGespeichert;
+    *this = Kurvenspeicher();
+    messungLaeuft = laeuft;
+    zweiKanalLaden = laden;
+    zweiKanalGespeichert = gespeichert;
+}
+
+} // namespace data

@@ -1,0 +1,95 @@
+// The curve store: up to four curves back to back in shared value lists,
+// with their units, info texts, hidden flags, the values as first loaded, the
+// two-channel buffers and the plot's axis limits and pixel caches.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+
+namespace data {
+
+enum class Extrem { Min, Max };
+
+/// Smallest or largest value of @p liste.
+///
+/// @param liste at least one value
+/// @param modus Extrem::Min or Extrem::Max
+///
+/// @return the extreme value; 0 for an empty list.
+double extremwert(const QVector<double> &liste, Extrem modus);
+
+/// Index of the curve (0 to 3) that holds value @p index, from flat
+/// start/end pairs whose last end is exclusive and every other end inclusive.
+///
+/// @return the curve index, or -1 when no range holds @p index.
+int kurveVonIndex(const QVector<int> &kurvenBereiche, int index);
+
+class Kurvenspeicher
+{
+public:
+    static constexpr int maxKurven = 4;
+
+    // Values of all curves, curve 1 first.
+    QVector<double> xWerte, yWerte;
+    // The values as loaded or recorded, for restoring.
+    QVector<double> urXWerte, urYWerte;
+
+    int wertAnzahl = 0;
+    int kurvenAnzahl = 0;
+    QVector<int> kurvenEnden;       // value count after each file read
+    QVector<int> kurvenBereiche;    // start/end pairs, last end exclusive
+    bool bereicheAktuell = false;
+    int kurve1Ende = 0;             // two-curve split override after deletions
+    int kurve2Start = 0;
+    std::array<bool, maxKurven> kurveVerborgen{{false, false, false, false}};
+    int verborgenAnzahl = 0;
+
+    QStringList xEinheiten, yEinheiten, kurvenInfos;
+    QString messInfos;
+
+    // Two-channel buffers and the Y units of channel 1 and 2.
+    QVector<double> kanal1X, kanal1Y, kanal2X, kanal2Y;
+    QStringList kanalEinheiten;
+
+    bool messungLaeuft = false;
+    bool zweiKanalModus = false;
+    bool zweiKanalLaden = false;
+    bool zweiKanalGespeichert = false;
+    bool rechteYAchse = false;
+    bool werteAngezeigt = false;
+
+    // Axis limits of the plot, of the right axis and of curve 1 in right-axis mode.
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    double x2Min = 0, x2Max = 0, y2Min = 0, y2Max = 0;
+    double k1XMin = 0, k1XMax = 0, k1YMin = 0, k1YMax = 0;
+    QVector<double> k1XWerte, k1YWerte;
+    // Pixel offsets of every shown value from the plot origin.
+    QVector<double> pixelX, pixelY;
+
+    /// Sets xMin/xMax from @p xs and yMin/yMax from @p ys (both non-empty).
+    void grenzenAusDaten(const QVector<double> &xs, const QVector<double> &ys);
+
+    /// Rebuilds kurvenBereiche and kurvenAnzahl from kurvenEnden, or from the
+    /// split override kurve1Ende/kurve2Start when that is set.
+    void bereicheNeuBilden();
+
+    /// Appends one curve read from a file and finishes it: the counts, the
+    /// curve end, the limits from all data, emptied caches and ranges.
+    void kurveAnhaengen(const QVector<double> &xs, const QVector<double> &ys,
+                        const QString &xEinheit, const QString &yEinheit, const QString &info);
+
+    /// Appends recorded value number n (counted from 1, n = wertAnzahl + 1):
+    /// one growing range, limits widened to include it.
+    void messwertAnhaengen(double x, double y);
+
+    /// Empties every list, count, flag and limit of the store; the flags of a
+    /// running or two-channel measurement stay.
+    void leeren();
+
+    /// Number of curves as shown to the user: a running recording is not counted.
+    int kurvenAnzahlSichtbar() const { return messungLaeuft ? kurvenAnzahl - 1 : kurvenAnzahl; }
+};
+
+} // namespace data

@@ -1,0 +1,101 @@
+// Curve store operations of the main window: the no-data guard, the range
+// rebuild with its follow-ups, the list of values and removing everything.
+#include "app/mywidget.h"
+
+#include "ui/dialoge.h"
+#include "ui/myframe.h"
+#include "ui/mylabel.h"
+#include "ui/mylinie.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+
+bool MyWidget::werteVorhanden()
+{
+    if (listWidget->count() > 0)
+        return true;
+    meldung(QStringLiteral("Es liegen keine Messwerte vor!"),
+            QStringLiteral("Zuerst eine Datei mit Messwerten laden!"));
+    return false;
+}
+
+void MyWidget::nochNichtVerfuegbar(const QString &funktion, Waechter waechter)
+{
+    if (waechter == Waechter::Warnung && !werteVorhanden())
+        return;
+    if (waechter == Waechter::Still && listWidget->count() == 0)
+        return;
+    dialoge::information(this, funktion,
+                         QStringLiteral("<b>Diese Funktion ist in dieser Version noch nicht verfügbar.</b>"));
+}
+
+void MyWidget::bereicheNeuBilden()
+{
+    if (rechteYAchse)
+        hide_rechteYachse();
+    data::Kurvenspeicher::bereicheNeuBilden();
+    infosKnopf->setToolTip(kurvenInfosText());
+    if (kurvenAnzahl == 2)
+        pB_rechteYachse->show();
+}
+
+QString MyWidget::kurvenInfosText() const
+{
+    static const char *const farben[] = {" (blau)", " (grün)", " (hellblau)", " (hellgrün)"};
+    const int n = kurvenAnzahlSichtbar();
+    QString t = QStringLiteral("Anzahl Messkurven: %1\n").arg(n);
+    t += QStringLiteral("Anzahl Messwerte: %1\n").arg(xWerte.size());
+    for (int k = 0; k < n && 2 * k + 1 < kurvenBereiche.size(); ++k) {
+        const int s = kurvenBereiche[2 * k];
+        int e = kurvenBereiche[2 * k + 1];
+        const bool letzte = (k == n - 1);
+        if (letzte)
+            --e;
+        t += QStringLiteral("Kurve %1%2: Messwertnr. %3 bis %4")
+                 .arg(k + 1).arg(QString::fromUtf8(farben[qMin(k, 3)])).arg(s + 1).arg(e + 1);
+        if (!letzte)
+            t += QLatin1Char('\n');
+    }
+    return t;
+}
+
+void MyWidget::listeNeuFuellen()
+{
+    listWidget->setUpdatesEnabled(false);
+    QStringList zeilen;
+    zeilen.reserve(xWerte.size());
+    for (int i = 0; i < xWerte.size(); ++i)
+        zeilen << QStringLiteral("%1.  %2/%3").arg(i + 1).arg(xWerte[i], 0, 'g').arg(yWerte[i], 0, 'g');
+    listWidget->addItems(zeilen);
+    listWidget->setUpdatesEnabled(true);
+}
+
+void MyWidget::alleKurvenLoeschen()
+{
+    kurve1Ende = 0;
+    kurve2Start = 0;
+    if (listWidget->count() > 0) {
+        listWidget->clear();
+        listWidget->hide();
+        label->hide();
+    }
+    statusBar()->showMessage(QStringLiteral("Es sind keine Messwerte geladen"));
+    if (kurvenAnzahl > 1 || rechteYAchse) {
+        if (x2EinheitLabel)
+            x2EinheitLabel->clear();
+        if (y2EinheitLabel)
+            y2EinheitLabel->clear();
+        pB_rechteYachse->hide();
+    }
+    xEinheitLabel->hide();
+    yEinheitLabel->hide();
+    leeren();                   // lists, counts, limits, flags of the store
+    punktstilErzwingen = false;
+    qDeleteAll(linienListe);
+    linienListe.clear();
+    punkteLoeschen();
+    update();
+}

@@ -1,0 +1,8 @@
+# Sources of the data/ folder: pure logic goes to appcore, widget code to appui.
+target_sources(appcore PRIVATE
+  data/kurvenspeicher.cpp
+)
+target_sources(appui PRIVATE
+  data/mywidget_data.cpp
+  data/mywidget_data_dateien.cpp
+)

@@ -1,0 +1,179 @@
+// Curve store: extremes, range rebuild, appending curves and recorded values.
+#include "data/kurvenspeicher.h"
+
+#include <QTest>
+
+using data::Extrem;
+using data::Kurvenspeicher;
+
+class TestKurvenspeicher : public QObject
+{
+    Q_OBJECT
+private slots:
+    void extremwert_data();
+    void extremwert();
+    void bereiche_data();
+    void bereiche();
+    void kurveVonIndex_data();
+    void kurveVonIndex();
+    void dateiKurveAnhaengen();
+    void messwerteAufnehmen();
+    void leerenSetztAllesZurueck();
+};
+
+void TestKurvenspeicher::extremwert_data()
+{
+    QTest::addColumn<QVector<double>>("liste");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::newRow("ein Wert") << QVector<double>{4.5} << 4.5 << 4.5;
+    QTest::newRow("Extrem am Anfang") << QVector<double>{9, 1, 5} << 1.0 << 9.0;
+    QTest::newRow("Extrem am Ende") << QVector<double>{2, 3, -7} << -7.0 << 3.0;
+    QTest::newRow("alle gleich") << QVector<double>{2, 2, 2} << 2.0 << 2.0;
+    QTest::newRow("nur negative") << QVector<double>{-3, -1, -2} << -3.0 << -1.0;
+    QTest::newRow("sehr große und kleine") << QVector<double>{1e-12, 1e12, -1e12} << -1e12 << 1e12;
+}
+
+void TestKurvenspeicher::extremwert()
+{
+    QFETCH(QVector<double>, liste);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QCOMPARE(data::extremwert(liste, Extrem::Min), min);
+    QCOMPARE(data::extremwert(liste, Extrem::Max), max);
+}
+
+void TestKurvenspeicher::bereiche_data()
+{
+    QTest::addColumn<QVector<int>>("dateiGroessen");
+    QTest::addColumn<int>("kurve1Ende");
+    QTest::addColumn<int>("kurve2Start");
+    QTest::addColumn<QVector<int>>("soll");
+    QTest::addColumn<int>("anzahl");
+    QTest::newRow("eine Datei") << QVector<int>{7} << 0 << 0 << QVector<int>{0, 7} << 1;
+    QTest::newRow("5 und 3 Werte") << QVector<int>{5, 3} << 0 << 0 << QVector<int>{0, 4, 5, 8} << 2;
+    QTest::newRow("drei Dateien") << QVector<int>{2, 3, 4} << 0 << 0 << QVector<int>{0, 1, 2, 4, 5, 9} << 3;
+    QTest::newRow("vier Dateien") << QVector<int>{1, 1, 1, 1} << 0 << 0
+                                  << QVector<int>{0, 0, 1, 1, 2, 2, 3, 4} << 4;
+    QTest::newRow("Teilung nach Löschen") << QVector<int>{12} << 6 << 7 << QVector<int>{0, 6, 7, 12} << 2;
+    QTest::newRow("Teilung schlägt Dateigrenzen") << QVector<int>{4, 4, 4} << 6 << 7
+                                                 << QVector<int>{0, 6, 7, 12} << 2;
+    QTest::newRow("leere zweite Datei ergibt keine Kurve") << QVector<int>{5, 0} << 0 << 0
+                                                           << QVector<int>{0, 5} << 1;
+    QTest::newRow("keine Werte") << QVector<int>{} << 0 << 0 << QVector<int>{0} << 1;
+}
+
+void TestKurvenspeicher::bereiche()
+{
+    QFETCH(QVector<int>, dateiGroessen);
+    QFETCH(int, kurve1Ende);
+    QFETCH(int, kurve2Start);
+    QFETCH(QVector<int>, soll);
+    QFETCH(int, anzahl);
+    Kurvenspeicher s;
+    double v = 0;
+    for (int n : dateiGroessen) {
+        QVector<double> xs, ys;
+        for (int i = 0; i < n; ++i) {
+            xs << v;
+            ys << -v;
+            ++v;
+        }
+        s.kurveAnhaengen(xs, ys, "sec", "pH", "Info");
+    }
+    s.kurve1Ende = kurve1Ende;
+    s.kurve2Start = kurve2Start;
+    s.bereicheNeuBilden();
+    QCOMPARE(s.kurvenBereiche, soll);
+    QCOMPARE(s.kurvenAnzahl, anzahl);
+}
+
+void TestKurvenspeicher::kurveVonIndex_data()
+{
+    QTest::addColumn<QVector<int>>("bereiche");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("kurve");
+    const QVector<int> zwei{0, 4, 5, 8};
+    QTest::newRow("erster Wert") << zwei << 0 << 0;
+    QTest::newRow("letzter Wert Kurve 1 (inklusiv)") << zwei << 4 << 0;
+    QTest::newRow("erster Wert Kurve 2") << zwei << 5 << 1;
+    QTest::newRow("letzter Wert Kurve 2") << zwei << 7 << 1;
+    QTest::newRow("hinter dem Ende (exklusiv)") << zwei << 8 << -1;
+    QTest::newRow("Lücke nach Teilung") << QVector<int>{0, 6, 8, 12} << 7 << -1;
+}
+
+void TestKurvenspeicher::kurveVonIndex()
+{
+    QFETCH(QVector<int>, bereiche);
+    QFETCH(int, index);
+    QFETCH(int, kurve);
+    QCOMPARE(data::kurveVonIndex(bereiche, index), kurve);
+}
+
+void TestKurvenspeicher::dateiKurveAnhaengen()
+{
+    Kurvenspeicher s;
+    s.kurveAnhaengen({1, 2, 3, 4, 5}, {7, 6, 9, 8, 7}, "ml", "pH", "Titration");
+    s.kurveAnhaengen({0, 10, 20}, {-1, 0, 1}, "sec", "°C", "Temperatur");
+    QCOMPARE(s.kurvenEnden, (QVector<int>{5, 8}));
+    QCOMPARE(s.wertAnzahl, 8);
+    QCOMPARE(s.urXWerte, s.xWerte);
+    QCOMPARE(s.urYWerte, s.yWerte);
+    QCOMPARE(s.xEinheiten, (QStringList{"ml", "sec"}));
+    QCOMPARE(s.yEinheiten, (QStringList{"pH", "°C"}));
+    QCOMPARE(s.kurvenInfos, (QStringList{"Titration", "Temperatur"}));
+    QCOMPARE(s.xMin, 0.0);
+    QCOMPARE(s.xMax, 20.0);
+    QCOMPARE(s.yMin, -1.0);
+    QCOMPARE(s.yMax, 9.0);
+    QVERIFY(!s.bereicheAktuell);
+    QVERIFY(s.kurvenBereiche.isEmpty());
+}
+
+void TestKurvenspeicher::messwerteAufnehmen()
+{
+    Kurvenspeicher s;
+    s.messungLaeuft = true;
+    s.kurvenAnzahl = 0;
+    s.messwertAnhaengen(0, 5.5);
+    QCOMPARE(s.kurvenBereiche, (QVector<int>{0, 1}));
+    QCOMPARE(s.xMin, 0.0);
+    QCOMPARE(s.xMax, 0.0);
+    QCOMPARE(s.yMin, 5.5);
+    QCOMPARE(s.yMax, 5.5);
+    s.messwertAnhaengen(1, 4.0);
+    s.messwertAnhaengen(2, 7.0);
+    QCOMPARE(s.kurvenBereiche, (QVector<int>{0, 3}));
+    QCOMPARE(s.wertAnzahl, 3);
+    QCOMPARE(s.kurvenAnzahl, 1);
+    QVERIFY(s.bereicheAktuell);
+    QCOMPARE(s.yMin, 4.0);
+    QCOMPARE(s.yMax, 7.0);
+    QCOMPARE(s.xMax, 2.0);
+    QCOMPARE(s.urYWerte, (QVector<double>{5.5, 4.0, 7.0}));
+}
+
+void TestKurvenspeicher::leerenSetztAllesZurueck()
+{
+    Kurvenspeicher s;
+    s.kurveAnhaengen({1, 2}, {3, 4}, "ml", "pH", "a");
+    s.bereicheNeuBilden();
+    s.kanal1X = {1};
+    s.kurveVerborgen[2] = true;
+    s.rechteYAchse = true;
+    s.zweiKanalModus = true;
+    s.x2Max = 5;
+    s.messInfos = "x";
+    s.leeren();
+    QCOMPARE(s.wertAnzahl, 0);
+    QCOMPARE(s.kurvenAnzahl, 0);
+    QVERIFY(s.xWerte.isEmpty() && s.urXWerte.isEmpty() && s.kanal1X.isEmpty());
+    QVERIFY(s.kurvenEnden.isEmpty() && s.kurvenBereiche.isEmpty());
+    QVERIFY(s.xEinheiten.isEmpty() && s.kurvenInfos.isEmpty() && s.messInfos.isEmpty());
+    QVERIFY(!s.kurveVerborgen[2] && !s.rechteYAchse && !s.zweiKanalModus);
+    QCOMPARE(s.xMax, 0.0);
+    QCOMPARE(s.x2Max, 0.0);
+}
+
+QTEST_GUILESS_MAIN(TestKurvenspeicher)
+#include "tst_kurvenspeicher.moc"

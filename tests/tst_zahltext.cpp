@@ -1,0 +1,49 @@
+// Number texts with fixed decimals: rounding, padding and the exponent form.
+#include "ui/zahltext.h"
+
+#include <QTest>
+
+class TestZahltext : public QObject
+{
+    Q_OBJECT
+private slots:
+    void text_data();
+    void text();
+};
+
+void TestZahltext::text_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<QString>("soll");
+    QTest::newRow("pi, 2 Stellen") << 3.14159 << 2 << "3.14";
+    QTest::newRow("eine Nachkommastelle bekommt eine 0") << 2.5 << 2 << "2.50";
+    QTest::newRow("ganze Zahl bekommt .00") << 7.0 << 3 << "7.00";
+    QTest::newRow("null") << 0.0 << 2 << "0.00";
+    QTest::newRow("ab 10000 Exponentform") << 12345.678 << 1 << "1.2346E+04";
+    QTest::newRow("negativ, eine Stelle") << -3.5 << 1 << "-3.50";
+    QTest::newRow("Halbe aufwärts") << 0.125 << 2 << "0.13";
+    QTest::newRow("negative Halbe aufwärts, nicht weg von 0") << -2.5 << 0 << "-2.00";
+    QTest::newRow("rundet auf 10000") << 9999.996 << 2 << "1.0000E+04";
+    QTest::newRow("knapp unter 10000") << 9999.994 << 2 << "9999.99";
+    QTest::newRow("große negative Zahl in g-Form") << -1234567.0 << 0 << "-1.23457e+06";
+    QTest::newRow("kleine negative Zahl wird 0") << -0.001 << 2 << "0.00";
+    QTest::newRow("jenseits 32 Bit: 5e9 mit 2 Stellen") << 5e9 << 2 << "5.0000E+09";
+    QTest::newRow("jenseits 32 Bit: 3e7 mit 3 Stellen") << 30000000.123 << 3 << "3.0000E+07";
+    QTest::newRow("jenseits 32 Bit: -3e7 mit 3 Stellen") << -30000000.0 << 3 << "-3e+07";
+    QTest::newRow("viele Stellen bei kleinem Wert") << 1e-5 << 6 << "1e-05";
+    QTest::newRow("sechs signifikante Stellen") << 1234.5678 << 3 << "1234.57";
+    QTest::newRow("drei Nachkommastellen") << 0.0625 << 3 << "0.063";
+    QTest::newRow("d = 0") << 2.4 << 0 << "2.00";
+}
+
+void TestZahltext::text()
+{
+    QFETCH(double, x);
+    QFETCH(int, d);
+    QFETCH(QString, soll);
+    QCOMPARE(zahlText(x, d), soll);
+}
+
+QTEST_GUILESS_MAIN(TestZahltext)
+#include "tst_zahltext.moc"

@@ -1,0 +1,154 @@
+// Real dialogs, or the test script's answers when one is installed.
+#include "ui/dialoge.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPushButton>
+
+namespace dialoge {
+
+namespace {
+Skript &skript()
+{
+    static Skript s;
+    return s;
+}
+
+Antwort frageSkript(const Aufruf &a)
+{
+    return skript()(a);
+}
+} // namespace
+
+void setzeSkript(Skript s) { skript() = std::move(s); }
+bool skriptAktiv() { return bool(skript()); }
+
+static void einfacheBox(Art art, QWidget *eltern, const QString &titel, const QString &text)
+{
+    if (skriptAktiv()) {
+        Aufruf a;
+        a.art = art;
+        a.titel = titel;
+        a.text = text;
+        a.eltern = eltern;
+        frageSkript(a);
+        return;
+    }
+    switch (art) {
+    case Art::Warnung:
+        QMessageBox::warning(eltern, titel, text, QMessageBox::Ok);
+        break;
+    case Art::Information:
+        QMessageBox::information(eltern, titel, text, QMessageBox::Ok);
+        break;
+    default:
+        QMessageBox::about(eltern, titel, text);
+        break;
+    }
+}
+
+void warnung(QWidget *eltern, const QString &titel, const QString &text)
+{
+    einfacheBox(Art::Warnung, eltern, titel, text);
+}
+
+void information(QWidget *eltern, const QString &titel, const QString &text)
+{
+    einfacheBox(Art::Information, eltern, titel, text);
+}
+
+void ueber(QWidget *eltern, const QString &titel, const QString &text)
+{
+    einfacheBox(Art::Ueber, eltern, titel, text);
+}
+
+static int rejectIndex(const QVector<Knopf> &knoepfe)
+{
+    for (int i = 0; i < knoepfe.size(); ++i)
+        if (knoepfe[i].rolle == QMessageBox::RejectRole || knoepfe[i].rolle == QMessageBox::NoRole)
+            return i;
+    return -1;
+}
+
+int frage(QWidget *eltern, const QString &titel, const QString &text,
+          const QVector<Knopf> &knoepfe, int standard, QMessageBox::Icon icon)
+{
+    if (skriptAktiv()) {
+        Aufruf a;
+        a.art = Art::Frage;
+        a.titel = titel;
+        a.text = text;
+        a.knoepfe = knoepfe;
+        a.standardKnopf = standard;
+        a.eltern = eltern;
+        const int k = frageSkript(a).knopf;
+        return (k >= 0 && k < knoepfe.size()) ? k : rejectIndex(knoepfe);
+    }
+    QMessageBox box(icon, titel, text, QMessageBox::NoButton, eltern);
+    QVector<QPushButton *> tasten;
+    for (const Knopf &k : knoepfe)
+        tasten.append(box.addButton(k.text, k.rolle));
+    if (standard >= 0 && standard < tasten.size()) {
+        box.setDefaultButton(tasten[standard]);
+        tasten[standard]->setFocus();
+    }
+    const int esc = rejectIndex(knoepfe);
+    if (esc >= 0)
+        box.setEscapeButton(tasten[esc]);
+    box.exec();
+    const int i = tasten.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return i >= 0 ? i : esc;
+}
+
+static QString dateiAufruf(Art art, QWidget *eltern, const QString &titel, const QString &verz,
+                           const QString &filter)
+{
+    Aufruf a;
+    a.art = art;
+    a.titel = titel;
+    a.verzeichnis = verz;
+    a.filter = filter;
+    a.eltern = eltern;
+    return frageSkript(a).text;
+}
+
+QString dateiOeffnen(QWidget *eltern, const QString &titel, const QString &verz, const QString &filter)
+{
+    if (skriptAktiv())
+        return dateiAufruf(Art::DateiOeffnen, eltern, titel, verz, filter);
+    return QFileDialog::getOpenFileName(eltern, titel, verz, filter);
+}
+
+QString dateiSpeichern(QWidget *eltern, const QString &titel, const QString &vorgabe, const QString &filter)
+{
+    if (skriptAktiv())
+        return dateiAufruf(Art::DateiSpeichern, eltern, titel, vorgabe, filter);
+    return QFileDialog::getSaveFileName(eltern, titel, vorgabe, filter);
+}
+
+QString verzeichnis(QWidget *eltern, const QString &titel, const QString &start)
+{
+    if (skriptAktiv())
+        return dateiAufruf(Art::Verzeichnis, eltern, titel, start, QString());
+    return QFileDialog::getExistingDirectory(eltern, titel, start);
+}
+
+QString textEingabe(QWidget *eltern, const QString &titel, const QString &label,
+                    const QString &vorgabe, bool *ok)
+{
+    if (skriptAktiv()) {
+        Aufruf a;
+        a.art = Art::TextEingabe;
+        a.titel = titel;
+        a.text = label;
+        a.vorgabe = vorgabe;
+        a.eltern = eltern;
+        const Antwort antw = frageSkript(a);
+        if (ok)
+            *ok = antw.ok;
+        return antw.ok ? antw.text : QString();
+    }
+    return QInputDialog::getText(eltern, titel, label, QLineEdit::Normal, vorgabe, ok);
+}
+
+} // namespace dialoge

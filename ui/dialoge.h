@@ -1,0 +1,93 @@
+// The one door through which every message box, input dialog and file dialog
+// of the program is shown. Tests install a script that answers the dialogs
+// instead of the user, so that no test ever waits on a modal window.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+class QWidget;
+
+namespace dialoge {
+
+enum class Art {
+    Warnung,        // warning box with one Ok button
+    Information,    // information box with one Ok button
+    Frage,          // box with the caller's own buttons
+    Ueber,          // about box
+    DateiOeffnen,
+    DateiSpeichern,
+    Verzeichnis,
+    TextEingabe,
+    ZahlEingabe
+};
+
+/// One button of a question box: its German text and its role.
+struct Knopf
+{
+    QString text;
+    QMessageBox::ButtonRole rolle = QMessageBox::AcceptRole;
+};
+
+/// Everything a dialog shows, handed to a script in tests.
+struct Aufruf
+{
+    Art art = Art::Warnung;
+    QString titel;
+    QString text;                 // message text or input label
+    QVector<Knopf> knoepfe;       // question boxes
+    int standardKnopf = -1;       // index of the button with the focus
+    QString verzeichnis;          // file dialogs: start folder or preset name
+    QString filter;               // file dialogs
+    QString vorgabe;              // input dialogs: preset text
+    QWidget *eltern = nullptr;
+};
+
+/// What the user (or a script) answered.
+struct Antwort
+{
+    int knopf = -1;               // question: index of the chosen button; -1 closed
+    QString text;                 // file name, folder or input text; empty = cancelled
+    bool ok = true;               // input dialogs: false = cancelled
+};
+
+using Skript = std::function<Antwort(const Aufruf &)>;
+
+/// Installs a script that answers every dialog; an empty function restores
+/// the real dialogs.
+void setzeSkript(Skript skript);
+bool skriptAktiv();
+
+/// Warning with bold-free text as given, one Ok button.
+void warnung(QWidget *eltern, const QString &titel, const QString &text);
+/// Information box with one Ok button.
+void information(QWidget *eltern, const QString &titel, const QString &text);
+/// About box (title, rich text).
+void ueber(QWidget *eltern, const QString &titel, const QString &text);
+
+/// Question box with the given buttons.
+///
+/// @param icon  the box's icon (question, information, warning)
+/// @param standard index of the button that has the focus, or -1
+///
+/// @return the index of the chosen button; closing the box or Escape gives
+///         the index of the button with the reject role, or -1 when there is none.
+int frage(QWidget *eltern, const QString &titel, const QString &text,
+          const QVector<Knopf> &knoepfe, int standard = -1,
+          QMessageBox::Icon icon = QMessageBox::Question);
+
+/// File dialogs; an empty text means cancelled.
+QString dateiOeffnen(QWidget *eltern, const QString &titel, const QString &verzeichnis,
+                     const QString &filter);
+QString dateiSpeichern(QWidget *eltern, const QString &titel, const QString &vorgabe,
+                       const QString &filter);
+QString verzeichnis(QWidget *eltern, const QString &titel, const QString &start);
+
+/// Text input; @p ok is false when cancelled.
+QString textEingabe(QWidget *eltern, const QString &titel, const QString &label,
+                    const QString &vorgabe, bool *ok);
+
+} // namespace dialoge

@@ -1,0 +1,55 @@
+// Generic dialog frame: Escape handling and the confirm slots.
+#include "ui/myframe.h"
+
+#include "app/mywidget.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+
+MyFrame::MyFrame(const QString &, MyWidget *mainWindow)
+    : QDialog(nullptr), mainwin(mainWindow)
+{
+}
+
+void MyFrame::keyPressEvent(QKeyEvent *e)
+{
+    // During a live measurement a stray Escape must not close the measuring
+    // dialogs; every other key is ignored by the frame anyway.
+    if (e->key() == Qt::Key_Escape && mainwin && !mainwin->messungLaeuft) {
+        mainwin->activateWindow();
+        close();
+        return;
+    }
+    e->ignore();
+}
+
+void MyFrame::auswahl_abbrechen()
+{
+    if (mainwin)
+        mainwin->activateWindow();
+    close();
+}
+
+void MyFrame::schliesse_fueber()
+{
+    if (mainwin)
+        mainwin->activateWindow();
+    close();
+}
+
+void MyFrame::delete_objekt()
+{
+    if (mainwin)
+        mainwin->limitPickAbbrechen(gcWahl, dreiGeradenWahl);
+    gcWahl = false;
+    dreiGeradenWahl = false;
+    deleteLater();
+}
+
+void MyFrame::ok_radius()
+{
+    if (mainwin && auswahlBox)
+        mainwin->punktGroesseSetzen(auswahlBox->currentText().toDouble());
+    close();
+    deleteLater();
+}

@@ -1,0 +1,51 @@
+// The generic dialog frame: features place their widgets into it, store the
+// ones a confirm slot must read in its members, and connect their buttons to
+// its slots, which forward to the main window.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QAbstractButton;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QRadioButton;
+class MyWidget;
+
+class MyFrame : public QDialog
+{
+    Q_OBJECT
+public:
+    /// @param text ignored; kept for the callers' habit of naming the frame
+    MyFrame(const QString &text, MyWidget *mainWindow);
+
+    // Widgets a feature creates inside the frame and the slots read.
+    QLineEdit *eingabe1 = nullptr;
+    QLineEdit *eingabe2 = nullptr;
+    QLineEdit *eingabe3 = nullptr;
+    QAbstractButton *auswahl1 = nullptr;
+    QAbstractButton *auswahl2 = nullptr;
+    QAbstractButton *auswahl3 = nullptr;
+    QAbstractButton *auswahl4 = nullptr;
+    QRadioButton *bueretteOhne = nullptr;
+    QRadioButton *bueretteGleichlauf = nullptr;
+    QRadioButton *bueretteTasten = nullptr;
+    QComboBox *auswahlBox = nullptr;
+
+    bool dreiGeradenWahl = false;   // frame of the three-line method
+    bool gcWahl = false;            // frame of the GC area integration
+    bool saeureWahl = false;        // acid/base input
+    QString umrechnungsArt;         // "x_um" or "y_um" for the value transformation
+    QString hinweis;                // free text of the acid/base and deletion dialogs
+    MyWidget *mainwin = nullptr;
+
+public slots:
+    void auswahl_abbrechen();
+    void schliesse_fueber();
+    void delete_objekt();
+    void ok_radius();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+};

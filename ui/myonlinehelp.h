@@ -1,0 +1,20 @@
+// The help window: the HTML pages of ./hilfe in a browser with four buttons.
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+class QPushButton;
+
+class MyOnlineHelp : public QWidget
+{
+    Q_OBJECT
+public:
+    MyOnlineHelp();
+
+    QTextBrowser *browser;
+    QPushButton *startseite;
+    QPushButton *zurueck;
+    QPushButton *vor;
+    QPushButton *schliessen;
+};
