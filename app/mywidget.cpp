@@ -139,6 +139,9 @@ void MyWidget::werkzeugleistenAufbauen()
     for (const Knopf &k : knoepfe) {
         QToolBar *leiste = addToolBar(QString::fromUtf8(k.titel));
         leiste->setObjectName(QString::fromUtf8(k.titel));
+        // Fixed bars without handles, so that all seven fit into one row.
+        leiste->setMovable(false);
+        leiste->setIconSize(QSize(20, 20));
         auto *b = new QToolButton(leiste);
         b->setIcon(QIcon(QString::fromUtf8(k.icon)));    // a missing file gives an empty icon
         b->setText(QString::fromUtf8(k.text));
