@@ -95,6 +95,10 @@ public:
     /// The no-data guard: false (after the warning) when no values are listed.
     bool werteVorhanden();
 
+    // ---- Reading files ----
+    /// Forgets the cells picked in a file preview.
+    void vorschauAuswahlLeeren();
+
     // ---- Curve store operations ----
     void bereicheNeuBilden();
     void listeNeuFuellen();
@@ -102,6 +106,13 @@ public:
     void alleKurvenLoeschen();
     /// The curve infos text of the "Infos" button.
     QString kurvenInfosText() const;
+
+    // ---- Measurement ----
+    bool gleichlaufBuerette = false;    // constant-flow burette: ticks become ml
+
+    // ---- Editing ----
+    /// "ja"/"alle Kurven" of the curve-deletion question: remove everything.
+    void kurvenLoeschenBestaetigt(bool zweiKanalWarGeladen);
 
     // ---- Hooks for the dialog frames ----
     void limitPickAbbrechen(bool gc, bool dreiGeraden);

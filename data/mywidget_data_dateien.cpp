@@ -4,3 +4,5 @@
 void MyWidget::pB_einlesenClicked() { nochNichtVerfuegbar(QStringLiteral("Messwerte laden"), Waechter::Keiner); }
 void MyWidget::infos_speichern() { nochNichtVerfuegbar(QStringLiteral("Datei speichern")); }
 void MyWidget::Infos_Messreihe() { nochNichtVerfuegbar(QStringLiteral("Informationen zur Messreihe"), Waechter::Still); }
+
+void MyWidget::vorschauAuswahlLeeren() {}

@@ -40,6 +40,8 @@ private slots:
     void kurzbefehlLoestWaechterAus();
     void alleKurvenLoeschenSetztZurueck();
     void kurvenInfosText();
+    void kurvenLoeschenFrage_data();
+    void kurvenLoeschenFrage();
     void beendenFrage_data();
     void beendenFrage();
     void escapeImRahmen();
@@ -295,6 +297,68 @@ void TestHauptfenster::kurvenInfosText()
     // a running recording is not counted
     t.w->messungLaeuft = true;
     QVERIFY(t.w->kurvenInfosText().startsWith("Anzahl Messkurven: 1\n"));
+}
+
+void TestHauptfenster::kurvenLoeschenFrage_data()
+{
+    QTest::addColumn<int>("kurven");
+    QTest::addColumn<bool>("zweiKanal");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("knoepfe");
+    QTest::addColumn<QString>("wahl");
+    QTest::addColumn<bool>("geloescht");
+    const QString eine = "<b>Soll die Messkurve gelöscht werden?</b>";
+    const QString mehrere = "<b>Sollen alle Messkurven gelöscht werden,\nkeine Kurve oder eine bestimmte Kurve?</b>";
+    const QString beide = "<b>Sollen beide Messkurven gelöscht werden?</b>";
+    const QStringList k1{"nein", "ja", "Abbruch"};
+    const QStringList k2{"eine Kurve", "keine Kurve", "alle Kurven", "Abbruch"};
+    const QStringList k3{"ja", "Abbruch"};
+    QTest::newRow("eine Kurve: ja") << 1 << false << "Messkurve löschen" << eine << k1 << "ja" << true;
+    QTest::newRow("eine Kurve: nein") << 1 << false << "Messkurve löschen" << eine << k1 << "nein" << false;
+    QTest::newRow("eine Kurve: Box geschlossen") << 1 << false << "Messkurve löschen" << eine << k1 << "" << false;
+    QTest::newRow("zwei Kurven: alle") << 2 << false << "Messkurven löschen" << mehrere << k2 << "alle Kurven" << true;
+    QTest::newRow("zwei Kurven: keine") << 2 << false << "Messkurven löschen" << mehrere << k2 << "keine Kurve" << false;
+    QTest::newRow("zwei Kurven: Abbruch") << 2 << false << "Messkurven löschen" << mehrere << k2 << "Abbruch" << false;
+    QTest::newRow("2-Kanal: ja") << 2 << true << "Messkurven löschen" << beide << k3 << "ja" << true;
+    QTest::newRow("2-Kanal: Abbruch") << 2 << true << "Messkurven löschen" << beide << k3 << "Abbruch" << false;
+}
+
+void TestHauptfenster::kurvenLoeschenFrage()
+{
+    QFETCH(int, kurven);
+    QFETCH(bool, zweiKanal);
+    QFETCH(QString, titel);
+    QFETCH(QString, text);
+    QFETCH(QStringList, knoepfe);
+    QFETCH(QString, wahl);
+    QFETCH(bool, geloescht);
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    const QString info = zweiKanal ? "2-Kanalmessung vom 01.02.2026 10:00, 5 Messwerte: 1. Messreihe" : "Titration";
+    w->kurveAnhaengen({1, 2, 3, 4, 5}, {7, 6, 9, 8, 7}, "ml", "pH", info);
+    if (kurven > 1)
+        w->kurveAnhaengen({0, 10, 20}, {-1, 0, 1}, "sec", "mV", "zweite");
+    w->listeNeuFuellen();
+    w->bereicheNeuBilden();
+    w->gleichlaufBuerette = true;
+    if (!wahl.isEmpty())
+        t.skript.knopf(wahl);
+    w->pB_loeschenClicked();
+    QCOMPARE(t.skript.anzahl(), 1);
+    const dialoge::Aufruf f = t.skript.letzter();
+    QCOMPARE(f.titel, titel);
+    QCOMPARE(f.text, text);
+    QStringList texte;
+    for (const dialoge::Knopf &k : f.knoepfe)
+        texte << k.text;
+    QCOMPARE(texte, knoepfe);
+    QCOMPARE(f.knoepfe[f.standardKnopf].text, QString("Abbruch"));
+    QCOMPARE(w->wertAnzahl, geloescht ? 0 : (kurven > 1 ? 8 : 5));
+    QCOMPARE(w->listWidget->count(), w->wertAnzahl);
+    QCOMPARE(w->gleichlaufBuerette, !geloescht);
+    if (geloescht)
+        QCOMPARE(t.status(), QString("Es sind keine Messwerte geladen"));
 }
 
 void TestHauptfenster::beendenFrage_data()

@@ -133,6 +133,46 @@ QString verzeichnis(QWidget *eltern, const QString &titel, const QString &start)
     return QFileDialog::getExistingDirectory(eltern, titel, start);
 }
 
+QString dateiDialog(QWidget *eltern, const DateiDialog &d)
+{
+    if (skriptAktiv()) {
+        Aufruf a;
+        a.art = d.speichern ? Art::DateiSpeichern : Art::DateiOeffnen;
+        a.titel = d.titel;
+        a.verzeichnis = d.verzeichnis;
+        a.vorgabe = d.vorgabe;
+        a.filter = d.filter;
+        a.eltern = eltern;
+        return frageSkript(a).text;
+    }
+    QFileDialog dlg(eltern, d.titel, d.verzeichnis, d.filter);
+    // The labels and button texts are only settable on Qt's own dialog.
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setAcceptMode(d.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(d.speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!d.standardEndung.isEmpty())
+        dlg.setDefaultSuffix(d.standardEndung);
+    if (!d.vorgabe.isEmpty())
+        dlg.selectFile(d.vorgabe);
+    if (!d.labelPfad.isEmpty())
+        dlg.setLabelText(QFileDialog::LookIn, d.labelPfad);
+    if (!d.labelName.isEmpty())
+        dlg.setLabelText(QFileDialog::FileName, d.labelName);
+    if (!d.labelTyp.isEmpty())
+        dlg.setLabelText(QFileDialog::FileType, d.labelTyp);
+    if (!d.annehmen.isEmpty())
+        dlg.setLabelText(QFileDialog::Accept, d.annehmen);
+    if (!d.ablehnen.isEmpty())
+        dlg.setLabelText(QFileDialog::Reject, d.ablehnen);
+    if (!d.tipp.isEmpty())
+        dlg.setToolTip(d.tipp);
+    dlg.resize(d.groesse);
+    dlg.setModal(true);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().first();
+}
+
 QString textEingabe(QWidget *eltern, const QString &titel, const QString &label,
                     const QString &vorgabe, bool *ok)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -85,6 +86,26 @@ QString dateiOeffnen(QWidget *eltern, const QString &titel, const QString &verze
 QString dateiSpeichern(QWidget *eltern, const QString &titel, const QString &vorgabe,
                        const QString &filter);
 QString verzeichnis(QWidget *eltern, const QString &titel, const QString &start);
+
+/// A file dialog with the program's own German labels.
+struct DateiDialog
+{
+    bool speichern = false;
+    QString titel;
+    QString verzeichnis;          // start folder
+    QString vorgabe;              // preset file name (save mode)
+    QString filter;
+    QString standardEndung;       // default suffix (save mode)
+    QString labelPfad, labelName, labelTyp;   // "Dateipfad:", "Datei:", "Dateityp:"
+    QString annehmen, ablehnen;   // accept and reject button texts
+    QString tipp;                 // tool tip of the dialog
+    QSize groesse{540, 380};
+};
+
+/// Shows the file dialog modally.
+///
+/// @return the first chosen path; empty when cancelled.
+QString dateiDialog(QWidget *eltern, const DateiDialog &d);
 
 /// Text input; @p ok is false when cancelled.
 QString textEingabe(QWidget *eltern, const QString &titel, const QString &label,
