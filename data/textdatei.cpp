@@ -1,0 +1,176 @@
+// Byte-level helpers shared by the readers and writers of measurement files.
+#include "data/textdatei.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTextCodec>
+
+namespace data {
+
+namespace {
+
+QTextCodec *codec(Kodierung kodierung)
+{
+    // Both codecs are built into QtCore; the names are the ones Qt registers.
+    return QTextCodec::codecForName(kodierung == Kodierung::Windows1250 ? "Windows-1250"
+                                                                         : "IBM 850");
+}
+
+} // namespace
+
+QString dekodiere(const QByteArray &bytes, Kodierung kodierung)
+{
+    if (QTextCodec *c = codec(kodierung))
+        return c->toUnicode(bytes);
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray kodiere(const QString &text, Kodierung kodierung)
+{
+    if (QTextCodec *c = codec(kodierung))
+        return c->fromUnicode(text);
+    return text.toLatin1();
+}
+
+QStringList textZeilen(const QString &text)
+{
+    QStringList zeilen;
+    const int n = text.size();
+    const QChar *z = text.constData();
+    int anfang = 0;
+    for (int i = 0; i < n; ++i) {
+        if (z[i] != QLatin1Char('\n') && z[i] != QLatin1Char('\r'))
+            continue;
+        zeilen.append(text.mid(anfang, i - anfang));
+        if (z[i] == QLatin1Char('\r') && i + 1 < n && z[i + 1] == QLatin1Char('\n'))
+            ++i;
+        anfang = i + 1;
+    }
+    if (anfang < n)
+        zeilen.append(text.mid(anfang));
+    return zeilen;
+}
+
+QString ersteZeile(const QString &text)
+{
+    int ende = 0;
+    while (ende < text.size() && text.at(ende) != QLatin1Char('\n')
+           && text.at(ende) != QLatin1Char('\r'))
+        ++ende;
+    return text.left(ende);
+}
+
+QStringList woerter(const QString &text, int hoechstens)
+{
+    QStringList liste;
+    const int n = text.size();
+    int i = 0;
+    while (i < n && liste.size() != hoechstens) {
+        while (i < n && text.at(i).isSpace())
+            ++i;
+        const int anfang = i;
+        while (i < n && !text.at(i).isSpace())
+            ++i;
+        if (i > anfang)
+            liste.append(text.mid(anfang, i - anfang));
+    }
+    return liste;
+}
+
+bool istBinaer(const QByteArray &bytes)
+{
+    return bytes.contains('\0');
+}
+
+double zahlOderNull(const QString &text)
+{
+    bool ok = false;
+    const double wert = QLocale::c().toDouble(text, &ok);
+    return ok ? wert : 0.0;
+}
+
+bool hatZiffer(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            return true;
+    }
+    return false;
+}
+
+bool istDezimalzahl(QStringView text)
+{
+    int i = 0;
+    const int n = text.size();
+    auto ziffern = [&]() {
+        const int start = i;
+        while (i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'))
+            ++i;
+        return i - start;
+    };
+    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        ++i;
+    int mantisse = ziffern();
+    if (i < n && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        mantisse += ziffern();
+    }
+    if (mantisse == 0)
+        return false;
+    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+            ++i;
+        if (ziffern() == 0)
+            return false;
+    }
+    return i == n;
+}
+
+QString dateiEndung(const QString &pfad)
+{
+    const QString name = pfad.mid(pfad.lastIndexOf(QLatin1Char('/')) + 1);
+    const int punkt = name.lastIndexOf(QLatin1Char('.'));
+    return punkt < 0 ? QString() : name.mid(punkt + 1).toUpper();
+}
+
+DateiInhalt leseDatei(const QString &pfad)
+{
+    DateiInhalt ergebnis;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        ergebnis.fehler = {QStringLiteral("Recent Files"),
+                           QStringLiteral("Cannot read file %1:\n%2.").arg(pfad, datei.errorString())};
+        return ergebnis;
+    }
+    // Read at most one byte more than allowed, so that even a device that
+    // reports no size cannot fill the memory.
+    ergebnis.inhalt = datei.read(maxDateiGroesse + 1);
+    if (ergebnis.inhalt.size() > maxDateiGroesse) {
+        ergebnis.inhalt.clear();
+        ergebnis.fehler = {QStringLiteral("Datei zu groß"),
+                           QStringLiteral("Die Datei '%1' ist größer als %2 MB und enthält "
+                                          "keine lesbare Messreihe.")
+                               .arg(QFileInfo(pfad).fileName())
+                               .arg(maxDateiGroesse / (1024 * 1024))};
+    }
+    return ergebnis;
+}
+
+Meldung schreibeDatei(const QString &pfad, const QByteArray &inhalt)
+{
+    QSaveFile datei(pfad);
+    // In a folder without write access for new files an existing file may
+    // still be writable; then it is written in place.
+    datei.setDirectWriteFallback(true);
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Text) && datei.write(inhalt) == inhalt.size()
+        && datei.commit())
+        return {};
+    return {QStringLiteral("Datei nicht gespeichert"),
+            QStringLiteral("Die Datei '%1' konnte nicht gespeichert werden:\n%2")
+                .arg(pfad, datei.errorString())};
+}
+
+} // namespace data

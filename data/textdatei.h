@@ -1,0 +1,128 @@
+// Byte-level helpers shared by the readers and writers of measurement files:
+// the two codecs of the file formats, splitting text into lines, numbers in
+// the C locale, and reading or writing a whole file with a German error text.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace data {
+
+/// Codecs of the file formats: the program's own files are Windows-1250,
+/// instrument files and the preview of foreign files IBM 850.
+enum class Kodierung { Windows1250, Ibm850 };
+
+/// A message for the GUI: window title and (bold) text, both German.
+struct Meldung
+{
+    QString titel;
+    QString text;
+};
+
+/// Largest file the readers accept; a measurement file is a few MB at most.
+constexpr qint64 maxDateiGroesse = 64 * 1024 * 1024;
+
+/**
+ * @brief Decodes file bytes with one of the codecs of the file formats.
+ *
+ * @param bytes raw file content
+ * @param kodierung codec of the format
+ *
+ * @return the text; bytes without a character in the codec are replaced.
+ */
+QString dekodiere(const QByteArray &bytes, Kodierung kodierung);
+
+/**
+ * @brief Encodes text for writing; characters the codec lacks become "?".
+ */
+QByteArray kodiere(const QString &text, Kodierung kodierung);
+
+/**
+ * @brief Splits text into lines at "\n", "\r\n" or a lone "\r".
+ *
+ * A line end at the very end of the text does not start another line, so
+ * "a\nb\n" gives two lines and the empty text gives none.
+ */
+QStringList textZeilen(const QString &text);
+
+/**
+ * @brief The first line of the text, without its line end ("" for no text).
+ */
+QString ersteZeile(const QString &text);
+
+/**
+ * @brief Splits text into words separated by whitespace, as a text stream
+ * reads words.
+ *
+ * @param text the text
+ * @param hoechstens stop after this many words (-1: all)
+ */
+QStringList woerter(const QString &text, int hoechstens = -1);
+
+/**
+ * @brief True when the bytes hold a NUL byte: a text file never does, so the
+ * file is binary (or UTF-16) and cannot be read as measured values.
+ */
+bool istBinaer(const QByteArray &bytes);
+
+/**
+ * @brief Reads a number written in the C locale (decimal point, no group
+ * separators, optional exponent).
+ *
+ * @return the number, or 0 when the text is not a number.
+ */
+double zahlOderNull(const QString &text);
+
+/**
+ * @brief True when the text holds a digit 0-9; text without one cannot be a
+ * measured value.
+ */
+bool hatZiffer(QStringView text);
+
+/**
+ * @brief True when the text is exactly one decimal number such as "12",
+ * "-3.5", ".5" or "1e-05" (no blanks, no "inf"/"nan", no hexadecimal).
+ */
+bool istDezimalzahl(QStringView text);
+
+/**
+ * @brief Upper-case extension of the file name (the part after its last "."),
+ * taken from the name only, never from a folder; "" when the name has none.
+ */
+QString dateiEndung(const QString &pfad);
+
+/// Result of reading a whole file.
+struct DateiInhalt
+{
+    QByteArray inhalt;
+    /// Set when the file could not be read; the GUI shows it as a warning.
+    Meldung fehler;
+    bool ok() const { return fehler.text.isEmpty(); }
+};
+
+/**
+ * @brief Reads a whole file.
+ *
+ * @param pfad path of the file
+ *
+ * @return the bytes, or a warning: "Recent Files" / "Cannot read file %1:\n%2."
+ * (path and system error text) when the file cannot be opened, or a German
+ * text when it is larger than maxDateiGroesse.
+ */
+DateiInhalt leseDatei(const QString &pfad);
+
+/**
+ * @brief Writes a whole file atomically (the old file stays intact when
+ * writing fails), replacing an existing one.
+ *
+ * @param pfad path of the file
+ * @param inhalt bytes to write with "\n" line ends; the file is opened in
+ *        text mode, so Windows gets "\r\n" as its text files do
+ *
+ * @return an empty Meldung on success, otherwise a German warning.
+ */
+Meldung schreibeDatei(const QString &pfad, const QByteArray &inhalt);
+
+} // namespace data

@@ -1,0 +1,317 @@
+// Tests of the native measurement file: reading value lines and the header,
+// damaged files, the number format of the writer and save/reload round trips.
+#include "data/nativdatei.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace data;
+
+class TestNativDatei : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void werteZeilen_data();
+    void werteZeilen();
+    void kopf_data();
+    void kopf();
+    void beispielDatei();
+    void kaputteDateien_data();
+    void kaputteDateien();
+    void fehlendeDatei();
+    void langeZeile();
+    void dateiZahl_data();
+    void dateiZahl();
+    void rundreise_data();
+    void rundreise();
+    void schreiberFormat();
+    void speichern();
+    void speicherVorschlag();
+};
+
+namespace {
+
+QByteArray cp1250(const QString &text)
+{
+    return kodiere(text, Kodierung::Windows1250);
+}
+
+} // namespace
+
+void TestNativDatei::werteZeilen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("y");
+    QTest::addColumn<QStringList>("zeilen");
+
+    const QString kopf = QStringLiteral("Info\nml\tpH\n");
+    QTest::newRow("Komma und TAB gleich Punkt und drei Blanks")
+        << kopf + "3,5\t7,25\n3.5   7.25\n" << QVector<double>{3.5, 3.5} << QVector<double>{7.25, 7.25}
+        << QStringList{"1.  3.5/7.25", "2.  3.5/7.25"};
+    QTest::newRow("eine Zahl ohne Blank gibt X gleich Y")
+        << kopf + "42\n" << QVector<double>{42} << QVector<double>{42} << QStringList{"1.  42/42"};
+    QTest::newRow("erste Zeile nur Ziffern ist auch ein Wertepaar")
+        << QStringLiteral("12 13\nsec\tpH\n1\t2\n") << QVector<double>{12, 1} << QVector<double>{13, 2}
+        << QStringList{"1.  12/13", "2.  1/2"};
+    QTest::newRow("Leerzeilen und Blanks am Rand")
+        << kopf + "\n   \n  1\t2  \n\t3\t4\t\n" << QVector<double>{1, 3} << QVector<double>{2, 4}
+        << QStringList{"1.  1/2", "2.  3/4"};
+    QTest::newRow("Zeilen mit Buchstaben und Umlauten fallen weg")
+        << kopf + "1 2\nMessung beendet 3\nä 5\n\u00b5 6\n7 8\n" << QVector<double>{1, 7}
+        << QVector<double>{2, 8} << QStringList{"1.  1/2", "2.  7/8"};
+    QTest::newRow("Exponentzahlen werden gelesen")
+        << kopf + "1e-05\t123456789\n2,5E+03\t-1.5e-3\n1e5\n" << QVector<double>{1e-05, 2500, 1e5}
+        << QVector<double>{123456789, -1.5e-3, 1e5}
+        << QStringList{"1.  1e-05/123456789", "2.  2.5E+03/-1.5e-3", "3.  1e5/1e5"};
+    QTest::newRow("andere Zeilen mit e bleiben Text")
+        << kopf + "inf 3\n1 nan\n0x10 5\n1e 5\n1e5 Grad\n1e-3 2 3e4\n9 9\n" << QVector<double>{9}
+        << QVector<double>{9} << QStringList{"1.  9/9"};
+    QTest::newRow("keine Zahl ohne Buchstaben gibt 0")
+        << kopf + "3.5 7.2 8.1\n20\u00b0 5\n-\t4\n" << QVector<double>{3.5, 0, 0}
+        << QVector<double>{0, 5, 4} << QStringList{"1.  3.5/7.2 8.1", "2.  20\u00b0/5", "3.  -/4"};
+    QTest::newRow("Zeilen ohne Ziffer wie unbekannte Einheiten fallen weg")
+        << QStringLiteral("Info\n---\t---\n- -\n1\t2\n") << QVector<double>{1} << QVector<double>{2}
+        << QStringList{"1.  1/2"};
+    QTest::newRow("CRLF und CR als Zeilenende")
+        << QStringLiteral("Info\r\nml\tpH\r\n1\t2\r\n3\t4\r5\t6") << QVector<double>{1, 3, 5}
+        << QVector<double>{2, 4, 6} << QStringList{"1.  1/2", "2.  3/4", "3.  5/6"};
+}
+
+void TestNativDatei::werteZeilen()
+{
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, y);
+    QFETCH(QStringList, zeilen);
+
+    const NativDatei d = leseNativDatei(cp1250(text), QStringLiteral("/tmp/messung.vxl"));
+
+    QVERIFY2(d.ok(), qPrintable(d.fehler.text));
+    QCOMPARE(d.x, x);
+    QCOMPARE(d.y, y);
+    QCOMPARE(d.listenZeilen, zeilen);
+}
+
+void TestNativDatei::kopf_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<QString>("messInfos");
+    QTest::addColumn<QString>("kurvenInfo");
+    QTest::addColumn<QStringList>("einheiten");       // label X, label Y
+    QTest::addColumn<bool>("fuerListe");
+    QTest::addColumn<QStringList>("listenEinheiten"); // list X, list Y
+
+    const QString lang = QString(50, QLatin1Char('a')) + QString(50, QLatin1Char('b'));
+    QTest::newRow("ml TAB pH")
+        << "Titration\nml\tpH\n1 2\n" << "a/b.vxl" << "Titration" << "Titration"
+        << QStringList{"ml", "pH"} << true << QStringList{"ml", "pH"};
+    QTest::newRow("Info wird fuer messInfos auf 80 Zeichen gekuerzt")
+        << "  " + lang + "\nsec\tmV\n1 2\n" << "a.vxl" << "  " + lang.left(78) << lang
+        << QStringList{"sec", "mV"} << true << QStringList{"sec", "mV"};
+    QTest::newRow("grosses VXL: Einheiten nur fuer die Beschriftung")
+        << "Info\nml\tpH\n1 2\n" << "/daten/MESSUNG.VXL" << "Info" << "Info"
+        << QStringList{"ml", "pH"} << false << QStringList{"ml", "pH"};
+    QTest::newRow("mehrere TABs: Liste am ersten, Beschriftung am letzten")
+        << "Info\n sec\tml\tpH \n1 2\n" << "a.vxl" << "Info" << "Info"
+        << QStringList{"sec\tml", "pH"} << true << QStringList{" sec", "ml\tpH "};
+    QTest::newRow("ohne TAB ist alles die X-Einheit")
+        << "Info\nZeit\n1 2\n" << "a.vxl" << "Info" << "Info" << QStringList{"Zeit", ""} << true
+        << QStringList{"Zeit", ""};
+    QTest::newRow("Windows-1250: Gradzeichen und Gedankenstrich")
+        << "Probe – Gefäß\nsec\t\u00b0C\n1 2\n" << "a.vxl" << "Probe – Gefäß" << "Probe – Gefäß"
+        << QStringList{"sec", "\u00b0C"} << true << QStringList{"sec", "\u00b0C"};
+}
+
+void TestNativDatei::kopf()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pfad);
+    QFETCH(QString, messInfos);
+    QFETCH(QString, kurvenInfo);
+    QFETCH(QStringList, einheiten);
+    QFETCH(bool, fuerListe);
+    QFETCH(QStringList, listenEinheiten);
+
+    const NativDatei d = leseNativDatei(cp1250(text), pfad);
+
+    QVERIFY(d.ok());
+    QCOMPARE(d.messInfos, messInfos);
+    QCOMPARE(d.kurvenInfo, kurvenInfo);
+    QVERIFY(d.einheitenZeile);
+    QCOMPARE((QStringList{d.xEinheit, d.yEinheit}), einheiten);
+    QCOMPARE(d.einheitenFuerListe, fuerListe);
+    QCOMPARE((QStringList{d.listenXEinheit, d.listenYEinheit}), listenEinheiten);
+}
+
+void TestNativDatei::beispielDatei()
+{
+    const QString pfad = QFINDTESTDATA("data/titration.vxl");
+    QVERIFY(!pfad.isEmpty());
+
+    const NativDatei d = ladeNativDatei(pfad, 7);
+
+    QVERIFY2(d.ok(), qPrintable(d.fehler.text));
+    QCOMPARE(d.kurvenInfo, QStringLiteral("Probe Nr. 3 – Salzsäure mit Natronlauge, 20 °C, Gefäß B"));
+    QCOMPARE(d.xEinheit, QStringLiteral("ml"));
+    QCOMPARE(d.yEinheit, QStringLiteral("pH"));
+    QCOMPARE(d.x, (QVector<double>{0, 0.5, 1.0, 1.5, 2.0}));
+    QCOMPARE(d.y, (QVector<double>{1.52, 1.58, 1.66, 1.75, 2.01}));
+    QCOMPARE(d.listenZeilen, (QStringList{"8.  0/1.52", "9.  0.5/1.58", "10.  1.0/1.66",
+                                          "11.  1.5/1.75", "12.  2.0/2.01"}));
+
+    const NativDatei e = ladeNativDatei(QFINDTESTDATA("data/exponent.vxl"));
+    QVERIFY(e.ok());
+    QCOMPARE(e.x, (QVector<double>{1e-05, 2.5e-03}));
+    QCOMPARE(e.y, (QVector<double>{123456789, 1.5e4}));
+}
+
+void TestNativDatei::kaputteDateien_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("fehlerTeil");
+
+    QTest::newRow("leere Datei") << "data/leer.vxl" << "keine Messwerte";
+    QTest::newRow("nur Kopfzeilen") << "data/nurkopf.vxl" << "keine Messwerte";
+    QTest::newRow("Binaerdaten") << "data/binaer.vxl" << "Binärdaten";
+}
+
+void TestNativDatei::kaputteDateien()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, fehlerTeil);
+    const QString pfad = QFINDTESTDATA(datei);
+    QVERIFY(!pfad.isEmpty());
+
+    const NativDatei d = ladeNativDatei(pfad);
+
+    QVERIFY(!d.ok());
+    QVERIFY2(d.fehler.text.contains(fehlerTeil), qPrintable(d.fehler.text));
+    QVERIFY(!d.fehler.titel.isEmpty());
+    QVERIFY(d.x.isEmpty() && d.listenZeilen.isEmpty());
+}
+
+void TestNativDatei::fehlendeDatei()
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("gibtsnicht.vxl"));
+    const NativDatei d = ladeNativDatei(pfad);
+    QCOMPARE(d.fehler.titel, QStringLiteral("Recent Files"));
+    QVERIFY2(d.fehler.text.startsWith(QStringLiteral("Cannot read file ") + pfad + ":\n"),
+             qPrintable(d.fehler.text));
+    QVERIFY(d.fehler.text.endsWith(QLatin1Char('.')));
+}
+
+void TestNativDatei::langeZeile()
+{
+    // 100 000 characters without a blank: letters make a text line, digits
+    // one value read as X and Y.
+    const QByteArray buchstaben(100000, 'x');
+    const QByteArray ziffern = QByteArray(99999, '0') + '7';
+    const NativDatei d = leseNativDatei(buchstaben + "\nsec\tpH\n" + ziffern + "\n1\t2\n",
+                                        QStringLiteral("a.vxl"));
+    QVERIFY(d.ok());
+    QCOMPARE(d.x, (QVector<double>{7, 1}));
+    QCOMPARE(d.y, (QVector<double>{7, 2}));
+    QCOMPARE(d.messInfos.size(), 80);
+}
+
+void TestNativDatei::dateiZahl_data()
+{
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<QString>("text");
+
+    // Six significant digits wherever they keep the value ...
+    QTest::newRow("12.5") << 12.5 << "12.5";
+    QTest::newRow("0.001") << 0.001 << "0.001";
+    QTest::newRow("1e-05") << 1e-05 << "1e-05";
+    QTest::newRow("100000") << 100000.0 << "100000";
+    QTest::newRow("1e+06") << 1e6 << "1e+06";
+    QTest::newRow("-2.5") << -2.5 << "-2.5";
+    QTest::newRow("0") << 0.0 << "0";
+    // ... more only where six would change it.
+    QTest::newRow("123456789") << 123456789.0 << "123456789";
+    QTest::newRow("1234567") << 1234567.0 << "1234567";
+    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << "0.30000000000000004";
+    QTest::newRow("1.0000001e-05") << 1.0000001e-05 << "1.0000001e-05";
+}
+
+void TestNativDatei::dateiZahl()
+{
+    QFETCH(double, wert);
+    QFETCH(QString, text);
+    QCOMPARE(data::dateiZahl(wert), text);
+}
+
+void TestNativDatei::rundreise_data()
+{
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("y");
+
+    QTest::newRow("kleine und grosse Werte")
+        << QVector<double>{1e-05, 123456789, 0.5} << QVector<double>{123456789, 1e-05, -7.25};
+    QTest::newRow("mehr als sechs Stellen")
+        << QVector<double>{1.0 / 3, 2.0 / 3, 1e300} << QVector<double>{3.141592653589793, -1e-300, 4.9e-324};
+    QTest::newRow("Titration") << QVector<double>{0, 0.5, 1, 1.5} << QVector<double>{1.52, 1.58, 7, 12.1};
+}
+
+void TestNativDatei::rundreise()
+{
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, y);
+
+    const QString info = QStringLiteral("Rundreise °C ä");
+    const NativDatei d = leseNativDatei(nativDateiInhalt(info, "sec", "pH", x, y),
+                                        QStringLiteral("r.vxl"));
+
+    QVERIFY(d.ok());
+    QCOMPARE(d.kurvenInfo, info);
+    QCOMPARE(d.xEinheit, QStringLiteral("sec"));
+    QCOMPARE(d.yEinheit, QStringLiteral("pH"));
+    QCOMPARE(d.x.size(), x.size());
+    for (int i = 0; i < x.size(); ++i) {
+        // Exact: a saved value must read back as the same double.
+        QVERIFY2(d.x.at(i) == x.at(i) && d.y.at(i) == y.at(i), qPrintable(d.listenZeilen.at(i)));
+    }
+}
+
+void TestNativDatei::schreiberFormat()
+{
+    const QByteArray inhalt = nativDateiInhalt(QStringLiteral("Zeile 1\nZeile 2\r\nZeile 3"),
+                                               QStringLiteral("<font color=darkBlue>sec</font>"),
+                                               QStringLiteral("\u00b0C"), {0.5, 2}, {20, 21.5, 99});
+    // Line breaks of the info become blanks, units are written as given,
+    // "°" is the Windows-1250 byte 0xB0, a Y value without X is left out.
+    QCOMPARE(inhalt, QByteArray("Zeile 1 Zeile 2 Zeile 3\n<font color=darkBlue>sec</font>\t\xb0"
+                                "C\n0.5\t20\n2\t21.5\n"));
+}
+
+void TestNativDatei::speichern()
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Messung_04.09.23.vxl"));
+
+    const Speicherung s = speichereNativDatei(pfad, "Info", "ml", "pH", {1, 2}, {3, 4});
+    QVERIFY(s.ok);
+    QCOMPARE(s.meldung.titel, QStringLiteral("Datei wurde gespeichert"));
+    QCOMPARE(s.meldung.text, QStringLiteral("<b>Die Daten wurden als 'Messung_04.09.23.vxl'\n"
+                                            "im aktuellen Pfad gespeichert.</b>"));
+    const NativDatei d = ladeNativDatei(pfad);
+    QCOMPARE(d.x, (QVector<double>{1, 2}));
+
+    const Speicherung f = speichereNativDatei(ordner.filePath(QStringLiteral("fehlt/x.vxl")), "Info",
+                                              "ml", "pH", {1}, {2});
+    QVERIFY(!f.ok);
+    QVERIFY(f.meldung.text.contains(QStringLiteral("konnte nicht gespeichert werden")));
+}
+
+void TestNativDatei::speicherVorschlag()
+{
+    QCOMPARE(data::speicherVorschlag(QDate(2023, 9, 4)), QStringLiteral("Messung_04.09.23.vxl"));
+    QCOMPARE(data::speicherVorschlag(QDate(2031, 12, 31)), QStringLiteral("Messung_31.12.31.vxl"));
+}
+
+QTEST_GUILESS_MAIN(TestNativDatei)
+#include "tst_nativdatei.moc"
