@@ -1,0 +1,26 @@
+// Decoder of the Steiber ADW-16 analogue-to-digital converter.
+// The converter sends one text line per reading, ended by a line feed, for
+// example "   2.3450\r\n". Port settings (our choice, the maker's are not
+// public; see resources/datfiles/adw16.dat): 9600 baud 8N1, DTR on, RTS off,
+// sends by itself (send character "-").
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace measurement {
+
+/// Reading text of one converter line: the bytes up to the first NUL as 8-bit
+/// text, with every blank, carriage return and line feed removed.
+///
+/// @param line the bytes of one line, normally ending in "\n".
+///
+/// @return for "  2.345\r\n" the text "2.345"; "" for an empty line.
+QString adw16Text(const QByteArray &line);
+
+/// Reading of one converter line: adw16Text() read as a number.
+///
+/// @return the number in the converter's unit; 0 when the line is no number.
+double decodeAdw16(const QByteArray &line);
+
+} // namespace measurement

@@ -1,0 +1,63 @@
+// Connects a serial port to a FrameAssembler and a decoder: every complete
+// frame that arrives becomes one reading (what `portDaten` shows, before
+// the converter factor). QtCore only; the time limits of the frame
+// collection run on a single-shot timer, never in a waiting loop.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+#include "measurement/frameassembler.h"
+#include "measurement/protocols.h"
+
+namespace measurement {
+
+class SerialPort;
+
+class FrameReader : public QObject
+{
+    Q_OBJECT
+public:
+    /// Milliseconds of a monotonic clock.
+    using Clock = std::function<qint64()>;
+
+    /// Reads the frames of `protocol` arriving on `port` (not owned; it must
+    /// outlive the reader or be destroyed with it).
+    FrameReader(SerialPort *port, const ProtocolInfo &protocol, QObject *parent = nullptr);
+
+    /// Replaces the clock (tests); the default is a QElapsedTimer.
+    void setClock(Clock clock);
+
+    const ProtocolInfo &protocol() const { return m_assembler.protocol(); }
+    const FrameAssembler &assembler() const { return m_assembler; }
+
+    /// Forgets a partly collected frame (for example after reopening the port).
+    void reset();
+
+public slots:
+    /// Bytes from the port (connected to SerialPort::bytesReceived).
+    void bytesArrived(const QByteArray &data);
+    /// Ends frames whose time window ran out (called by the internal timer).
+    void checkTimeouts();
+
+signals:
+    /// One complete frame, as cut by the assembler.
+    void frameReceived(const QByteArray &frame);
+    /// The reading of that frame before the converter factor, and its reading
+    /// text (the text of a text decoder, or the number in format 'g').
+    void readingReceived(double reading, const QString &text);
+
+private:
+    void deliver(const QVector<QByteArray> &frames);
+    void armTimer();
+
+    FrameAssembler m_assembler;
+    Clock m_clock;
+    QElapsedTimer m_elapsed;
+    QTimer m_timer;
+};
+
+} // namespace measurement

@@ -1,0 +1,99 @@
+// Mastech MS8250D decoder. Checked against a real frame
+// (0.659 kΩ): kilo is byte 9 bit 2; byte 9 bit 1 is micro and only counts with
+// the farad flag (byte 10 bit 1).
+#include "measurement/ms8250d.h"
+
+#include "measurement/readingtext.h"
+
+namespace measurement {
+
+namespace {
+
+unsigned char byteAt(const QByteArray &frame, int i)
+{
+    return i < frame.size() ? static_cast<unsigned char>(frame.at(i)) : 0;
+}
+
+bool bit(const QByteArray &frame, int i, int n)
+{
+    return (byteAt(frame, i) >> n) & 1;
+}
+
+int gather(const int (&bits)[7][2], unsigned char p, unsigned char q)
+{
+    // bits[k] = {0 for p / 1 for q, bit number} gives bit k of the code.
+    int c = 0;
+    for (int k = 0; k < 7; ++k) {
+        const unsigned char b = bits[k][0] == 0 ? p : q;
+        c |= ((b >> bits[k][1]) & 1) << k;
+    }
+    return c;
+}
+
+QString digitText(int code)
+{
+    if (code == kMs8250dCodeL)
+        return QStringLiteral("L");
+    for (int d = 0; d < 10; ++d) {
+        if (kMs8250dDigitCodes[d] == code)
+            return QString(QLatin1Char(char('0' + d)));
+    }
+    return QString();
+}
+
+} // namespace
+
+int ms8250dCodeA(unsigned char p, unsigned char q)
+{
+    static const int bits[7][2] = {{1, 5}, {1, 4}, {1, 2}, {1, 1}, {1, 0}, {0, 5}, {0, 4}};
+    return gather(bits, p, q);
+}
+
+int ms8250dCodeB(unsigned char p, unsigned char q)
+{
+    static const int bits[7][2] = {{1, 1}, {1, 0}, {0, 6}, {0, 5}, {0, 4}, {0, 1}, {0, 0}};
+    return gather(bits, p, q);
+}
+
+QString ms8250dDisplayText(const QByteArray &frame)
+{
+    const auto b = [&frame](int i) { return byteAt(frame, i); };
+    QString text;
+    if (bit(frame, 2, 0))
+        text += QLatin1Char('-');
+    text += digitText(ms8250dCodeA(b(2), b(3)));
+    if (bit(frame, 3, 6))
+        text += QLatin1Char('.');
+    text += digitText(ms8250dCodeB(b(4), b(5)));
+    if (bit(frame, 5, 6))
+        text += QLatin1Char('.');
+    text += digitText(ms8250dCodeA(b(5), b(6)));
+    if (bit(frame, 7, 2))
+        text += QLatin1Char('.');
+    text += digitText(ms8250dCodeB(b(7), b(8)));
+    return text;
+}
+
+double ms8250dMultiplier(const QByteArray &frame)
+{
+    if (bit(frame, 9, 1) && bit(frame, 10, 1))
+        return 1e-6;
+    if (bit(frame, 9, 2))
+        return 1000.0;
+    if (bit(frame, 8, 5))
+        return 1e-9;
+    if (bit(frame, 8, 4))
+        return 1e-6;
+    if (bit(frame, 8, 6))
+        return 1e6;
+    if (bit(frame, 9, 0) || bit(frame, 9, 5))
+        return 0.001;
+    return 1.0;
+}
+
+double decodeMs8250d(const QByteArray &frame)
+{
+    return parseReading(ms8250dDisplayText(frame)) * ms8250dMultiplier(frame);
+}
+
+} // namespace measurement

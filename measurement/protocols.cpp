@@ -1,0 +1,82 @@
+// Protocol table and decoder selection.
+#include "measurement/protocols.h"
+
+#include "measurement/adw16.h"
+#include "measurement/ms8250d.h"
+#include "measurement/readingtext.h"
+#include "measurement/textmeter.h"
+#include "measurement/ut70b.h"
+#include "measurement/vc820.h"
+
+namespace measurement {
+
+namespace {
+
+// Longest text line kept without its terminator: far above the 14-character
+// answers, so that only garbage without line ends is dropped.
+constexpr int kMaxLine = 256;
+// An incomplete text line or UT70B frame is dropped 2 s after its first byte:
+// a meter needs at most 0.25 s for a line even at 600 baud.
+constexpr int kDropMs = 2000;
+
+} // namespace
+
+// Fields: id, key, marker, kind, size, lineEnd, windowMs, quietMs,
+// loneLineFeedMs, resyncOnCrLf, dropAfterMs, givesText, displayText, decode.
+const ProtocolInfo kProtocols[5] = {
+    {ProtocolId::Adw16, "adw16", "ADW-16", FrameKind::Line, kMaxLine, '\n', 0, 0, -1, false,
+     kDropMs, true, adw16Text, decodeAdw16},
+    {ProtocolId::Vc820, "vc820", "VC-820", FrameKind::Fixed, kVc820FrameSize, 0, 80, 0, -1,
+     false, 0, false, vc820DisplayText, decodeVc820},
+    {ProtocolId::Ut70b, "ut70b", "UT70B", FrameKind::Fixed, kUt70bFrameSize, 0, 0, 0, 10, true,
+     kDropMs, false, ut70bDisplayText, decodeUt70b},
+    {ProtocolId::Ms8250d, "ms8250d", "MS8250D", FrameKind::Fixed, kMs8250dFrameSize, 0, 80, 20,
+     -1, false, 0, false, ms8250dDisplayText, decodeMs8250d},
+    {ProtocolId::TextMeter, "text", nullptr, FrameKind::Line, kMaxLine, '\r', 0, 0, -1, false,
+     kDropMs, true, textMeterText, decodeTextMeter},
+};
+
+const ProtocolInfo &protocolFor(const QString &geraetName)
+{
+    for (const ProtocolInfo &p : kProtocols) {
+        if (p.nameMarker && geraetName.contains(QLatin1String(p.nameMarker)))
+            return p;
+    }
+    return protocolById(ProtocolId::TextMeter);
+}
+
+const ProtocolInfo &protocolById(ProtocolId id)
+{
+    for (const ProtocolInfo &p : kProtocols) {
+        if (p.id == id)
+            return p;
+    }
+    return kProtocols[4];
+}
+
+const ProtocolInfo *protocolByKey(const QString &key)
+{
+    for (const ProtocolInfo &p : kProtocols) {
+        if (key == QLatin1String(p.key))
+            return &p;
+    }
+    return nullptr;
+}
+
+bool isDauersender(const QString &geraetName)
+{
+    return geraetName.contains(QLatin1String("VC-820")) || geraetName.contains(QLatin1String("UT70B"))
+           || geraetName.contains(QLatin1String("MS8250D"));
+}
+
+QString readingTextOf(const ProtocolInfo &protocol, const QByteArray &frame)
+{
+    return protocol.givesText ? protocol.displayText(frame) : readingText(protocol.decode(frame));
+}
+
+double readingOf(const ProtocolInfo &protocol, const QByteArray &frame)
+{
+    return parseReading(readingTextOf(protocol, frame));
+}
+
+} // namespace measurement

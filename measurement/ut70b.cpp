@@ -1,0 +1,83 @@
+// UNI-T UT70B decoder. Checked against real frames: diode (function "1")
+// shows its point after one digit ("0.026" V); continuity ("5") reads like resistance; capacitance ("6")
+// has the ranges 4.000 nF ... 40.00 mF without the gap at range "2".
+#include "measurement/ut70b.h"
+
+#include "measurement/readingtext.h"
+
+namespace measurement {
+
+namespace {
+
+unsigned char byteAt(const QByteArray &frame, int i)
+{
+    return i < frame.size() ? static_cast<unsigned char>(frame.at(i)) : 0;
+}
+
+// One row of the table: scales of the ranges "0", "1", ... and of any other range.
+struct Row
+{
+    char function;
+    int count;            // ranges listed
+    Ut70bScale ranges[8];
+    Ut70bScale other;
+};
+
+const Ut70bScale kNone{-1, 1.0};
+
+const Row kRows[] = {
+    {'1', 0, {}, {1, 1.0}},                                         // diode, volt
+    {'2', 6, {{1, 1e3}, {2, 1e3}, {3, 1e3}, {1, 1e6}, {2, 1e6}, {3, 1e6}}, kNone},
+    {'3', 6, {{3, 1.0}, {1, 1e3}, {2, 1e3}, {3, 1e3}, {1, 1e6}, {2, 1e6}}, kNone},
+    {'4', 0, {}, kNone},                                            // temperature
+    {'5', 6, {{3, 1.0}, {1, 1e3}, {2, 1e3}, {3, 1e3}, {1, 1e6}, {2, 1e6}}, kNone},
+    {'6', 8, {{1, 1e-9}, {2, 1e-9}, {3, 1e-9}, {1, 1e-6}, {2, 1e-6}, {3, 1e-6},
+              {1, 1e-3}, {2, 1e-3}}, kNone},
+    {'9', 2, {{2, 1e-3}, {3, 1e-3}}, {-1, 1e-3}},                  // mA
+    {';', 4, {{3, 1e-3}, {1, 1.0}, {2, 1.0}, {3, 1.0}}, kNone},     // volt
+    {'=', 1, {{3, 1e-6}}, {-1, 1e-6}},                              // µA
+    {'?', 0, {}, {2, 1.0}},                                         // A
+};
+
+} // namespace
+
+Ut70bScale ut70bScale(char function, char range)
+{
+    for (const Row &row : kRows) {
+        if (row.function != function)
+            continue;
+        const int r = range - '0';
+        return (r >= 0 && r < row.count) ? row.ranges[r] : row.other;
+    }
+    return kNone;
+}
+
+QString ut70bDisplayText(const QByteArray &frame)
+{
+    QString text;
+    if ((byteAt(frame, 6) >> 2) & 1)
+        text += QLatin1Char('-');
+    for (int i = 1; i <= 4 && i < frame.size(); ++i)
+        text += QChar(byteAt(frame, i));
+    if (byteAt(frame, 6) & 1)
+        text = QStringLiteral("0L");
+    if (frame.size() < 6)
+        return text;
+    const Ut70bScale s = ut70bScale(char(byteAt(frame, 5)), char(byteAt(frame, 0)));
+    if (s.point >= 0) {
+        const int pos = s.point + (text.startsWith(QLatin1Char('-')) ? 1 : 0);
+        if (pos <= text.size())
+            text.insert(pos, QLatin1Char('.'));
+    }
+    return text;
+}
+
+double decodeUt70b(const QByteArray &frame)
+{
+    const double shown = parseReading(ut70bDisplayText(frame));
+    if (frame.size() < 6)
+        return shown;
+    return shown * ut70bScale(char(byteAt(frame, 5)), char(byteAt(frame, 0))).multiplier;
+}
+
+} // namespace measurement
