@@ -1,0 +1,46 @@
+// Painting of the coordinate system, the curve lines and the start picture
+// onto the main window. The functions take plain inputs and leave the
+// painter's state as they found it.
+#pragma once
+
+#include <QColor>
+#include <QVector>
+#include <Qt>
+
+#include <array>
+
+class QPainter;
+
+namespace plot {
+
+/// Colour of curve @p kurve (0 to 3): dark blue, dark green, blue, green;
+/// black for any other number.
+QColor kurvenFarbe(int kurve);
+
+/// The start picture of an empty plot: "VEXOLAB" in Verdana 60 pt bold,
+/// light gray, its base line starting at (205, @p fensterHoehe / 2).
+void drawStartbild(QPainter &p, int fensterHoehe);
+
+/// The frame of the plot area, black, from (310, 86) to (890, 447).
+void drawFrame(QPainter &p);
+
+/// The X axis (see plot::xAchse()): black solid ticks, black dotted grid
+/// lines, labels black, or in @p farbe when the right axis is shown.
+void drawXAchse(QPainter &p, int zeilenVersatz, double untere, double obere,
+                const QColor &farbe, bool rechteAchse);
+
+/// A Y axis (see plot::yAchse()): black solid ticks, black dotted grid
+/// lines, labels black, or in @p farbe when the right axis is shown.
+void drawYAchse(QPainter &p, int textVersatz, double achseX, double untere, double obere,
+                const QColor &farbe, Qt::Alignment ausrichtung, bool rechteAchse);
+
+/// The lines between the values (see plot::linienSegmente()) with a pen
+/// 2 pixels wide in the curve colours, clipped to x 310, y 86 − r, width
+/// 581 + r, height 362 + r with r = int(@p punktGroesse / 2).
+///
+/// @param pixelX, pixelY pixel offsets of every value from the plot origin
+void drawLines(QPainter &p, const QVector<double> &pixelX, const QVector<double> &pixelY,
+               const QVector<int> &kurvenBereiche, const std::array<bool, 4> &kurveVerborgen,
+               bool zweiKanal, double punktGroesse);
+
+} // namespace plot

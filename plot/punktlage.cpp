@@ -1,0 +1,131 @@
+// Pixel offsets, marker corners and marker texts.
+#include "plot/punktlage.h"
+
+#include "data/kurvenspeicher.h"
+
+#include <QRect>
+
+#include <cmath>
+
+namespace plot {
+
+namespace {
+// Offsets beyond this are far outside the window; they are not converted to
+// int (which would overflow) but count as outside the plot area.
+constexpr double grenzeGanzzahl = 1e6;
+
+QString zahl(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+} // namespace
+
+Abbildung Abbildung::normal(double xMin, double xMax, double yMin, double yMax)
+{
+    Abbildung a;
+    a.x = ScaleMap::xAchse(xMin, xMax);
+    a.y = ScaleMap::yAchse(yMin, yMax);
+    return a;
+}
+
+Abbildung Abbildung::mitRechterAchse(double k1XMin, double k1XMax, double k1YMin, double k1YMax,
+                                     double x2Min, double x2Max, double y2Min, double y2Max)
+{
+    Abbildung a;
+    a.rechteAchse = true;
+    a.x = a.k1X = ScaleMap::xAchse(k1XMin, k1XMax);
+    a.y = a.k1Y = ScaleMap::yAchse(k1YMin, k1YMax);
+    a.x2 = ScaleMap::xAchse(x2Min, x2Max);
+    a.y2 = ScaleMap::yAchse(y2Min, y2Max);
+    return a;
+}
+
+QString farbWort(int kurve)
+{
+    switch (kurve) {
+    case 0: return QStringLiteral("blau");
+    case 1: return QStringLiteral("grün");
+    case 2: return QStringLiteral("hellblau");
+    case 3: return QStringLiteral("hellgrün");
+    default: return QString();
+    }
+}
+
+PixelCache pixelVersatz(const QVector<double> &xWerte, const QVector<double> &yWerte,
+                        const QVector<int> &kurvenBereiche, const Abbildung &abbildung)
+{
+    const int n = qMin(xWerte.size(), yWerte.size());
+    PixelCache c;
+    c.x.resize(n);
+    c.y.resize(n);
+    for (int i = 0; i < n; ++i) {
+        const ScaleMap *mx = &abbildung.x;
+        const ScaleMap *my = &abbildung.y;
+        if (abbildung.rechteAchse) {
+            const int k = data::kurveVonIndex(kurvenBereiche, i);
+            if (k == 0) {
+                mx = &abbildung.k1X;
+                my = &abbildung.k1Y;
+            } else if (k == 1) {
+                mx = &abbildung.x2;
+                my = &abbildung.y2;
+            }
+        }
+        c.x[i] = mx->toPixel(xWerte[i]);
+        c.y[i] = my->toPixel(yWerte[i]);
+    }
+    return c;
+}
+
+std::optional<QPoint> punktEcke(double px, double py, double punktGroesse)
+{
+    const double t = punktGroesse / 2;
+    const double ex = px - t;
+    const double ey = py - t;
+    // Also false for NaN.
+    if (!(std::abs(ex) < grenzeGanzzahl && std::abs(ey) < grenzeGanzzahl))
+        return std::nullopt;
+    const QPoint ecke(int(ex) + ursprungX, int(ey) + ursprungY);
+    const QRect innen(int(ursprungX - t), int(ursprungY - t),
+                      int(flaecheBreite + t), int(flaecheHoehe + t));
+    if (!innen.contains(ecke))
+        return std::nullopt;
+    return ecke;
+}
+
+QVector<PunktPlatz> punktePlatzieren(const PixelCache &cache, const QVector<int> &kurvenBereiche,
+                                     const std::array<bool, 4> &kurveVerborgen,
+                                     double punktGroesse)
+{
+    QVector<PunktPlatz> plaetze;
+    if (kurvenBereiche.isEmpty())
+        return plaetze;
+    const int n = qMin(cache.x.size(), cache.y.size());
+    plaetze.reserve(n);
+    for (int c = qMax(0, kurvenBereiche.first()); c < n; ++c) {
+        const int k = data::kurveVonIndex(kurvenBereiche, c);
+        if (k < 0 || k >= int(kurveVerborgen.size()) || kurveVerborgen[k])
+            continue;
+        const auto ecke = punktEcke(cache.x[c], cache.y[c], punktGroesse);
+        if (ecke)
+            plaetze.append({c, k, *ecke});
+    }
+    return plaetze;
+}
+
+QString punktTooltip(int wertNr, int kurve, int kurvenAnzahl, double x, double y)
+{
+    QString s = QString::number(wertNr) + QStringLiteral(". Messwert");
+    if (kurvenAnzahl > 1 && kurve >= 0 && kurve <= 3)
+        s += QStringLiteral(", Kurve ") + QString::number(kurve + 1) + QStringLiteral(", ") + farbWort(kurve);
+    s += QStringLiteral("\n    X-Wert: ") + zahl(x) + QStringLiteral("\n") + QStringLiteral("    Y-Wert: ") + zahl(y);
+    return s;
+}
+
+QString punktInfoText(int wertNr, double x, double y)
+{
+    return QString::number(wertNr) + QStringLiteral(". Messwert\n\n") + QStringLiteral("X: ") + zahl(x)
+           + QStringLiteral("  ") + QStringLiteral("Y: ") + zahl(y);
+}
+
+} // namespace plot

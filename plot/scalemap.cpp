@@ -1,0 +1,53 @@
+// Value/pixel mapping of the plot area.
+#include "plot/scalemap.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plot {
+
+Spanne spanne(double untere, double obere)
+{
+    if (untere != obere)
+        return {untere, obere};
+    // One unit on each side; for very large values one unit would vanish in
+    // the rounding, so the step grows with the value.
+    const double schritt = std::max(1.0, std::abs(untere) * 1e-12);
+    return {untere - schritt, obere + schritt};
+}
+
+ScaleMap::ScaleMap(double untere, double obere, double pixelLaenge, Richtung richtung)
+    : m_laenge(pixelLaenge), m_richtung(richtung)
+{
+    const Spanne s = spanne(untere, obere);
+    m_untere = s.untere;
+    m_obere = s.obere;
+    m_aufgeweitet = (s.untere != untere || s.obere != obere);
+    // Same operation order as px = 581 / (xMax − xMin) · (x − xMin), so that
+    // the truncation at the area's edges gives the same pixels.
+    m_faktor = m_laenge / (m_obere - m_untere);
+}
+
+ScaleMap ScaleMap::xAchse(double xMin, double xMax)
+{
+    return ScaleMap(xMin, xMax, flaecheBreite, Richtung::Steigend);
+}
+
+ScaleMap ScaleMap::yAchse(double yMin, double yMax)
+{
+    return ScaleMap(yMin, yMax, flaecheHoehe, Richtung::Fallend);
+}
+
+double ScaleMap::toPixel(double v) const
+{
+    return m_richtung == Richtung::Steigend ? m_faktor * (v - m_untere)
+                                            : m_faktor * (m_obere - v);
+}
+
+double ScaleMap::toValue(double px) const
+{
+    return m_richtung == Richtung::Steigend ? m_untere + px / m_faktor
+                                            : m_obere - px / m_faktor;
+}
+
+} // namespace plot
