@@ -2,6 +2,7 @@
 // state; the exit question, the about box and the help window.
 #include "app/mywidget.h"
 
+#include "plot/punktlayer.h"
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
@@ -46,6 +47,12 @@ MyWidget::MyWidget(QWidget *parent)
     skalierLabel = new MyLabel(this);
     skalierLabel->setGeometry(891, 66, 88, 198);
     skalierLabel->setToolTip(QStringLiteral("LMT-Klick: Koordinatensystem\nüber Schieberegler skalieren"));
+
+    // Markers of the values and of the evaluations, each as one layer over the window.
+    punkte = new PunktLayer(this);
+    auswertungsPunkte = new PunktLayer(this);
+    connect(punkte, &PunktLayer::punktGeklickt, this, &MyWidget::punktGeklickt);
+    connect(auswertungsPunkte, &PunktLayer::punktGeklickt, this, &MyWidget::punktGeklickt);
 }
 
 MyWidget::~MyWidget()

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "data/kurvenspeicher.h"
+#include "plot/punktlage.h"
 
+#include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMainWindow>
 #include <QPoint>
@@ -27,6 +30,8 @@ class QToolButton;
 class MyFrame;
 class MyLabel;
 class MyLinie;
+class MyPunkt;
+class PunktLayer;
 class MyOnlineHelp;
 
 class MyWidget : public QMainWindow, public data::Kurvenspeicher
@@ -84,6 +89,24 @@ public:
     MyFrame *persistentFrame = nullptr;
     MyOnlineHelp *hilfeFenster = nullptr;
     QList<MyLinie *> linienListe;   // lines of the evaluations
+
+    // ---- Plot ----
+    PunktLayer *punkte = nullptr;             // value markers
+    PunktLayer *auswertungsPunkte = nullptr;  // markers of the evaluations
+    QColor punktFarbe;                        // marker colour while recording
+    double sliderYMin = 0, sliderYMax = 0;    // Y limits remembered for slider scaling
+    // Region selection of the image export: armed, dragging, rectangle valid.
+    bool auswahlModus = false, auswahlZiehen = false, auswahlGueltig = false;
+    QPoint auswahlStart, auswahlEcke;
+    QElapsedTimer auswahlUhr;
+    /// The value-to-pixel mapping of the current limits and axis mode.
+    plot::Abbildung abbildung() const;
+    /// Places a marker for every shown value (after a redraw).
+    void punkteSetzen();
+    /// Handles a click on a value or evaluation marker.
+    void punktGeklickt(MyPunkt *p, Qt::MouseButton taste, Qt::MouseButtons tasten);
+    /// Hands a finished region selection on (image export).
+    void auswahlFertig(const QRect &r);
 
     // ---- Shared helpers ----
     /// Warning box with the main window as parent, bold text and Ok.
@@ -175,9 +198,16 @@ public slots:
 signals:
     /// The user confirmed the exit question; the application quits next.
     void programmEnde();
+    /// Result windows of the value transformation must close (several curves).
+    void umrechnungsFensterSchliessen();
+    /// An open limits window of an evaluation must close.
+    void grenzenFensterSchliessen();
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     void formAufbauen();

@@ -1,13 +1,32 @@
-// Plot slots of the main window: painting, redraw, markers, right axis,
-// value display.
+// Plot slots of the main window: painting, redraw, marker placement, the
+// right Y axis, the marker size, the scaling sliders and the value display.
 #include "app/mywidget.h"
 
+#include "plot/mypunkt.h"
+#include "plot/plotzeichner.h"
+#include "plot/punktlayer.h"
+#include "plot/rechteachse.h"
 #include "ui/dialoge.h"
+#include "ui/myframe.h"
+#include "ui/mylabel.h"
 #include "ui/mylinie.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
+
+plot::Abbildung MyWidget::abbildung() const
+{
+    if (rechteYAchse)
+        return plot::Abbildung::mitRechterAchse(k1XMin, k1XMax, k1YMin, k1YMax,
+                                                x2Min, x2Max, y2Min, y2Max);
+    return plot::Abbildung::normal(xMin, xMax, yMin, yMax);
+}
 
 void MyWidget::paintEvent(QPaintEvent *)
 {
@@ -17,17 +36,37 @@ void MyWidget::paintEvent(QPaintEvent *)
         rB_PunkteKurve->hide();
         rB_LinienKurve->hide();
         rB_PunkteLinienKurve->hide();
-        QFont f(QStringLiteral("Verdana"), 60);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::lightGray);
-        p.drawText(205, height() / 2, QStringLiteral("VEXOLAB"));
+        plot::drawStartbild(p, height());
         return;
     }
     rB_PunkteKurve->show();
     rB_LinienKurve->show();
     rB_PunkteLinienKurve->show();
-    p.drawRect(310, 86, 580, 361);
+    plot::drawFrame(p);
+    plot::drawXAchse(p, 0, xMin, xMax, Qt::darkBlue, rechteYAchse);
+    if (kurvenAnzahl == 2 && rechteYAchse) {
+        yMin = k1YMin;
+        yMax = k1YMax;
+    }
+    plot::drawYAchse(p, -91, 310, yMin, yMax, Qt::darkBlue, Qt::AlignRight, rechteYAchse);
+    if (rechteYAchse) {
+        plot::drawYAchse(p, 11, 891, y2Min, y2Max, Qt::darkGreen, Qt::AlignLeft, true);
+        plot::drawXAchse(p, 14, x2Min, x2Max, Qt::darkGreen, true);
+    }
+    if (auswahlGueltig) {
+        p.save();
+        p.setPen(QPen(Qt::gray, 1, Qt::SolidLine));
+        p.drawRect(QRect(auswahlStart - QPoint(1, 1), auswahlEcke - QPoint(1, 1)));
+        p.restore();
+    }
+    if (rB_LinienKurve->isChecked() || rB_PunkteLinienKurve->isChecked()) {
+        if (pixelX.size() != xWerte.size()) {
+            const plot::PixelCache c = plot::pixelVersatz(xWerte, yWerte, kurvenBereiche, abbildung());
+            pixelX = c.x;
+            pixelY = c.y;
+        }
+        plot::drawLines(p, pixelX, pixelY, kurvenBereiche, kurveVerborgen, zweiKanalModus, punktGroesse);
+    }
     for (const MyLinie *l : linienListe)
         l->zeichnen(p, punktGroesse);
 }
@@ -36,14 +75,178 @@ void MyWidget::pB_zeichnenClicked()
 {
     if (!werteVorhanden())
         return;
+    punkte->leeren();
+    update();
+    auswertungsPunkte->leeren();
+    qDeleteAll(linienListe);
+    linienListe.clear();
     if (!bereicheAktuell)
         bereicheNeuBilden();
+    if (kurvenAnzahl > 1)
+        emit umrechnungsFensterSchliessen();
+    if (kurvenAnzahl == 2 && !messungLaeuft && xEinheiten.size() >= 2 && yEinheiten.size() >= 2) {
+        auto gruen = [this](const QString &e) {
+            return zweiKanalGespeichert ? QString() : QStringLiteral("<font color=darkGreen>") + e + QStringLiteral("</font>");
+        };
+        xEinheitLabel->setText(QStringLiteral("<font color=darkBlue>") + xEinheiten[0] + QStringLiteral("</font>"));
+        yEinheitLabel->setText(QStringLiteral("<font color=darkBlue>") + yEinheiten[0] + QStringLiteral("</font>"));
+        for (auto [label, text] : {std::pair<MyLabel *, QString>{x2EinheitLabel, xEinheiten[1]},
+                                   std::pair<MyLabel *, QString>{y2EinheitLabel, yEinheiten[1]}}) {
+            if (label) {
+                label->setText(gruen(text));
+                label->show();
+            }
+        }
+    }
+    if (kurvenAnzahl > 2) {
+        rechteYAchse = false;
+        pB_rechteYachse->hide();
+    }
+    update();
+    punkteSetzen();
+    if (kurvenAnzahl >= 2) {
+        slider_Xachse->setValue(0);
+        slider_Yachse->setValue(0);
+        slider_Xachse->hide();
+        slider_Yachse->hide();
+    }
+}
+
+void MyWidget::punkteSetzen()
+{
+    if (rechteYAchse)
+        pB_rechteYachse->hide();
+    if (punktstilErzwingen && !rB_PunkteKurve->isChecked()) {
+        punktstilErzwingen = false;
+        rB_PunkteKurve->setChecked(true);     // redraws through its toggled signal
+        return;
+    }
+    if (rB_LinienKurve->isChecked()) {
+        punkte->leeren();
+        return;
+    }
+    const plot::PixelCache c = plot::pixelVersatz(xWerte, yWerte, kurvenBereiche, abbildung());
+    pixelX = c.x;
+    pixelY = c.y;
+    if (kurvenAnzahl == 1) {
+        k1XMin = xMin;
+        k1XMax = xMax;
+    }
+    if (rechteYAchse) {
+        xMin = k1XMin;
+        xMax = k1XMax;
+    }
+    std::vector<MyPunkt> neu = PunktLayer::wertPunkte(
+        plot::punktePlatzieren(c, kurvenBereiche, kurveVerborgen, punktGroesse),
+        xWerte, yWerte, kurvenAnzahlSichtbar(), punktGroesse);
+    if (messungLaeuft && punktFarbe.isValid())
+        for (MyPunkt &p : neu)
+            p.farbe = punktFarbe;
+    punkte->setzen(std::move(neu));
+    werteAngezeigt = true;
+    punktstilErzwingen = false;
+}
+
+void MyWidget::punkteLoeschen()
+{
+    if (punkte)
+        punkte->leeren();
+}
+
+void MyWidget::limitPickAbbrechen(bool gc, bool dreiGeraden)
+{
+    if (gc)
+        punkte->alleSetzen(&MyPunkt::gcPick, false);
+    if (dreiGeraden)
+        punkte->alleSetzen(&MyPunkt::dreiGeradenPick, false);
     update();
 }
 
-void MyWidget::punkteLoeschen() {}
+void MyWidget::punktGeklickt(MyPunkt *p, Qt::MouseButton taste, Qt::MouseButtons)
+{
+    if (messungLaeuft)
+        return;
+    const int wertNr = p->wertNr;
+    const double x = p->x, y = p->y;
+    switch (p->klick(taste)) {
+    case MyPunkt::KlickAktion::Info:
+        dialoge::ueber(this, QStringLiteral("Messwerte: "), plot::punktInfoText(wertNr, x, y));
+        break;
+    case MyPunkt::KlickAktion::DreiGeradenGrenze:
+    case MyPunkt::KlickAktion::GcGrenze:
+    case MyPunkt::KlickAktion::Loeschen:
+    case MyPunkt::KlickAktion::Keine:
+        break;
+    }
+}
 
-void MyWidget::limitPickAbbrechen(bool, bool) { update(); }
+void MyWidget::daten_rechteY_Achse()
+{
+    if (listWidget->count() == 0) {
+        werteVorhanden();
+        return;
+    }
+    const std::optional<plot::RechteAchse> r = plot::rechteAchseBerechnen(xWerte, yWerte, kurvenBereiche);
+    if (kurvenAnzahl != 2 || !r)
+        return;
+    rechteYAchse = true;
+    if (rB_LinienKurve->isChecked())
+        rB_PunkteLinienKurve->setChecked(true);
+    bereicheAktuell = true;
+    k1XWerte = r->k1XWerte;
+    k1YWerte = r->k1YWerte;
+    k1XMin = r->k1XMin;
+    k1XMax = r->k1XMax;
+    k1YMin = r->k1YMin;
+    k1YMax = r->k1YMax;
+    x2Min = r->x2Min;
+    x2Max = r->x2Max;
+    y2Min = r->y2Min;
+    y2Max = r->y2Max;
+    pixelX.clear();
+    pixelY.clear();
+    pB_rechteYachse->hide();
+    grenzenAusDaten(xWerte, yWerte);
+    pB_zeichnenClicked();
+}
+
+void MyWidget::hide_rechteYachse()
+{
+    if (listWidget->count() == 0) {
+        werteVorhanden();
+        return;
+    }
+    if (kurvenAnzahl <= 1 || !rechteYAchse)
+        return;
+    rechteYAchse = false;
+    grenzenAusDaten(xWerte, yWerte);
+    pixelX.clear();
+    pixelY.clear();
+    bereicheAktuell = true;
+    pB_zeichnenClicked();
+}
+
+void MyWidget::radius_groesse()
+{
+    auto *f = new MyFrame(QString(), this);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setWindowTitle(QStringLiteral("Messpunktgröße"));
+    f->setFixedSize(320, 160);
+    f->move(zentriertFuer(320, 160));
+    auto *l = new QLabel(QStringLiteral("aktuelle Messpunktgröße: %1\n\nneue Größe auswählen: ").arg(punktGroesse), f);
+    l->setGeometry(25, 20, 264, 50);
+    f->auswahlBox = new QComboBox(f);
+    f->auswahlBox->setGeometry(220, 50, 50, 25);
+    f->auswahlBox->addItems({QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                             QStringLiteral("8"), QStringLiteral("10")});
+    auto *ok = new QPushButton(QStringLiteral("übernehmen"), f);
+    ok->setGeometry(185, 105, 110, 25);
+    auto *ab = new QPushButton(QStringLiteral("abbrechen"), f);
+    ab->setGeometry(35, 105, 110, 25);
+    connect(ok, &QPushButton::clicked, f, &MyFrame::ok_radius);
+    connect(ab, &QPushButton::clicked, f, &QWidget::close);
+    f->show();
+}
 
 void MyWidget::punktGroesseSetzen(double groesse)
 {
@@ -51,12 +254,98 @@ void MyWidget::punktGroesseSetzen(double groesse)
         punktGroesse = groesse;
 }
 
-void MyWidget::alleWerteAnzeigen() { nochNichtVerfuegbar(QStringLiteral("alle Werte anzeigen"), Waechter::Still); }
-void MyWidget::alleWerteAusblenden() { nochNichtVerfuegbar(QStringLiteral("keine Werte anzeigen"), Waechter::Still); }
-void MyWidget::daten_rechteY_Achse() { nochNichtVerfuegbar(QStringLiteral("rechte Y-Achse")); }
-void MyWidget::hide_rechteYachse() {}
-void MyWidget::radius_groesse() { nochNichtVerfuegbar(QStringLiteral("Messpunktgröße"), Waechter::Keiner); }
-void MyWidget::showhide_XYslider() {}
-void MyWidget::kurven_infos() { dialoge::information(this, QStringLiteral("Kurven-Infos"), kurvenInfosText()); }
+void MyWidget::showhide_XYslider()
+{
+    sliderYMin = yMin;
+    sliderYMax = yMax;
+    if (kurvenAnzahl != 1)
+        return;
+    if (slider_Xachse->isHidden() || slider_Yachse->isHidden()) {
+        slider_Xachse->show();
+        slider_Yachse->show();
+        slider_Xachse->setValue(0);
+        slider_Yachse->setValue(0);
+    } else {
+        slider_Xachse->hide();
+        slider_Yachse->hide();
+        slider_Xachse->setValue(0);
+        slider_Yachse->setValue(0);
+    }
+}
+
+void MyWidget::in_list_click(QListWidgetItem *)
+{
+    if (rB_LinienKurve->isChecked())
+        rB_PunkteLinienKurve->setChecked(true);
+    const int zeile = listWidget->currentRow();
+    if (zeile < 0 || zeile >= wertAnzahl)
+        return;
+    if (MyPunkt *p = punkte->punktFuerWert(zeile + 1)) {
+        p->gedrueckt = true;
+        punkte->punktNeuZeichnen(*p);
+    }
+    update();
+}
+
+void MyWidget::alleWerteAnzeigen()
+{
+    if (listWidget->count() == 0)
+        return;
+    listWidget->show();
+    label->setText(QStringLiteral("%1 Messwerte").arg(wertAnzahl));
+    label->show();
+    emit grenzenFensterSchliessen();
+}
+
+void MyWidget::alleWerteAusblenden()
+{
+    listWidget->hide();
+    label->hide();
+}
+
+void MyWidget::kurven_infos()
+{
+    dialoge::information(this, QStringLiteral("Kurven-Infos"), kurvenInfosText());
+}
+
+void MyWidget::mousePressEvent(QMouseEvent *e)
+{
+    if (listWidget->count() == 0)
+        return;
+    if (e->button() == Qt::RightButton) {
+        KoorSystemVeraendern();
+    } else if (e->button() == Qt::LeftButton && auswahlModus) {
+        auswahlZiehen = true;
+        auswahlStart = e->pos();
+        auswahlUhr.start();
+    }
+}
+
+void MyWidget::mouseMoveEvent(QMouseEvent *e)
+{
+    if (!auswahlZiehen)
+        return;
+    const QPoint d = e->pos() - auswahlStart;
+    if (!auswahlGueltig && (auswahlUhr.elapsed() > 299 || qAbs(d.x()) >= 20 || qAbs(d.y()) >= 20))
+        auswahlGueltig = true;
+    if (auswahlGueltig) {
+        auswahlEcke = e->pos();
+        update();
+    }
+}
+
+void MyWidget::mouseReleaseEvent(QMouseEvent *)
+{
+    if (auswahlModus) {
+        update();
+        if (auswahlGueltig)
+            auswahlFertig(QRect(auswahlStart, auswahlEcke).normalized());
+    }
+    auswahlModus = false;
+    auswahlZiehen = false;
+    auswahlGueltig = false;
+}
+
+void MyWidget::auswahlFertig(const QRect &) {}
+
 void MyWidget::Bitmap() { nochNichtVerfuegbar(QStringLiteral("png-Bitmap")); }
-void MyWidget::in_list_click(QListWidgetItem *) {}

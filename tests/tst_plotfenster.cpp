@@ -1,0 +1,281 @@
+// The plot in the main window: redraw, markers with tool tips and clicks,
+// list clicks, the right Y axis, marker size and the value list commands.
+#include "guitest.h"
+#include "plot/mypunkt.h"
+#include "plot/punktlayer.h"
+#include "ui/myframe.h"
+#include "ui/mylabel.h"
+
+#include <QComboBox>
+#include <cmath>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+class TestPlotfenster : public QObject
+{
+    Q_OBJECT
+private slots:
+    void markerJeWert_data();
+    void markerJeWert();
+    void listenKlickMarkiertPunkt();
+    void punktKlickZeigtWert();
+    void rechteAchse();
+    void rechteAchseNurBeiZweiKurven_data();
+    void rechteAchseNurBeiZweiKurven();
+    void punktGroesse();
+    void werteAnzeigenUndAusblenden();
+    void flacheKurveWirdGezeichnet();
+    void rechtsklickOhneWerte();
+    void kurzerKlickOhneRechteck();
+    void bild_data();
+    void bild();
+};
+
+static void kurvenLaden(MyWidget *w, const QVector<int> &groessen)
+{
+    double v = 0;
+    int k = 0;
+    for (int n : groessen) {
+        QVector<double> xs, ys;
+        for (int i = 0; i < n; ++i) {
+            xs << v;
+            ys << (k + 1) * 2.0 + std::sin(v / 3.0);
+            v += 1;
+        }
+        w->kurveAnhaengen(xs, ys, "ml", k == 1 ? "mV" : "pH", QString("Kurve %1").arg(k + 1));
+        ++k;
+    }
+    w->listWidget->clear();
+    w->listeNeuFuellen();
+    w->rB_PunkteKurve->setChecked(true);    // redraws
+}
+
+void TestPlotfenster::markerJeWert_data()
+{
+    QTest::addColumn<QVector<int>>("groessen");
+    QTest::addColumn<int>("kurven");
+    QTest::newRow("eine Kurve") << QVector<int>{12} << 1;
+    QTest::newRow("zwei Kurven") << QVector<int>{5, 3} << 2;
+    QTest::newRow("vier Kurven") << QVector<int>{4, 4, 4, 4} << 4;
+}
+
+void TestPlotfenster::markerJeWert()
+{
+    QFETCH(QVector<int>, groessen);
+    QFETCH(int, kurven);
+    GuiTest t;
+    kurvenLaden(t.w.get(), groessen);
+    MyWidget *w = t.w.get();
+    QCOMPARE(w->kurvenAnzahl, kurven);
+    QCOMPARE(w->punkte->anzahl(), w->wertAnzahl);
+    QVERIFY(w->werteAngezeigt);
+    QCOMPARE(w->pixelX.size(), w->wertAnzahl);
+    // tool tip names the curve when several are loaded
+    MyPunkt *letzter = w->punkte->punktFuerWert(w->wertAnzahl);
+    QVERIFY(letzter);
+    QVERIFY(letzter->tip.startsWith(QString("%1. Messwert").arg(w->wertAnzahl)));
+    QCOMPARE(letzter->tip.contains(", Kurve"), kurven > 1);
+    QCOMPARE(w->infosKnopf->toolTip(), w->kurvenInfosText());
+    QCOMPARE(w->pB_rechteYachse->isVisible(), kurven == 2);
+    // "Linien-Kurve" removes the markers, "Punkte-Linien-Kurve" brings them back
+    w->rB_LinienKurve->setChecked(true);
+    w->pB_zeichnenClicked();
+    QCOMPARE(w->punkte->anzahl(), 0);
+    w->rB_PunkteLinienKurve->setChecked(true);
+    QCOMPARE(w->punkte->anzahl(), w->wertAnzahl);
+}
+
+void TestPlotfenster::listenKlickMarkiertPunkt()
+{
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    kurvenLaden(w, {6});
+    w->rB_LinienKurve->setChecked(true);
+    w->pB_zeichnenClicked();
+    w->listWidget->setCurrentRow(2);
+    w->in_list_click(w->listWidget->item(2));
+    // a click in line mode switches to points and lines
+    QVERIFY(w->rB_PunkteLinienKurve->isChecked());
+    MyPunkt *p = w->punkte->punktFuerWert(3);
+    QVERIFY(p);
+    QVERIFY(p->gedrueckt);
+    QCOMPARE(p->aussehen(), MyPunkt::Aussehen::Gedrueckt);
+}
+
+void TestPlotfenster::punktKlickZeigtWert()
+{
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    kurvenLaden(w, {6});
+    MyPunkt *p = w->punkte->punktFuerWert(4);
+    QVERIFY(p);
+    const QPoint mitte = p->rechteck().center();
+    QTest::mouseClick(w->punkte, Qt::LeftButton, Qt::NoModifier, mitte);
+    QCOMPARE(t.skript.anzahl(), 1);
+    QCOMPARE(int(t.skript.letzter().art), int(dialoge::Art::Ueber));
+    QCOMPARE(t.skript.letzter().titel, QString("Messwerte: "));
+    QCOMPARE(t.skript.letzter().text, QString("4. Messwert\n\nX: 3  Y: %1").arg(2.0 + std::sin(1.0), 0, 'g'));
+    QVERIFY(w->punkte->punktFuerWert(4)->hervorgehoben);
+    // while a measurement runs a click does nothing
+    w->messungLaeuft = true;
+    QTest::mouseClick(w->punkte, Qt::LeftButton, Qt::NoModifier, mitte);
+    QCOMPARE(t.skript.anzahl(), 1);
+}
+
+void TestPlotfenster::rechteAchse()
+{
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    kurvenLaden(w, {5, 3});
+    w->daten_rechteY_Achse();
+    QVERIFY(w->rechteYAchse);
+    QVERIFY(!w->pB_rechteYachse->isVisible());
+    QCOMPARE(w->k1XMin, 0.0);
+    QCOMPARE(w->k1XMax, 4.0);
+    QCOMPARE(w->x2Min, 5.0);
+    QCOMPARE(w->x2Max, 7.0);
+    // both curves fill the full width with their own X range
+    QCOMPARE(w->pixelX.first(), 0.0);
+    QCOMPARE(w->pixelX[4], 581.0);
+    QCOMPARE(w->pixelX[5], 0.0);
+    QCOMPARE(w->pixelX[7], 581.0);
+    w->hide_rechteYachse();
+    QVERIFY(!w->rechteYAchse);
+    QCOMPARE(w->xMin, 0.0);
+    QCOMPARE(w->xMax, 7.0);
+    QCOMPARE(w->pixelX[7], 581.0);
+    QCOMPARE(w->pixelX[4], 581.0 * 4 / 7);
+}
+
+void TestPlotfenster::rechteAchseNurBeiZweiKurven_data()
+{
+    QTest::addColumn<QVector<int>>("groessen");
+    QTest::newRow("eine Kurve") << QVector<int>{5};
+    QTest::newRow("drei Kurven") << QVector<int>{3, 3, 3};
+}
+
+void TestPlotfenster::rechteAchseNurBeiZweiKurven()
+{
+    QFETCH(QVector<int>, groessen);
+    GuiTest t;
+    kurvenLaden(t.w.get(), groessen);
+    t.w->daten_rechteY_Achse();
+    QVERIFY(!t.w->rechteYAchse);
+    QCOMPARE(t.skript.anzahl(), 0);
+}
+
+void TestPlotfenster::punktGroesse()
+{
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    kurvenLaden(w, {4});
+    w->radius_groesse();
+    MyFrame *f = nullptr;
+    for (QWidget *tl : QApplication::topLevelWidgets())
+        if (tl->windowTitle() == QString("Messpunktgröße") && tl->isVisible())
+            f = qobject_cast<MyFrame *>(tl);
+    QVERIFY(f);
+    QCOMPARE(f->size(), QSize(320, 160));
+    QCOMPARE(f->findChild<QLabel *>()->text(), QString("aktuelle Messpunktgröße: 6\n\nneue Größe auswählen: "));
+    QCOMPARE(f->auswahlBox->count(), 5);
+    f->auswahlBox->setCurrentText("10");
+    for (QPushButton *b : f->findChildren<QPushButton *>())
+        if (b->text() == QString("übernehmen"))
+            b->click();
+    QCOMPARE(w->punktGroesse, 10.0);
+    w->pB_zeichnenClicked();
+    QCOMPARE(w->punkte->punktFuerWert(1)->durchmesser, 10.0);
+}
+
+void TestPlotfenster::werteAnzeigenUndAusblenden()
+{
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    w->alleWerteAnzeigen();
+    QVERIFY(!w->listWidget->isVisible());
+    kurvenLaden(w, {12});
+    w->alleWerteAnzeigen();
+    QVERIFY(w->listWidget->isVisible());
+    QCOMPARE(w->label->text(), QString("12 Messwerte"));
+    QVERIFY(w->label->isVisible());
+    w->alleWerteAusblenden();
+    QVERIFY(!w->listWidget->isVisible());
+    QCOMPARE(w->wertAnzahl, 12);
+}
+
+void TestPlotfenster::flacheKurveWirdGezeichnet()
+{
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    w->kurveAnhaengen({1, 2, 3}, {5, 5, 5}, "sec", "pH", "flach");
+    w->listeNeuFuellen();
+    w->rB_PunkteLinienKurve->setChecked(true);
+    QCOMPARE(w->punkte->anzahl(), 3);
+    w->alleKurvenLoeschen();
+    w->kurveAnhaengen({2}, {7}, "sec", "pH", "ein Wert");
+    w->listeNeuFuellen();
+    w->pB_zeichnenClicked();
+    QCOMPARE(w->punkte->anzahl(), 1);
+}
+
+void TestPlotfenster::rechtsklickOhneWerte()
+{
+    GuiTest t;
+    QTest::mouseClick(t.w.get(), Qt::RightButton, Qt::NoModifier, QPoint(500, 250));
+    QCOMPARE(t.skript.anzahl(), 0);
+}
+
+void TestPlotfenster::kurzerKlickOhneRechteck()
+{
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    kurvenLaden(w, {4});
+    w->auswahlModus = true;
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(400, 200));
+    QTest::mouseMove(w, QPoint(405, 205));
+    QVERIFY(!w->auswahlGueltig);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(405, 205));
+    QVERIFY(!w->auswahlModus && !w->auswahlZiehen);
+}
+
+void TestPlotfenster::bild_data()
+{
+    QTest::addColumn<QVector<int>>("groessen");
+    QTest::addColumn<bool>("rechts");
+    QTest::newRow("eine Kurve") << QVector<int>{40} << false;
+    QTest::newRow("zwei Kurven rechte Achse") << QVector<int>{30, 20} << true;
+    QTest::newRow("vier Kurven") << QVector<int>{10, 10, 10, 10} << false;
+}
+
+void TestPlotfenster::bild()
+{
+    QFETCH(QVector<int>, groessen);
+    QFETCH(bool, rechts);
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    kurvenLaden(w, groessen);
+    w->rB_PunkteLinienKurve->setChecked(true);
+    if (rechts)
+        w->daten_rechteY_Achse();
+    const QImage bild = w->grab().toImage();
+    // the frame's corner is black, each curve's colour appears in the plot area
+    QCOMPARE(bild.pixelColor(310, 86), QColor(Qt::black));
+    const QColor farben[] = {Qt::darkBlue, Qt::darkGreen, Qt::blue, Qt::green};
+    for (int k = 0; k < groessen.size(); ++k) {
+        bool gefunden = false;
+        for (int y = 86; y < 448 && !gefunden; ++y)
+            for (int x = 311; x < 891 && !gefunden; ++x)
+                gefunden = bild.pixelColor(x, y) == farben[k];
+        QVERIFY2(gefunden, qPrintable(QString("Kurve %1").arg(k + 1)));
+    }
+    const QByteArray ziel = qgetenv("VEXOLAB_BILDER");
+    if (!ziel.isEmpty())
+        bild.save(QString::fromLocal8Bit(ziel) + "/" + QTest::currentDataTag() + ".png");
+}
+
+QTEST_MAIN(TestPlotfenster)
+#include "tst_plotfenster.moc"
