@@ -26,6 +26,8 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTextEdit;
+class QTableWidget;
+namespace data { struct NativDatei; }
 class QToolButton;
 class MyFrame;
 class MyLabel;
@@ -121,6 +123,59 @@ public:
     // ---- Reading files ----
     /// Forgets the cells picked in a file preview.
     void vorschauAuswahlLeeren();
+    /// File dialog "Datei auswählen und laden", then the file or both files
+    /// of a two-channel set.
+    void open_file();
+    /// Loads one file: a native file at once, any other into the preview.
+    /// @return false when the file could not be read (after the warning).
+    bool dateiLaden(const QString &pfad);
+    /// The curve-deletion question and its common consequences (delete all,
+    /// choose one curve, or keep); returns the text of the chosen button.
+    QString kurvenLoeschenFragen();
+    /// Takes over the curve of a native file: units, info, values, list rows.
+    void nativKurveUebernehmen(const data::NativDatei &d);
+    /// The end of every load: curve style, "---" for empty unit labels, redraw.
+    void kurveAbschliessen();
+    /// Creates the curve-2 unit labels unless they exist.
+    void kurve2LabelsAnlegen();
+    /// Shows the second units in dark green on the curve-2 labels.
+    void kurve2EinheitenZeigen();
+    void vorschauZeigen(int spalten, const QVector<QStringList> &zeilen);
+    void anleitungZeigen();
+    void vorschauSchliessen();
+    /// Status bar "geladene Datei:  ..." and dateiName after a load.
+    void geladeneDateiAnzeigen(const QString &pfad);
+
+    QVector<int> xZelle, yZelle;            // clicked first X / Y cell: row, column
+    bool vorschauKopf = false;              // the preview's first line is a header
+    int vorschauSpalten = 0;
+    QVector<QStringList> vorschauZeilen;    // cells of the preview table
+    QString vorschauDatei;                  // path of the file in the preview
+    QPointer<MyFrame> vorschauRahmen;       // "Dateivorschau"
+    QPointer<QTableWidget> vorschauTabelle;
+    QPointer<MyFrame> anleitungRahmen;      // "Ersten X-Wert auswählen"
+    QString xEinheitDatei, yEinheitDatei;   // units of the previous foreign file
+public slots:
+    void tabelle_dateivorschau_clicked(int zeile, int spalte);
+public:
+
+    // ---- Saving ----
+    QString letzteSpeicherDatei;            // path chosen in the last save dialog
+    /// Save dialog "Dateinamen eingeben", then speichereDatei().
+    void dateiSpeichern();
+    /// Writes all values as a native file with messInfos and the unit labels' texts.
+    void speichereDatei(const QString &fileName);
+    /// Writes one channel file ("zweiKanal-1" or "zweiKanal-2" in its name).
+    void speichere2Kanal(const QString &fileName, const QString &datum);
+    /// Loads "./zweiKanal-1.vxl" and "./zweiKanal-2.vxl" as curves 1 and 2.
+    void lade_2Kanal();
+    /// Input frame "Messreihen-Infos" with the current messInfos.
+    void infosEingeben();
+    /// Writes the additional-info file of a two-channel set in the working directory.
+    void zusatzinfosSchreiben(const QString &text);
+    void zweikanal_voreingestellte_zusatzinfos();
+    /// The additional info of the set in dateiPfad; empty when there is none.
+    QString lade_2kanal_Zusatzinfos();
 
     // ---- Curve store operations ----
     void bereicheNeuBilden();

@@ -2,6 +2,7 @@
 // rebuild with its follow-ups, the list of values and removing everything.
 #include "app/mywidget.h"
 
+#include "data/kurveninfos.h"
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
@@ -44,22 +45,7 @@ void MyWidget::bereicheNeuBilden()
 
 QString MyWidget::kurvenInfosText() const
 {
-    static const char *const farben[] = {" (blau)", " (grün)", " (hellblau)", " (hellgrün)"};
-    const int n = kurvenAnzahlSichtbar();
-    QString t = QStringLiteral("Anzahl Messkurven: %1\n").arg(n);
-    t += QStringLiteral("Anzahl Messwerte: %1\n").arg(xWerte.size());
-    for (int k = 0; k < n && 2 * k + 1 < kurvenBereiche.size(); ++k) {
-        const int s = kurvenBereiche[2 * k];
-        int e = kurvenBereiche[2 * k + 1];
-        const bool letzte = (k == n - 1);
-        if (letzte)
-            --e;
-        t += QStringLiteral("Kurve %1%2: Messwertnr. %3 bis %4")
-                 .arg(k + 1).arg(QString::fromUtf8(farben[qMin(k, 3)])).arg(s + 1).arg(e + 1);
-        if (!letzte)
-            t += QLatin1Char('\n');
-    }
-    return t;
+    return data::kurvenInfosText(kurvenAnzahl, messungLaeuft, xWerte.size(), kurvenBereiche);
 }
 
 void MyWidget::listeNeuFuellen()
@@ -75,6 +61,7 @@ void MyWidget::listeNeuFuellen()
 
 void MyWidget::alleKurvenLoeschen()
 {
+    vorschauAuswahlLeeren();
     kurve1Ende = 0;
     kurve2Start = 0;
     if (listWidget->count() > 0) {

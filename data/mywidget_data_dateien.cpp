@@ -1,8 +1,298 @@
-// File slots of the main window: opening and saving measurement files.
+// Reading measurement files into the curve store: the question before a
+// further file, the file dialog, native files at once, and for every other
+// file the preview in which the user clicks the first X and the first Y value.
 #include "app/mywidget.h"
 
-void MyWidget::pB_einlesenClicked() { nochNichtVerfuegbar(QStringLiteral("Messwerte laden"), Waechter::Keiner); }
-void MyWidget::infos_speichern() { nochNichtVerfuegbar(QStringLiteral("Datei speichern")); }
-void MyWidget::Infos_Messreihe() { nochNichtVerfuegbar(QStringLiteral("Informationen zur Messreihe"), Waechter::Still); }
+#include "data/dateirahmen.h"
+#include "data/fremdkurve.h"
+#include "data/nativdatei.h"
+#include "data/vorschau.h"
+#include "data/zweikanal.h"
+#include "ui/dialoge.h"
+#include "ui/myframe.h"
+#include "ui/mylabel.h"
 
-void MyWidget::vorschauAuswahlLeeren() {}
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTableWidget>
+
+namespace {
+
+const QString maxKurvenTitel = QStringLiteral("maximal 4 Messkurven");
+const QString maxKurvenText = QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!");
+
+QString gruen(const QString &einheit)
+{
+    return QStringLiteral("<font color=darkGreen>") + einheit + QStringLiteral("</font>");
+}
+
+
+} // namespace
+
+void MyWidget::vorschauAuswahlLeeren()
+{
+    xZelle.clear();
+    yZelle.clear();
+}
+
+void MyWidget::pB_einlesenClicked()
+{
+    if (kurvenAnzahl >= data::Kurvenspeicher::maxKurven) {
+        dialoge::information(this, maxKurvenTitel, maxKurvenText);
+        return;
+    }
+    if (kurvenAnzahl > 1) {
+        for (MyLabel *l : {x2EinheitLabel, y2EinheitLabel})
+            if (l)
+                l->hide();
+        pB_rechteYachse->hide();
+    }
+    kurve1Ende = 0;
+    kurve2Start = 0;
+    if (listWidget->count() == 0) {
+        messInfos.clear();
+        open_file();
+        return;
+    }
+    const QString wahl = kurvenLoeschenFragen();
+    if (wahl == QLatin1String("ja") || wahl == QLatin1String("alle Kurven")) {
+        showhide_XYslider();
+        open_file();
+    } else if (wahl == QLatin1String("nein") || wahl == QLatin1String("keine Kurve")) {
+        open_file();
+    }
+}
+
+void MyWidget::open_file()
+{
+    vorschauAuswahlLeeren();
+    vorschauKopf = false;
+    vorschauSpalten = 0;
+    dialoge::DateiDialog d;
+    d.titel = QStringLiteral("Datei auswählen und laden");
+    d.verzeichnis = dateirahmen::startOrdner(dateiPfad);
+    d.filter = QStringLiteral("Alle Dateien (*)");
+    d.labelPfad = QStringLiteral("Dateipfad:");
+    d.labelName = QStringLiteral("Datei:");
+    d.labelTyp = QStringLiteral("Dateityp:");
+    d.annehmen = QStringLiteral("öffnen");
+    d.ablehnen = QStringLiteral("abbrechen");
+    const QString pfad = dialoge::dateiDialog(this, d);
+    if (pfad.isEmpty()) {
+        activateWindow();
+        return;
+    }
+    // A preview still waiting for its clicks belongs to the previous file.
+    vorschauSchliessen();
+    const std::optional<data::ZweiKanalPfade> paar = data::zweiKanalPfade(pfad);
+    if (!paar) {
+        dateiLaden(pfad);
+        return;
+    }
+    // Both channels or none: half a set would pair the wrong units and infos.
+    const int vorhanden = listWidget->count() > 0 ? kurvenAnzahl : 0;
+    if (vorhanden + 2 > data::Kurvenspeicher::maxKurven) {
+        dialoge::information(this, maxKurvenTitel, maxKurvenText);
+        return;
+    }
+    dateiPfad = QFileInfo(pfad).absolutePath() + QLatin1Char('/');
+    if (dateiLaden(paar->kanal1))
+        dateiLaden(paar->kanal2);
+}
+
+bool MyWidget::dateiLaden(const QString &pfad)
+{
+    const QString endung = data::dateiEndung(pfad);
+    if (data::istNativEndung(endung)) {
+        const data::NativDatei d = data::ladeNativDatei(pfad, listWidget->count());
+        if (!d.ok()) {
+            dialoge::warnung(this, d.fehler.titel, d.fehler.text);
+            return false;
+        }
+        dateiPfad = pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1);
+        dateiEndung = endung;
+        nativKurveUebernehmen(d);
+    } else {
+        const data::Vorschau v = data::ladeVorschau(pfad);
+        if (!v.ok()) {
+            dialoge::warnung(this, v.fehler.titel, v.fehler.text);
+            return false;
+        }
+        dateiPfad = pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1);
+        dateiEndung = endung;
+        vorschauDatei = pfad;
+        vorschauKopf = v.vorschauKopf;
+        vorschauSpalten = v.vorschauSpalten;
+        vorschauZeilen = v.zeilen;
+        vorschauZeigen(v.vorschauSpalten, v.zeilen);
+        anleitungZeigen();
+    }
+    geladeneDateiAnzeigen(pfad);
+    return true;
+}
+
+void MyWidget::geladeneDateiAnzeigen(const QString &pfad)
+{
+    const QString status = data::geladeneDateiText(pfad, zweiKanalLaden);
+    dateiName = status.mid(data::geladeneDateiText(QString(), false).size());
+    statusBar()->showMessage(status);
+}
+
+void MyWidget::nativKurveUebernehmen(const data::NativDatei &d)
+{
+    // This file becomes curve 2, or is drawn while the right axis is shown.
+    const bool gruenLabels = (listWidget->count() > 0 && kurvenAnzahl == 1) || rechteYAchse;
+    messInfos = d.messInfos;
+    // Every curve gets its entry in the unit lists, so that the lists stay
+    // parallel to the curves whatever the spelling of the file name.
+    kurveAnhaengen(d.x, d.y, zweiKanalLaden ? d.xEinheit : d.listenXEinheit,
+                   zweiKanalLaden ? d.yEinheit : d.listenYEinheit, d.kurvenInfo);
+    listWidget->addItems(d.listenZeilen);
+    if (d.einheitenFuerListe && gruenLabels) {
+        kurve2LabelsAnlegen();
+        kurve2EinheitenZeigen();
+    } else if (d.einheitenFuerListe) {
+        xEinheitLabel->setText(xEinheiten.value(0));
+        yEinheitLabel->setText(yEinheiten.value(0));
+    }
+    if (!zweiKanalLaden && d.einheitenZeile) {
+        xEinheitLabel->setText(d.xEinheit);
+        yEinheitLabel->setText(d.yEinheit);
+    }
+    xEinheitLabel->show();
+    yEinheitLabel->show();
+    kurveAbschliessen();
+}
+
+void MyWidget::kurveAbschliessen()
+{
+    {
+        // The explicit redraw below is the one that counts; the radio
+        // buttons would each trigger one more.
+        const QSignalBlocker a(rB_PunkteKurve), b(rB_LinienKurve), c(rB_PunkteLinienKurve);
+        rB_PunkteKurve->setChecked(true);
+    }
+    for (MyLabel *l : {xEinheitLabel, yEinheitLabel})
+        if (l->text().isEmpty())
+            l->setText(QStringLiteral("---"));
+    pixelX.clear();
+    pixelY.clear();
+    kurvenBereiche.clear();
+    bereicheAktuell = false;
+    pB_zeichnenClicked();
+}
+
+void MyWidget::kurve2LabelsAnlegen()
+{
+    if (!y2EinheitLabel) {
+        y2EinheitLabel = new MyLabel(this);
+        y2EinheitLabel->setGeometry(200, 149, 81, 21);
+        y2EinheitLabel->setAlignment(Qt::AlignCenter);
+    }
+    if (!x2EinheitLabel) {
+        x2EinheitLabel = new MyLabel(this);
+        x2EinheitLabel->setGeometry(780, 477, 81, 21);
+        x2EinheitLabel->setAlignment(Qt::AlignCenter);
+    }
+}
+
+void MyWidget::kurve2EinheitenZeigen()
+{
+    x2EinheitLabel->setText(gruen(xEinheiten.value(1)));
+    y2EinheitLabel->setText(gruen(yEinheiten.value(1)));
+    x2EinheitLabel->show();
+    y2EinheitLabel->show();
+}
+
+void MyWidget::vorschauZeigen(int spalten, const QVector<QStringList> &zeilen)
+{
+    const QSize groesse = data::vorschauRahmenGroesse(spalten);
+    MyFrame *rahmen = dateirahmen::neuerRahmen(this, QStringLiteral("Dateivorschau"),
+                                               groesse.width(), groesse.height(), true);
+    dateirahmen::text(rahmen, QStringLiteral("Den <b>1. X-Wert</b> und den <b>1. Y-Wert</b> durch <b>Klick</b>"),
+                      QRect(15, 2, 420, 25), 10);
+    dateirahmen::text(rahmen, QStringLiteral("<b>in</b> die jeweils entsprechende <b>Zelle auswählen</b>:"),
+                      QRect(15, 22, 420, 25), 10);
+    auto *tabelle = new QTableWidget(zeilen.size(), spalten, rahmen);
+    tabelle->setGeometry(40, 65, data::vorschauTabellenBreite(spalten), 330);
+    tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle->setUpdatesEnabled(false);
+    for (int r = 0; r < zeilen.size(); ++r)
+        for (int c = 0; c < spalten; ++c)
+            tabelle->setItem(r, c, new QTableWidgetItem(zeilen[r].value(c)));
+    tabelle->setUpdatesEnabled(true);
+    connect(tabelle, &QTableWidget::cellClicked, this, &MyWidget::tabelle_dateivorschau_clicked);
+    vorschauRahmen = rahmen;
+    vorschauTabelle = tabelle;
+    rahmen->show();
+}
+
+void MyWidget::anleitungZeigen()
+{
+    MyFrame *rahmen = dateirahmen::neuerRahmen(this, QStringLiteral("Ersten X-Wert auswählen"), 320, 140, true);
+    rahmen->move(width() / 2 + 310, height() / 2 + 80);
+    dateirahmen::text(rahmen, QStringLiteral("Zuerst den <b>1. X-Wert</b> und danach"), QRect(15, 10, 290, 25), 12);
+    dateirahmen::text(rahmen, QStringLiteral("den <b>1. Y-Wert</b> durch <b>LMT-Klick</b>"), QRect(15, 35, 290, 25), 12);
+    dateirahmen::text(rahmen, QStringLiteral("in der <b>Tabelle</b> auswählen!"), QRect(15, 60, 290, 25), 12);
+    QPushButton *weiter = dateirahmen::knopf(rahmen, QStringLiteral("ok, weiter"), QRect(200, 100, 90, 25));
+    connect(weiter, &QPushButton::clicked, rahmen, &QWidget::close);
+    anleitungRahmen = rahmen;
+    rahmen->show();
+}
+
+void MyWidget::vorschauSchliessen()
+{
+    // Both frames delete themselves when closed; they are forgotten at once,
+    // so that no click can reach a table on its way out.
+    if (vorschauRahmen)
+        vorschauRahmen->close();
+    if (anleitungRahmen)
+        anleitungRahmen->close();
+    vorschauRahmen = nullptr;
+    vorschauTabelle = nullptr;
+    anleitungRahmen = nullptr;
+}
+
+void MyWidget::tabelle_dateivorschau_clicked(int zeile, int spalte)
+{
+    if (xZelle.isEmpty()) {
+        xZelle = {zeile, spalte};
+        dialoge::information(vorschauRahmen, QStringLiteral("Den 1. Y-Wert aussuchen"),
+                             QStringLiteral("Der erste <b>X-Wert</b> wurde <b>ausgewählt.</b><br><br>"
+                                            "Als nächstes <b>den ersten Y-Wert anklicken!</b>"));
+        return;
+    }
+    yZelle = {zeile, spalte};
+    const data::FremdKurve k = data::ladeFremdKurve(vorschauDatei, vorschauZeilen, {xZelle[0], xZelle[1]},
+                                                    {zeile, spalte}, listWidget->count(), xEinheitDatei,
+                                                    yEinheitDatei);
+    if (!k.ok()) {
+        // The user may pick both cells anew in the preview that stays open.
+        dialoge::warnung(vorschauRahmen, k.fehler().titel, k.fehler().text);
+        vorschauAuswahlLeeren();
+        return;
+    }
+    xEinheitDatei = k.kopf.xEinheit;
+    yEinheitDatei = k.kopf.yEinheit;
+    const bool gruenLabels = (listWidget->count() > 0 && kurvenAnzahl == 1)
+                             || (k.kopf.typ == data::Fremdtyp::Parameter && rechteYAchse);
+    kurveAnhaengen(k.werte.x, k.werte.y, k.kopf.xEinheit, k.kopf.yEinheit, k.kopf.info);
+    listWidget->addItems(k.werte.listenZeilen);
+    if (gruenLabels) {
+        kurve2LabelsAnlegen();
+        kurve2EinheitenZeigen();
+    } else {
+        xEinheitLabel->setText(k.kopf.xEinheit);
+        yEinheitLabel->setText(k.kopf.yEinheit);
+    }
+    xEinheitLabel->show();
+    yEinheitLabel->show();
+    vorschauSchliessen();
+    kurveAbschliessen();
+}

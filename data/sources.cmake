@@ -12,4 +12,7 @@ target_sources(appcore PRIVATE
 target_sources(appui PRIVATE
   data/mywidget_data.cpp
   data/mywidget_data_dateien.cpp
+  data/mywidget_data_speichern.cpp
+  data/myframe_data.cpp
+  data/dateirahmen.cpp
 )

@@ -22,7 +22,11 @@ void MyWidget::pB_loeschenClicked()
         slider_Xachse->hide();
         slider_Yachse->hide();
     }
+    kurvenLoeschenFragen();
+}
 
+QString MyWidget::kurvenLoeschenFragen()
+{
     const bool warZweiKanalLaden = zweiKanalLaden;
     const bool zweiKanal = !kurvenInfos.isEmpty() && kurvenInfos.first().contains(QLatin1String("2-Kanalmessung"));
     QString titel = QStringLiteral("Messkurven löschen");
@@ -52,12 +56,15 @@ void MyWidget::pB_loeschenClicked()
     const int k = dialoge::frage(this, titel, QStringLiteral("<b>") + text + QStringLiteral("</b>"),
                                  knoepfe, knoepfe.size() - 1);
     const QString wahl = k >= 0 ? knoepfe[k].text : QStringLiteral("Abbruch");
-    if (wahl == QLatin1String("ja") || wahl == QLatin1String("alle Kurven"))
+    if (wahl == QLatin1String("ja") || wahl == QLatin1String("alle Kurven")) {
         kurvenLoeschenBestaetigt(warZweiKanalLaden);
-    else if (wahl == QLatin1String("eine Kurve"))
+    } else if (wahl == QLatin1String("eine Kurve")) {
+        zweiKanalLaden = false;
         nochNichtVerfuegbar(QStringLiteral("eine Kurve löschen"), Waechter::Keiner);
-    else
+    } else {
         activateWindow();
+    }
+    return wahl;
 }
 
 void MyWidget::kurvenLoeschenBestaetigt(bool zweiKanalWarGeladen)

@@ -45,6 +45,9 @@ public slots:
     void schliesse_fueber();
     void delete_objekt();
     void ok_radius();
+    // ---- Saving ----
+    void ok_messInfos_ja_nein();
+    void ok_infos_edit();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -1,0 +1,54 @@
+// Frames and widgets of the file dialogs of the main window.
+#include "data/dateirahmen.h"
+
+#include "app/mywidget.h"
+#include "ui/myframe.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+namespace dateirahmen {
+
+QString startOrdner(const QString &dateiPfad)
+{
+    if (dateiPfad.startsWith(QLatin1Char('~')))
+        return QDir::homePath() + dateiPfad.mid(1);
+    return dateiPfad;
+}
+
+MyFrame *neuerRahmen(MyWidget *w, const QString &titel, int breite, int hoehe, bool obenBleiben)
+{
+    auto *rahmen = new MyFrame(QString(), w);
+    rahmen->setAttribute(Qt::WA_DeleteOnClose);
+    if (obenBleiben)
+        rahmen->setWindowFlags(rahmen->windowFlags() | Qt::WindowStaysOnTopHint);
+    rahmen->setWindowTitle(titel);
+    rahmen->setFixedSize(breite, hoehe);
+    rahmen->move(w->zentriertFuer(breite, hoehe));
+    // The frame is a top-level window without parent; it must not outlive
+    // the main window it reports to.
+    QObject::connect(w, &QObject::destroyed, rahmen, &QObject::deleteLater);
+    return rahmen;
+}
+
+QLabel *text(QWidget *eltern, const QString &text, const QRect &geometrie, int punkt)
+{
+    auto *l = new QLabel(text, eltern);
+    l->setGeometry(geometrie);
+    if (punkt > 0) {
+        QFont f = l->font();
+        f.setPointSize(punkt);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QPushButton *knopf(QWidget *eltern, const QString &text, const QRect &geometrie)
+{
+    auto *k = new QPushButton(text, eltern);
+    k->setGeometry(geometrie);
+    return k;
+}
+
+} // namespace dateirahmen

@@ -1,0 +1,393 @@
+// Saving series through the info question, the info input and the save
+// dialog, reading them back, the two-channel files with their additional
+// info, and the info texts of the loaded series.
+#include "dateitest.h"
+
+#include "data/textdatei.h"
+#include "ui/mylabel.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace dateitest;
+
+class TestSpeichern : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rundreise_data();
+    void rundreise();
+    void zweiKurvenWerdenEineDatei();
+    void abgebrochen_data();
+    void abgebrochen();
+    void ohneWerte();
+    void nichtSchreibbar();
+    void zweiKanal_data();
+    void zweiKanal();
+    void zweiKanalZusatzinfos_data();
+    void zweiKanalZusatzinfos();
+    void infosMessreihe_data();
+    void infosMessreihe();
+};
+
+static QString probe(const QString &name)
+{
+    return QFINDTESTDATA(QStringLiteral("data/") + name);
+}
+
+static QStringList dateiZeilen(const QString &pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return data::textZeilen(data::dekodiere(f.readAll(), data::Kodierung::Windows1250));
+}
+
+/// "Datei &speichern...": the info question answered with ja or nein, the
+/// info input (for ja) with @p eingabe unless it is null, the save dialog with @p ziel.
+static void speichere(GuiTest &t, bool ja, const QString &eingabe, const QString &ziel)
+{
+    t.w->infos_speichern();
+    MyFrame *frage = rahmen("Speicherung der Messreihe");
+    QVERIFY(frage);
+    if (!ja)
+        frage->auswahl2->click();
+    t.skript.datei(ziel);
+    knopf(frage, "weiter")->click();
+    if (!ja)
+        return;
+    MyFrame *info = rahmen("Messreihen-Infos");
+    QVERIFY(info);
+    QVERIFY(info->eingabe1);
+    if (!eingabe.isNull())
+        info->eingabe1->setText(eingabe);
+    knopf(info, "weiter")->click();
+}
+
+void TestSpeichern::rundreise_data()
+{
+    QTest::addColumn<bool>("ja");
+    QTest::addColumn<QString>("eingabe");     // null: keep the preset text
+    QTest::addColumn<QString>("zeile1");
+    const QString hundert = QString("Messreihe ").repeated(10);
+    QTest::newRow("ja, Vorgabe aus der Datei") << true << QString() << "Kleine und große Werte";
+    QTest::newRow("ja, Zeilenumbruch wird Blank") << true << "Messung A\nzweite Zeile" << "Messung A zweite Zeile";
+    QTest::newRow("ja, 100 Zeichen werden 80") << true << hundert << hundert.left(80);
+    QTest::newRow("ja, Umlaute") << true << QString::fromUtf8("Säure – Gefäß Č") << QString::fromUtf8("Säure – Gefäß Č");
+    QTest::newRow("nein: ohne Info") << false << QString() << "";
+}
+
+void TestSpeichern::rundreise()
+{
+    QFETCH(bool, ja);
+    QFETCH(QString, eingabe);
+    QFETCH(QString, zeile1);
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath("runde.vxl");
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    lade(t, probe("exponent.vxl"));
+    const QVector<double> x = w->xWerte, y = w->yWerte;
+    t.skript.leeren();
+    speichere(t, ja, eingabe, ziel);
+
+    const dialoge::Aufruf dlg = t.skript.aufrufe().value(0);
+    QCOMPARE(dlg.art, dialoge::Art::DateiSpeichern);
+    QCOMPARE(dlg.titel, QString("Dateinamen eingeben"));
+    QCOMPARE(dlg.vorgabe, "Messung_" + QDate::currentDate().toString("dd.MM.yy") + ".vxl");
+    QCOMPARE(dlg.filter, QString("vexolab (*.vxl)"));
+    QCOMPARE(t.skript.letzter().art, dialoge::Art::Information);
+    QCOMPARE(t.skript.letzter().titel, QString("Datei wurde gespeichert"));
+    QCOMPARE(t.skript.letzter().text, QString("<b>Die Daten wurden als 'runde.vxl'\nim aktuellen Pfad gespeichert.</b>"));
+    QCOMPARE(t.status(), QString("Die Messwerte wurden gespeichert!"));
+    QCOMPARE(w->letzteSpeicherDatei, ziel);
+    QCOMPARE(w->messInfos, zeile1.isEmpty() ? QString() : (eingabe.isNull() ? zeile1 : eingabe.left(80)));
+    const QStringList zeilen = dateiZeilen(ziel);
+    QCOMPARE(zeilen.value(0), zeile1);
+    QCOMPARE(zeilen.value(1), QString("sec\tmA"));
+    QCOMPARE(zeilen.size(), 2 + x.size());
+
+    // read back through the GUI: every value as it was
+    lade(t, ziel, "ja");
+    QCOMPARE(w->kurvenAnzahl, 1);
+    QCOMPARE(w->xWerte, x);
+    QCOMPARE(w->yWerte, y);
+    QCOMPARE(w->xEinheiten, QStringList{"sec"});
+    QCOMPARE(w->yEinheiten, QStringList{"mA"});
+    QCOMPARE(w->kurvenInfos, QStringList{zeile1.trimmed()});
+}
+
+void TestSpeichern::zweiKurvenWerdenEineDatei()
+{
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath("beide.vxl");
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    lade(t, probe("titration.vxl"));
+    lade(t, probe("exponent.vxl"), "nein");
+    QCOMPARE(w->kurvenAnzahl, 2);
+    const QVector<double> x = w->xWerte, y = w->yWerte;
+    speichere(t, true, "zwei Kurven", ziel);
+    // the unit line holds the labels' texts as they are
+    QCOMPARE(dateiZeilen(ziel).value(1), w->xEinheitLabel->text() + '\t' + w->yEinheitLabel->text());
+
+    lade(t, ziel, "alle Kurven");
+    QCOMPARE(w->kurvenAnzahl, 1);
+    QCOMPARE(w->xWerte, x);
+    QCOMPARE(w->yWerte, y);
+    QCOMPARE(w->listWidget->count(), 7);
+}
+
+void TestSpeichern::abgebrochen_data()
+{
+    QTest::addColumn<QString>("wo");
+    QTest::newRow("Infofrage abbrechen") << "Frage";
+    QTest::newRow("Infoeingabe abbrechen") << "Eingabe";
+    QTest::newRow("Speicherdialog abbrechen") << "Dialog";
+}
+
+void TestSpeichern::abgebrochen()
+{
+    QFETCH(QString, wo);
+    QTemporaryDir ordner;
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    lade(t, probe("titration.vxl"));
+    const QString status = t.status();
+    const QString infos = w->messInfos;
+    t.skript.leeren();
+    w->infos_speichern();
+    MyFrame *frage = rahmen("Speicherung der Messreihe");
+    QVERIFY(frage);
+    if (wo == "Frage") {
+        knopf(frage, "abbrechen")->click();
+    } else {
+        knopf(frage, "weiter")->click();
+        MyFrame *info = rahmen("Messreihen-Infos");
+        QVERIFY(info);
+        if (wo == "Eingabe") {
+            info->eingabe1->setText("verworfen");
+            knopf(info, "abbrechen")->click();
+        } else {
+            knopf(info, "weiter")->click();     // the script answers nothing: cancelled
+        }
+    }
+    QVERIFY(!rahmen("Speicherung der Messreihe"));
+    QVERIFY(!rahmen("Messreihen-Infos"));
+    QCOMPARE(anzahl(t.skript, dialoge::Art::DateiSpeichern), wo == "Dialog" ? 1 : 0);
+    QCOMPARE(anzahl(t.skript, dialoge::Art::Information), 0);
+    QCOMPARE(t.status(), status);
+    QCOMPARE(w->messInfos, infos);
+    QVERIFY(w->letzteSpeicherDatei.isEmpty());
+    QCOMPARE(w->wertAnzahl, 5);
+    QVERIFY(QDir(ordner.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestSpeichern::ohneWerte()
+{
+    GuiTest t;
+    t.druecke(QKeySequence("Ctrl+S"));
+    QCOMPARE(t.skript.anzahl(), 1);
+    QCOMPARE(t.skript.letzter().titel, QString("Es liegen keine Messwerte vor!"));
+    QCOMPARE(t.skript.letzter().text, QString("<b>Zuerst eine Datei mit Messwerten laden!</b>"));
+    QVERIFY(!rahmen("Speicherung der Messreihe"));
+}
+
+void TestSpeichern::nichtSchreibbar()
+{
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath("fehlt/unter/ordner.vxl");
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    lade(t, probe("titration.vxl"));
+    const QString status = t.status();
+    t.skript.leeren();
+    speichere(t, false, QString(), ziel);
+    QCOMPARE(t.skript.letzter().art, dialoge::Art::Warnung);
+    QCOMPARE(t.skript.letzter().titel, QString("Datei nicht gespeichert"));
+    QCOMPARE(anzahl(t.skript, dialoge::Art::Information), 0);
+    QCOMPARE(t.status(), status);
+    QVERIFY(!QFile::exists(ziel));
+    QCOMPARE(w->wertAnzahl, 5);
+}
+
+void TestSpeichern::zweiKanal_data()
+{
+    QTest::addColumn<QStringList>("kanalEinheiten");
+    QTest::addColumn<QString>("y1");
+    QTest::addColumn<QString>("y2");
+    QTest::newRow("mit Einheiten") << QStringList{"pH", QString::fromUtf8("°C")} << "pH" << QString::fromUtf8("°C");
+    QTest::newRow("ohne Einheiten") << QStringList{} << "---" << "---";
+}
+
+void TestSpeichern::zweiKanal()
+{
+    QFETCH(QStringList, kanalEinheiten);
+    QFETCH(QString, y1);
+    QFETCH(QString, y2);
+    QTemporaryDir ordner;
+    ArbeitsOrdner hier(ordner.path());
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    w->kanal1X = {0, 1, 2.5};
+    w->kanal1Y = {7, 6.5, 1e-05};
+    w->kanal2X = {0, 1, 2.5};
+    w->kanal2Y = {20, 21, 123456789};
+    w->kanalEinheiten = kanalEinheiten;
+    w->xEinheitLabel->setText("sec");
+    const QString datum = "04.09.2023 10:15";
+
+    w->speichere2Kanal("zweiKanal-1.vxl", datum);
+    QCOMPARE(w->yEinheitLabel->text(), y1);
+    QCOMPARE(t.status(), QString("Die Messwerte wurden gespeichert!"));
+    w->speichere2Kanal("zweiKanal-2.vxl", datum);
+    QCOMPARE(w->yEinheitLabel->text(), y2);
+    const QString info1 = "2-Kanalmessung vom 04.09.2023 10:15, 3 Messwerte: 1. Messreihe";
+    const QString info2 = "2-Kanalmessung vom 04.09.2023 10:15, 3 Messwerte: 2. Messreihe";
+    QCOMPARE(w->messInfos, info2);
+    QCOMPARE(w->kurvenInfos, (QStringList{info1, info2}));
+    QVERIFY(w->zweiKanalGespeichert);
+    QCOMPARE(dateiZeilen("zweiKanal-1.vxl"), (QStringList{info1, "sec\t" + y1, "0\t7", "1\t6.5", "2.5\t1e-05"}));
+    QCOMPARE(dateiZeilen("zweiKanal-2.vxl"), (QStringList{info2, "sec\t" + y2, "0\t20", "1\t21", "2.5\t123456789"}));
+
+    w->zweiKanalLaden = true;
+    w->lade_2Kanal();
+    QCOMPARE(w->kurvenAnzahl, 2);
+    QCOMPARE(w->xWerte, (QVector<double>{0, 1, 2.5, 0, 1, 2.5}));
+    QCOMPARE(w->yWerte, (QVector<double>{7, 6.5, 1e-05, 20, 21, 123456789}));
+    QCOMPARE(w->kurvenEnden, (QVector<int>{3, 6}));
+    QCOMPARE(w->xEinheiten, (QStringList{"sec", "sec"}));
+    QCOMPARE(w->yEinheiten, (QStringList{y1, y2}));
+    QCOMPARE(w->kurvenInfos, (QStringList{info1, info2}));
+    QVERIFY(w->messInfos.startsWith("2-Kanalmessung vom "));
+    QVERIFY(w->messInfos.endsWith(" Uhr"));
+    // the redraw colours the labels of two curves; the units are those of the files
+    QVERIFY(w->xEinheitLabel->text().contains("sec"));
+    QVERIFY(w->yEinheitLabel->text().contains(y1));
+    QVERIFY(w->xEinheitLabel->isVisible() && w->y2EinheitLabel && w->y2EinheitLabel->isVisible());
+    QVERIFY(!w->zweiKanalGespeichert);
+    QCOMPARE(w->dateiPfad, QString("./"));
+    QCOMPARE(t.status(), QString("geladene Datei:  2-Kanalmessung - zweiKanal-1.vxl und zweiKanal-2.vxl"));
+    QCOMPARE(t.listenZeilen().value(3), QString("4.  0/20"));
+}
+
+void TestSpeichern::zweiKanalZusatzinfos_data()
+{
+    QTest::addColumn<QString>("wahl");
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QString>("zusatz");
+    QTest::newRow("nein: voreingestellte Infos") << "nein" << "" << "keine Zusatzinfos zur 2-Kanalmessung";
+    QTest::newRow("abbrechen: voreingestellte Infos") << "abbrechen" << "" << "keine Zusatzinfos zur 2-Kanalmessung";
+    QTest::newRow("ja: eigene Infos") << "ja" << "Becherglas 2\ngerührt" << "Becherglas 2 gerührt";
+    const QString lang = QString("abcdefghij").repeated(9);
+    QTest::newRow("ja: auf 80 Zeichen gekuerzt") << "ja" << lang << lang.left(80);
+}
+
+void TestSpeichern::zweiKanalZusatzinfos()
+{
+    QFETCH(QString, wahl);
+    QFETCH(QString, eingabe);
+    QFETCH(QString, zusatz);
+    QTemporaryDir ordner;
+    ArbeitsOrdner hier(ordner.path());
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    w->kanal1X = w->kanal2X = {0, 1};
+    w->kanal1Y = {7, 8};
+    w->kanal2Y = {20, 21};
+    w->kanalEinheiten = QStringList{"pH", "mV"};
+    w->xEinheitLabel->setText("sec");
+    w->speichere2Kanal("zweiKanal-1.vxl", "04.09.2023 10:15");
+    w->speichere2Kanal("zweiKanal-2.vxl", "04.09.2023 10:15");
+    w->zweiKanalLaden = true;
+    w->lade_2Kanal();
+    t.skript.leeren();
+
+    w->infos_speichern();
+    QCOMPARE(t.skript.letzter().titel, QString("Die Messung wurde gespeichert"));
+    QCOMPARE(t.skript.letzter().text, "<b>Die Daten der Zweikanalmessung wurden im \nVerzeichnis '"
+                                          + QDir(ordner.path()).dirName() + "' gespeichert.</b>");
+    MyFrame *frage = rahmen("Speicherung der Messreihe");
+    QVERIFY(frage);
+    QStringList texte;
+    for (QLabel *l : frage->findChildren<QLabel *>())
+        texte << l->text();
+    QCOMPARE(texte, QStringList{"Eingabe von Zusatzinformationen zur 2-Kanalmessung"});
+    if (wahl == "abbrechen") {
+        knopf(frage, "abbrechen")->click();
+    } else if (wahl == "nein") {
+        frage->auswahl2->click();
+        knopf(frage, "weiter")->click();
+        QCOMPARE(t.skript.letzter().titel, QString("Informationen zu den Messreihen"));
+        QVERIFY(t.skript.letzter().text.endsWith("\n\nZusatzinfos: " + zusatz));
+    } else {
+        knopf(frage, "weiter")->click();
+        MyFrame *info = rahmen("Messreihen-Infos");
+        QVERIFY(info);
+        QVERIFY(info->eingabe1->text().startsWith("2-Kanalmessung vom "));
+        info->eingabe1->setText(eingabe);
+        knopf(info, "weiter")->click();
+    }
+    QCOMPARE(dateiZeilen("zweiKanal-Zusatzinfos.vxl"), QStringList{zusatz});
+    QCOMPARE(w->lade_2kanal_Zusatzinfos(), zusatz);
+    QCOMPARE(anzahl(t.skript, dialoge::Art::DateiSpeichern), 0);
+}
+
+void TestSpeichern::infosMessreihe_data()
+{
+    QTest::addColumn<QStringList>("dateien");   // "*" marks a file written by the test
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("keine Werte") << QStringList{} << "Es liegen keine Messwerte vor!"
+                                 << "<b>Zuerst eine Datei mit Messwerten laden!</b>";
+    QTest::newRow("eine Kurve ohne Info") << QStringList{"*ohneinfo.vxl"} << "Informationen zur Messreihe"
+                                          << "Es liegen keine Informationen\nzur Messreihe vor!";
+    QTest::newRow("eine Kurve") << QStringList{"exponent.vxl"} << "Informationen zur Messreihe"
+                                << "Kurve 1 (blau): Kleine und große Werte";
+    QTest::newRow("zwei Kurven")
+        << QStringList{"titration.vxl", "exponent.vxl"} << "Informationen zu den Messreihen"
+        << QString::fromUtf8("Kurve 1 (blau): Probe Nr. 3 – Salzsäure mit Natronlauge, 20 °C, Gefäß B\n"
+                             "Kurve 2 (grün): Kleine und große Werte");
+    QTest::newRow("drei Kurven, eine aus der Vorschau")
+        << QStringList{"exponent.vxl", "exponent.vxl", "*essig.vxc"} << "Informationen zu den Messreihen"
+        << QString::fromUtf8("Kurve 1 (blau): Kleine und große Werte\nKurve 2 (grün): Kleine und große Werte\n"
+                             "Kurve 3 (hellblau): Essigsäure-Titration, Gruppe Weiß");
+}
+
+void TestSpeichern::infosMessreihe()
+{
+    QFETCH(QStringList, dateien);
+    QFETCH(QString, titel);
+    QFETCH(QString, text);
+    QTemporaryDir ordner;
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    for (const QString &d : dateien) {
+        const QString antwort = w->listWidget->count() == 0 ? QString() : w->kurvenAnzahl == 1 ? "nein" : "keine Kurve";
+        if (d == "*ohneinfo.vxl") {
+            schreibe(ordner.filePath("ohneinfo.vxl"), "\nml\tpH\n1 2\n3 4\n");
+            lade(t, ordner.filePath("ohneinfo.vxl"), antwort);
+        } else if (d == "*essig.vxc") {
+            lade(t, probe("essig.vxc"), antwort);
+            klicke(t, 0, 0);
+            klicke(t, 0, 1);
+        } else {
+            lade(t, probe(d), antwort);
+        }
+    }
+    t.skript.leeren();
+    // the preview frame has gone; the main window takes the shortcut again
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::setActiveWindow(w);
+    t.druecke(QKeySequence("Ctrl+I"));
+    QCOMPARE(t.skript.anzahl(), 1);
+    QCOMPARE(t.skript.letzter().titel, titel);
+    QCOMPARE(t.skript.letzter().text, text);
+}
+
+QTEST_MAIN(TestSpeichern)
+#include "tst_speichern.moc"
