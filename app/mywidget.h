@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -30,6 +32,11 @@ class QTableWidget;
 namespace data { struct NativDatei; }
 class QToolButton;
 class MyFrame;
+class MyMess;
+class MyTaste;
+class QDoubleSpinBox;
+class QKeyEvent;
+namespace measurement { class SerialPort; }
 class MyLabel;
 class MyLinie;
 class MyPunkt;
@@ -187,6 +194,38 @@ public:
 
     // ---- Measurement ----
     bool gleichlaufBuerette = false;    // constant-flow burette: ticks become ml
+    QPointer<MyMess> aktuelleMessung;   // the measurement object created last
+    bool zweiKanalAngefordert = false;  // "ja" in "2-Kanalmessung:"; first meter set up
+    bool tastenMessung = false;         // each Return press records a value
+    bool ohneVolumen = false;           // time-only measurement was chosen once
+    int zeit100ml = 100;                // seconds the constant-flow burette needs for 100 ml
+    double volumenProTaste = 1.0;       // ml per Return press, taken at the first press
+    MyTaste *taste = nullptr;           // created anew by every burette choice
+    int beendeteKanaele = 0;            // ended objects of a two-channel measurement
+    QPointer<QListWidget> messListe;    // rows recorded so far, over the plot while recording
+    QPointer<MyFrame> tastenFrame;      // "Return-Tastenmessung", kept for its spin box
+    QPointer<QDoubleSpinBox> tastenSpinBox;
+    QPointer<QWidget> gleichlaufFrame;  // "Gleichlaufbürette: Maßlösung"
+    QPointer<QLineEdit> zeit100mlEdit;
+    QList<QObject *> messSperre;        // signal senders blocked while recording
+    /// Creates the port of a new measurement object; empty: the real serial port.
+    std::function<measurement::SerialPort *(QObject *eltern)> portFabrik;
+    /// Names offered by "Schnittstelle auswählen"; empty: the machine's ports.
+    std::function<QStringList()> portNamenQuelle;
+
+    /// The meter choice was confirmed: sets up a measurement object.
+    void wandlerGewaehlt(const QString &geraetSchluessel, bool zweiKanal);
+    /// The three ways out of the burette choice.
+    void ohneVolumenWaehlen(MyFrame *buerettenFrame);
+    void gleichlaufWaehlen(MyFrame *buerettenFrame);
+    void tastenmessungWaehlen(MyFrame *buerettenFrame);
+    /// Appends recorded value number xWerte.size() + 1 to the store and the
+    /// form: units at the first value, the curve style, the count and, unless
+    /// @p neuZeichnen is false, a redraw.
+    void messwertEintragen(double x, double y, const QString &xEinheit, const QString &yEinheit,
+                           bool neuZeichnen = true);
+    /// Forgets a measurement object that has ended or was cancelled.
+    void messungVergessen(MyMess *messung);
 
     // ---- Editing ----
     /// "ja"/"alle Kurven" of the curve-deletion question: remove everything.
@@ -249,6 +288,15 @@ public slots:
     // Measurement
     void frame_tastenmessung();
     void pB_GrossanzeigeKlick();
+    void messen();
+    void frame_gleichlaufbuer_sec2ml();
+    void ok_100mlzeit();
+    void get_werte_taste_1_kanal();
+    void get_werte_taste_2_kanal();
+protected:
+    // Return records a value and Escape ends the measurement while one runs.
+    void keyPressEvent(QKeyEvent *e) override;
+public slots:
 
 signals:
     /// The user confirmed the exit question; the application quits next.

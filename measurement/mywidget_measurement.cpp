@@ -1,5 +1,441 @@
-// Measurement slots of the main window.
+// Measurement slots of the main window: the burette choice and its three
+// ways on, the meter choice that creates the measurement object, the
+// Return-key recording and the recorded values' way into the store.
 #include "app/mywidget.h"
 
-void MyWidget::frame_tastenmessung() { nochNichtVerfuegbar(QStringLiteral("Messen"), Waechter::Keiner); }
-void MyWidget::pB_GrossanzeigeKlick() {}
+#include "measurement/messablauf.h"
+#include "measurement/mymess.h"
+#include "measurement/mytaste.h"
+#include "ui/dialoge.h"
+#include "ui/myframe.h"
+#include "ui/mylabel.h"
+
+#include <QColor>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QVariant>
+
+namespace {
+
+QString hinweisNochNicht()
+{
+    return QStringLiteral("<b>Diese Funktion ist in dieser Version noch nicht verfügbar.</b>");
+}
+
+QPushButton *knopf(const QString &text, QWidget *eltern, int x, int y, int b, int h)
+{
+    auto *k = new QPushButton(text, eltern);
+    k->setGeometry(x, y, b, h);
+    return k;
+}
+
+} // namespace
+
+// ---- Burette choice ----
+
+void MyWidget::frame_tastenmessung()
+{
+    gleichlaufBuerette = false;
+    auto *f = new MyFrame(QStringLiteral("tastenmessung"), this);
+    f->setWindowTitle(QStringLiteral("Messung mit/ohne Bürette"));
+    f->setFont(font());   // the dialogs use the main window's 9-point font
+    f->setFixedSize(370, 300);
+    f->move(zentriertFuer(370, 300) - QPoint(0, 10));
+
+    const QString tippOhne = QStringLiteral("Eine Messung erfolgt ohne Volumenerfassung;\nalso nur in Abhängigkeit von der Messdauer!");
+    const QString tippTasten = QStringLiteral("Eine gewöhnliche Bürette wird verwendet!\nNach dem Messstart bewirkt ein Drücken der Eingabetaste eine Messung der Werte!");
+    const QString tippGleich = QStringLiteral("Eine Gleichlaufbürette wird verwendet.\nEingabe der Zutropfdauer von 100ml Titrator!");
+
+    auto *l1 = new QLabel(QStringLiteral("<b>Messung ohne Volumenerfassung:</b>"), f);
+    l1->setGeometry(15, 10, 340, 20);
+    auto *ohneRahmen = new QFrame(f);
+    ohneRahmen->setGeometry(10, 32, 350, 44);
+    ohneRahmen->setFrameShape(QFrame::StyledPanel);
+    f->bueretteOhne = new QRadioButton(QStringLiteral("ohne Vol.-Erfassung"), ohneRahmen);
+    f->bueretteOhne->setGeometry(6, 10, 166, 24);
+    f->bueretteOhne->setToolTip(tippOhne);
+    QPushButton *ohne = knopf(QStringLiteral("ohne Volumenerfassung"), ohneRahmen, 174, 7, 170, 30);
+    ohne->setToolTip(tippOhne);
+
+    auto *l2 = new QLabel(QStringLiteral("<b>Messung <u>mit</u> Bürette </b>"), f);
+    l2->setGeometry(15, 90, 340, 20);
+    auto *gruppe = new QGroupBox(QStringLiteral("Messung mit Returntaste:"), f);
+    gruppe->setGeometry(10, 112, 350, 115);
+    f->bueretteTasten = new QRadioButton(QStringLiteral("ja mit Returntaste"), gruppe);
+    f->bueretteTasten->setGeometry(6, 30, 166, 24);
+    f->bueretteTasten->setToolTip(tippTasten);
+    QPushButton *gewoehnlich = knopf(QStringLiteral("gewöhnliche Bürette"), gruppe, 174, 27, 170, 30);
+    gewoehnlich->setToolTip(tippTasten);
+    f->bueretteGleichlauf = new QRadioButton(QStringLiteral("nein ohne Returntaste"), gruppe);
+    f->bueretteGleichlauf->setGeometry(6, 72, 166, 24);
+    f->bueretteGleichlauf->setToolTip(tippGleich);
+    QPushButton *gleichlauf = knopf(QStringLiteral("Gleichlaufbürette"), gruppe, 174, 69, 170, 30);
+    gleichlauf->setToolTip(tippGleich);
+
+    QPushButton *ok = knopf(QStringLiteral("ok"), f, 60, 250, 110, 30);
+    QPushButton *ab = knopf(QStringLiteral("abbrechen"), f, 200, 250, 110, 30);
+    connect(ok, &QPushButton::clicked, f, &MyFrame::ok_ohneBuer_oder_tastenmess);
+    connect(ab, &QPushButton::clicked, f, &QObject::deleteLater);
+    connect(ohne, &QPushButton::clicked, f, &MyFrame::pB_buer_ohne_clicked);
+    connect(gewoehnlich, &QPushButton::clicked, f, &MyFrame::pB_buer_ja_clicked);
+    connect(gleichlauf, &QPushButton::clicked, f, &MyFrame::ok_gleichlauf_keineTastenmess);
+    f->show();
+}
+
+static void neueTaste(MyWidget *w)
+{
+    delete w->taste;
+    w->taste = new MyTaste(w);
+}
+
+void MyWidget::ohneVolumenWaehlen(MyFrame *buerettenFrame)
+{
+    tastenMessung = false;
+    neueTaste(this);
+    buerettenFrame->hide();
+    buerettenFrame->deleteLater();
+    zeit100ml = 100;
+    gleichlaufBuerette = false;
+    messen();
+}
+
+void MyWidget::gleichlaufWaehlen(MyFrame *buerettenFrame)
+{
+    tastenMessung = false;
+    neueTaste(this);
+    buerettenFrame->hide();
+    buerettenFrame->deleteLater();
+    frame_gleichlaufbuer_sec2ml();
+}
+
+void MyWidget::tastenmessungWaehlen(MyFrame *buerettenFrame)
+{
+    buerettenFrame->hide();
+    buerettenFrame->deleteLater();
+    neueTaste(this);
+    tastenMessung = true;
+
+    delete tastenFrame.data();
+    auto *f = new MyFrame(QString(), this);
+    tastenFrame = f;
+    f->setWindowTitle(QStringLiteral("Return-Tastenmessung"));
+    f->setFont(font());   // the dialogs use the main window's 9-point font
+    f->setFixedSize(300, 135);
+    f->move(zentriertFuer(300, 135) - QPoint(0, 10));
+    auto *l = new QLabel(QStringLiteral("Volumen an Titrator\npro Tastendruck [ml]:"), f);
+    l->setGeometry(15, 15, 160, 44);
+    auto *spin = new QDoubleSpinBox(f);
+    spin->setGeometry(185, 22, 95, 30);
+    spin->setDecimals(1);
+    spin->setRange(0.5, 4.0);
+    spin->setSingleStep(0.5);
+    spin->setValue(1.0);
+    tastenSpinBox = spin;
+    QPushButton *ok = knopf(QStringLiteral("ok"), f, 40, 90, 100, 30);
+    QPushButton *ab = knopf(QStringLiteral("abbrechen"), f, 160, 90, 100, 30);
+    ok->setDefault(true);
+    // The frame only hides: its spin box is read at the first Return press.
+    connect(ok, &QPushButton::clicked, this, [this, f] {
+        f->hide();
+        messen();
+    });
+    connect(ab, &QPushButton::clicked, f, &QWidget::hide);
+    f->show();
+}
+
+void MyWidget::frame_gleichlaufbuer_sec2ml()
+{
+    delete gleichlaufFrame.data();
+    auto *f = new QFrame(this, Qt::Window);
+    gleichlaufFrame = f;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setWindowTitle(QStringLiteral("Gleichlaufbürette: Maßlösung"));
+    f->setFont(font());   // the dialogs use the main window's 9-point font
+    f->setFixedSize(380, 130);
+    f->move(zentriertFuer(380, 130));
+    auto *l = new QLabel(QStringLiteral("Zeit für die Zugabe von\n100 ml Maßlösung  [sec]:"), f);
+    l->setGeometry(15, 18, 200, 44);
+    auto *e = new QLineEdit(QStringLiteral("Zeit in sec"), f);
+    e->setGeometry(225, 24, 135, 30);
+    e->setToolTip(QStringLiteral("Zeit in Sekunden, die für die Zugabe\nvon 100ml Maßlösung benötigt wird"));
+    zeit100mlEdit = e;
+    QPushButton *ok = knopf(QStringLiteral("übernehmen"), f, 60, 82, 120, 30);
+    QPushButton *ab = knopf(QStringLiteral("abbrechen"), f, 200, 82, 120, 30);
+    connect(e, &QLineEdit::returnPressed, ok, &QPushButton::click);
+    connect(ok, &QPushButton::clicked, this, &MyWidget::ok_100mlzeit);
+    connect(ab, &QPushButton::clicked, f, &QWidget::close);
+    f->show();
+    e->selectAll();
+    e->setFocus();
+}
+
+void MyWidget::ok_100mlzeit()
+{
+    if (!gleichlaufFrame || !zeit100mlEdit)
+        return;
+    const measurement::Zeit100ml z = measurement::zeit100mlLesen(zeit100mlEdit->text());
+    zeit100mlEdit->setText(z.text);
+    gleichlaufFrame->close();
+    if (!z.sekunden) {
+        dialoge::information(this, QStringLiteral("Zeit für 100 ml Maßlösung"),
+                             QStringLiteral("<b>Eingabe nicht korrekt.\nVorgang wiederholen!</b>"));
+        tE_param->clear();
+        return;
+    }
+    zeit100ml = *z.sekunden;
+    gleichlaufBuerette = true;
+    messen();
+}
+
+// ---- Meter choice ----
+
+void MyWidget::messen()
+{
+    if (kurvenAnzahl > 0) {
+        meldung(QStringLiteral("Messung nicht möglich!"),
+                kurvenAnzahl == 1
+                    ? QStringLiteral("Eine Messung ist erst möglich, wenn\ndie aktuelle Messkurve gelöscht wird!")
+                    : QStringLiteral("Eine Messung ist erst möglich, wenn\nalle Messkurven gelöscht werden!"));
+        return;
+    }
+    xWerte.clear();
+    kanal1X.clear();
+    kanal2X.clear();
+    urXWerte.clear();
+    yWerte.clear();
+    kanal1Y.clear();
+    kanal2Y.clear();
+    urYWerte.clear();
+    yEinheitLabel->clear();
+    xEinheiten.clear();
+    yEinheiten.clear();
+    rechteYAchse = false;
+
+    if (!zweiKanalAngefordert) {
+        const int k = dialoge::frage(
+            this, QStringLiteral("Messung mit AD-Wandler"),
+            QStringLiteral("<b>Im Folgenden ist die Option 2-Kanalmessung zu entscheiden und dann sind der "
+                           "AD-Wandler, die Messparameter und\ndie Schnittstelle auszuwählen!</b>"),
+            {{QStringLiteral("abbrechen"), QMessageBox::RejectRole},
+             {QStringLiteral("weiter"), QMessageBox::YesRole},
+             {QString(), QMessageBox::NoRole}},
+            1, QMessageBox::Information);
+        if (k == 0)
+            gleichlaufBuerette = false;
+        if (k != 1)
+            return;
+    }
+    if (zweiKanalAngefordert && zweiKanalModus) {
+        const QString erstes = aktuelleMessung ? aktuelleMessung->geraetName : QString();
+        dialoge::information(this, QStringLiteral("2-Kanalmessung"),
+                             QStringLiteral("<b>'") + erstes
+                                 + QStringLiteral("' wurde als erstes Gerät bestimmt. \nDas 2. Messgerät ist nun noch auszuwählen!</b>"));
+        cB_portBox->clear();
+    }
+
+    auto *f = new MyFrame(QString(), this);
+    f->setWindowTitle(QStringLiteral("AD-Wandler-Auswahl"));
+    f->setFont(font());   // the dialogs use the main window's 9-point font
+    f->setFixedSize(295, 430);
+    f->move(zentriertFuer(295, 430) - QPoint(0, 10));
+    static const char *const geraete[][2] = {
+        {"Steiber ADW-16", "adw16"},       {"Voltcraft M3850D", "vcm3850d"},
+        {"Voltcraft M-3610D", "vcm3610d"}, {"Voltcraft ME-42", "vcme42"},
+        {"Voltcraft VC-820", "vc820"},     {"UNI-T UT70B", "ut70b"},
+        {"Mastech MS8250D", "ms8250d"},    {"eigene Eingaben", ""},
+        {"gespeicherte Wandlerdaten", "myadw"},
+    };
+    int y = 15;
+    for (const auto &g : geraete) {
+        auto *r = new QRadioButton(QString::fromUtf8(g[0]), f);
+        r->setGeometry(25, y, 250, 24);
+        r->setProperty("geraetSchluessel", QString::fromUtf8(g[1]));
+        f->wandlerAuswahl.append(r);
+        y += 29;
+    }
+    f->wandlerAuswahl.first()->setChecked(true);
+    auto *gruppe = new QGroupBox(QStringLiteral("2-Kanalmessung:"), f);
+    gruppe->setGeometry(25, 285, 245, 60);
+    gruppe->setToolTip(QStringLiteral("Aktivierung einer 2-Kanalmessung"));
+    f->zweiKanalJa = new QRadioButton(QStringLiteral("ja"), gruppe);
+    f->zweiKanalJa->setGeometry(20, 25, 80, 24);
+    auto *nein = new QRadioButton(QStringLiteral("nein"), gruppe);
+    nein->setGeometry(120, 25, 80, 24);
+    nein->setChecked(true);
+    gruppe->setEnabled(!zweiKanalAngefordert);
+
+    QPushButton *ok = knopf(QStringLiteral("Ok"), f, 30, 380, 100, 30);
+    QPushButton *ab = knopf(QStringLiteral("abbrechen"), f, 165, 380, 100, 30);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, f, &MyFrame::ok_myWandler);
+    connect(ab, &QPushButton::clicked, f, &QWidget::close);
+    connect(ab, &QPushButton::clicked, f, &QObject::deleteLater);
+    f->show();
+}
+
+void MyWidget::wandlerGewaehlt(const QString &geraetSchluessel, bool zweiKanal)
+{
+    if (zweiKanal)
+        zweiKanalAngefordert = true;
+    punktFarbe = QColor(Qt::blue);   // the markers of the recording
+
+    for (QWidget *x : {static_cast<QWidget *>(l_messwerte), static_cast<QWidget *>(l_messparam),
+                       static_cast<QWidget *>(l_wandlerdaten), static_cast<QWidget *>(l_sendezeichen),
+                       static_cast<QWidget *>(cB_portBox), static_cast<QWidget *>(lE_Wandler),
+                       static_cast<QWidget *>(tE_ADWwerte), static_cast<QWidget *>(tE_param),
+                       static_cast<QWidget *>(lE_sendEdit_usb), static_cast<QWidget *>(pB_messparam),
+                       static_cast<QWidget *>(pB_secml), static_cast<QWidget *>(pB_zeigeUSB),
+                       static_cast<QWidget *>(pB_openttyusb)})
+        x->show();
+    mess_group_frame->setStyleSheet(QStringLiteral("color:black;background:lightgrey"));
+    QFont gf = mess_group_frame->font();
+    gf.setPointSize(10);
+    gf.setBold(true);
+    mess_group_frame->setFont(gf);
+    mess_group_frame->setTitle(QStringLiteral("Messen: Messparameter"));
+    if (tastenMessung || gleichlaufBuerette)
+        pB_secml->hide();
+
+    auto *m = new MyMess(this);
+    aktuelleMessung = m;
+    const bool dateiDa = m->parameterdateiLaden(geraetSchluessel);
+    pB_openttyusb->hide();
+    pB_messstart->hide();
+    for (QPushButton *k : {pB_openttyusb, pB_zeigeUSB}) {
+        QFont f = k->font();
+        f.setPointSize(10);
+        f.setBold(false);
+        k->setFont(f);
+    }
+    if (!dateiDa) {
+        lE_Wandler->clear();
+        m->wandlerDialog();
+    }
+    mess_group_frame->setEnabled(true);
+    mess_group_frame->show();
+    if (zweiKanalModus && tastenMessung && taste) {
+        taste->zweiKanalTasten = true;
+        tastenMessung = false;
+    }
+}
+
+// ---- Recording into the store ----
+
+void MyWidget::messwertEintragen(double x, double y, const QString &xEinheit, const QString &yEinheit,
+                                 bool neuZeichnen)
+{
+    messwertAnhaengen(x, y);
+    const int k = xWerte.size();
+    if (k == 1) {
+        xEinheiten.append(xEinheit);
+        yEinheiten.append(yEinheit);
+        xEinheitLabel->setText(xEinheit);
+        yEinheitLabel->setText(yEinheit);
+        xEinheitLabel->show();
+        yEinheitLabel->show();
+        listWidget->show();
+        rB_PunkteKurve->setChecked(true);
+    } else {
+        if (k == 2) {
+            rB_LinienKurve->setChecked(true);
+            rB_PunkteKurve->setEnabled(false);
+            rB_PunkteLinienKurve->setEnabled(false);
+        }
+        label->show();
+    }
+    pixelX.clear();
+    pixelY.clear();
+    if (neuZeichnen)
+        pB_zeichnenClicked();
+}
+
+void MyWidget::messungVergessen(MyMess *messung)
+{
+    if (aktuelleMessung == messung)
+        aktuelleMessung = nullptr;
+    tastenMessung = false;
+    messung->deleteLater();
+}
+
+// ---- Keys ----
+
+void MyWidget::keyPressEvent(QKeyEvent *e)
+{
+    if (!messungLaeuft) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        if (aktuelleMessung)
+            aktuelleMessung->beende_Messung();
+        return;
+    }
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    if (!tastenMessung && !(taste && taste->zweiKanalTasten))
+        return;
+    if (!zweiKanalModus)
+        get_werte_taste_1_kanal();
+    else
+        get_werte_taste_2_kanal();
+}
+
+void MyWidget::get_werte_taste_1_kanal()
+{
+    pB_rechteYachse->hide();
+    if (xWerte.isEmpty() || !aktuelleMessung)
+        return;
+    if (xWerte.size() == 1) {
+        // First press: the volume step is fixed now, later changes of the
+        // spin box do not count.
+        volumenProTaste = tastenSpinBox ? tastenSpinBox->value() : 1.0;
+        delete messListe.data();
+        messListe = new QListWidget(this);
+        messListe->setGeometry(50, 60, 120, 240);
+        messListe->addItem(measurement::messzeile(1, measurement::messText(xWerte.first()),
+                                                  measurement::messText(yWerte.first())));
+        messListe->show();
+    }
+    MyMess *m = aktuelleMessung;
+    const double x = measurement::sechsStellen(xWerte.last() + volumenProTaste);
+    const double y = measurement::sechsStellen(m->kalibrierterWert(m->aktuellerWert));
+    const QString xText = measurement::messText(x);
+    const QString yText = measurement::messText(y);
+    xEinheitLabel->setText(QStringLiteral("ml"));
+    lE_Xaktuell->setText(xText);
+    lE_Yaktuell->setText(yText);
+
+    const int n = xWerte.size() + 1;
+    const QString zeile = measurement::messzeile(n, xText, yText);
+    listWidget->addItem(zeile);
+    messListe->addItem(zeile);
+    listWidget->scrollToBottom();
+    messListe->scrollToBottom();
+    label->setText(QStringLiteral("%1 Messwerte").arg(n));
+    messwertEintragen(x, y, QStringLiteral("ml"), m->messeinheit.isEmpty() ? QStringLiteral("---") : m->messeinheit);
+}
+
+void MyWidget::get_werte_taste_2_kanal()
+{
+    // The two-channel Return-key recording comes with the two-channel measurement.
+}
+
+void MyWidget::pB_GrossanzeigeKlick()
+{
+    if (!aktuelleMessung) {
+        dialoge::information(this, QStringLiteral("Messwert - Großanzeige"), hinweisNochNicht());
+        return;
+    }
+    aktuelleMessung->grossanzeigeAn = false;
+    aktuelleMessung->Mess_Grossanzeige();
+}

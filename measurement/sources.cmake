@@ -1,5 +1,7 @@
 # Sources of the measurement/ folder: pure logic goes to appcore, widget code to appui.
 target_sources(appcore PRIVATE
+  measurement/messablauf.h
+  measurement/messablauf.cpp
   measurement/serialport.h
   measurement/readingtext.h
   measurement/readingtext.cpp
@@ -28,4 +30,11 @@ target_sources(appcore PRIVATE
 )
 target_sources(appui PRIVATE
   measurement/mywidget_measurement.cpp
+  measurement/myframe_measurement.cpp
+  measurement/qtserialport.h
+  measurement/qtserialport.cpp
+  measurement/mymess.h
+  measurement/mymess.cpp
+  measurement/mytaste.h
+  measurement/mytaste.cpp
 )

@@ -8,3 +8,12 @@ add_core_test(tst_metersim)
 target_compile_definitions(tst_metersim PRIVATE METERSIM_PATH="$<TARGET_FILE:metersim>")
 add_dependencies(tst_metersim metersim)
 set_tests_properties(tst_metersim PROPERTIES TIMEOUT 120)
+# The live measurement in the main window: a fake port, and end to end with
+# the meter simulator on a pseudo-terminal through the real serial port.
+add_core_test(tst_messablauf)
+add_gui_test(tst_messung messtest.h fakeserialport.h)
+target_compile_definitions(tst_messung PRIVATE VEXOLAB_DATFILES="${PROJECT_SOURCE_DIR}/resources/datfiles")
+add_gui_test(tst_messung_e2e messtest.h fakeserialport.h)
+target_compile_definitions(tst_messung_e2e PRIVATE VEXOLAB_DATFILES="${PROJECT_SOURCE_DIR}/resources/datfiles"
+                                                   METERSIM_PFAD="$<TARGET_FILE:metersim>")
+add_dependencies(tst_messung_e2e metersim)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 class QAbstractButton;
@@ -33,6 +34,12 @@ public:
     QRadioButton *bueretteTasten = nullptr;
     QComboBox *auswahlBox = nullptr;
 
+    // ---- Measurement ----
+    // Meter choice: one radio button per meter, each carrying the key of its
+    // parameter file in the property "geraetSchluessel"; "ja" of "2-Kanalmessung:".
+    QList<QRadioButton *> wandlerAuswahl;
+    QRadioButton *zweiKanalJa = nullptr;
+
     bool dreiGeradenWahl = false;   // frame of the three-line method
     bool gcWahl = false;            // frame of the GC area integration
     bool saeureWahl = false;        // acid/base input
@@ -48,6 +55,14 @@ public slots:
     // ---- Saving ----
     void ok_messInfos_ja_nein();
     void ok_infos_edit();
+    // ---- Measurement ----
+    void ok_myWandler();
+    void ok_ohneBuer_oder_tastenmess();
+    void ok_ohneBuer_messen();
+    void ok_gleichlauf_keineTastenmess();
+    void ok_myTastenmessung();
+    void pB_buer_ja_clicked();
+    void pB_buer_ohne_clicked();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

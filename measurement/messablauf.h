@@ -1,0 +1,67 @@
+// The arithmetic of a running measurement without widgets: the X value of a
+// tick, the rows of the list of values and reading them back, and the time
+// the constant-flow burette needs for 100 ml.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace measurement {
+
+/// X value of a tick.
+///
+/// @param vergangenMs   milliseconds since the start of the measurement
+/// @param messintervall tick period in seconds; the tick run at the start and
+///                      the first timer tick both give 0
+/// @param gleichlauf    constant-flow burette: the time becomes a volume
+/// @param zeit100ml     seconds the burette needs for 100 ml (> 0 when
+///                      @p gleichlauf is set)
+///
+/// @return seconds since the start minus one interval, never negative; with
+///         @p gleichlauf the ml added in that time: 100 / zeit100ml × seconds.
+double tickX(qint64 vergangenMs, int messintervall, bool gleichlauf, int zeit100ml);
+
+/// A value as the recording keeps it: its text with 6 significant digits
+/// read back, so that the curve holds exactly what the list of values shows.
+///
+/// @return for 1.23456789 the value 1.23457
+double sechsStellen(double wert);
+
+/// Text of a recorded number: format 'g' with 6 significant digits, C locale.
+QString messText(double wert);
+
+/// One row of the list of values of a recording: "12. 3.5/7.01".
+QString messzeile(int nummer, const QString &xText, const QString &yText);
+
+struct Messpunkt
+{
+    double x = 0;
+    double y = 0;
+};
+
+/// Reads a row of the list of values back: X is the text between the first
+/// blank and the first "/", Y the text after that "/"; a decimal comma counts
+/// as a point, a text that is no number as 0.
+///
+/// @return the pair; nothing for a row without blank or "/".
+std::optional<Messpunkt> zeileLesen(const QString &zeile);
+
+/// The rows of a recording read back in order; rows that are not value rows
+/// are skipped.
+QVector<Messpunkt> zeilenLesen(const QStringList &zeilen);
+
+/// Time the constant-flow burette needs for 100 ml, as typed.
+struct Zeit100ml
+{
+    QString text;               ///< the text cut before its first "," or else its first "."
+    std::optional<int> sekunden; ///< the whole seconds; nothing unless a positive integer
+};
+
+/// Reads the typed 100-ml time: "120,5" gives 120, "Zeit in sec", "0" and
+/// "-5" give nothing.
+Zeit100ml zeit100mlLesen(const QString &eingabe);
+
+} // namespace measurement

@@ -1,0 +1,154 @@
+// One measurement object per meter: its parameters, its serial port, the
+// frame reader that turns arriving bytes into readings, the tick and request
+// timers, and the buttons it places on the main window while it lives. It is
+// never shown itself; it deletes itself when its measurement ends or is
+// cancelled.
+#pragma once
+
+#include "measurement/parameterdatei.h"
+#include "measurement/serialport.h"
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+class QComboBox;
+class QLCDNumber;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class MyFrame;
+class MyWidget;
+
+namespace measurement {
+class FrameReader;
+}
+
+class MyMess : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit MyMess(MyWidget *mainWindow);
+    ~MyMess() override;
+
+    MyWidget *mainwin;
+
+    // Measuring parameters.
+    int messintervall = 1;      // tick period in seconds
+    QString messeinheit;        // unit of the measured quantity
+    int wandlerfaktor = 1;      // 1, 10, 100 or 1000
+
+    // Converter parameters as read from the parameter file or entered.
+    QString geraetName, baudrate, paritaet, datenbits, stoppbits, sendezeichen, dtr, rts;
+    QString wandlerDaten;       // the summary shown in lE_Wandler
+
+    measurement::SerialPort *port = nullptr;
+    double aktuellerWert = 0;   // latest reading, times wandlerfaktor
+    double aktuellesX = 0;      // X of the current tick (seconds or ml)
+    QElapsedTimer messuhr;
+    QTimer *messTimer = nullptr;
+    QTimer *abfrageTimer = nullptr;
+    bool vorStart = true;
+    bool grossanzeigeAn = false;
+    bool kalibrierModus = false;
+    bool kalibriert = false;
+
+    // Large display: created hidden, filled when it is opened.
+    MyFrame *grossanzeigeFrame = nullptr;
+    QLCDNumber *lcdY1 = nullptr, *lcdX1 = nullptr, *lcdY2 = nullptr, *lcdX2 = nullptr;
+    QLabel *einheitY1 = nullptr, *einheitX1 = nullptr, *einheitY2 = nullptr, *einheitX2 = nullptr;
+
+    // Buttons on the main window.
+    QPointer<QPushButton> beendenKnopf;     // "Messung beenden"
+    QPointer<QPushButton> abbrechenKnopf;   // "abbrechen" during setup
+    QPointer<QPushButton> kalibrierKnopf;   // "Kalibriermessung"
+    QList<QPointer<QPushButton>> knopfListe;
+
+    // Two-point calibration: the true values and the readings taken.
+    QVector<double> referenzWerte, anzeigeWerte;
+
+    /// The eight converter parameters as one value.
+    measurement::Wandlerparameter wandlerparameter() const;
+    void setzeWandlerparameter(const measurement::Wandlerparameter &p);
+
+    /// A meter that sends by itself; every other one answers a send character.
+    bool istDauersender() const;
+
+    /// Reads "./datfiles/<key>.dat" from the start folder and applies it.
+    ///
+    /// @return false when there is no such file (after the warning); the
+    ///         caller then opens the converter parameter dialog.
+    bool parameterdateiLaden(const QString &geraetSchluessel);
+
+    /// The converter parameter dialog "AD-Wandler: Parametereingabe".
+    void wandlerDialog();
+
+    /// Replaces the port (tests put a fake or a pseudo-terminal port here);
+    /// the measurement object takes ownership. Without a call, the first use
+    /// creates the port through the main window's port factory.
+    void setzePort(measurement::SerialPort *neuerPort);
+
+    /// The port name used when the port was opened.
+    QString portName() const { return m_portName; }
+
+    /// A reading has arrived since the port was opened.
+    bool wertErhalten() const { return m_wertErhalten; }
+
+    /// The port was lost during the measurement.
+    bool verbindungVerloren() const { return m_verbindungVerloren; }
+
+    /// Y after the calibration when it is active.
+    double kalibrierterWert(double y) const;
+
+public slots:
+    void my_adwparam();
+    void myadw_close();
+    void messparam();
+    void ok_messparam();
+    void schreibe_werte2list();
+    void mess_start();
+    void Mess_Grossanzeige();
+    void verbergen();
+    void aktiviere_verborgenes();
+    void kalibrierFrame();
+    void beende_Messung();
+    void get_usbport();
+    void openusbport();
+    void send2usb();
+    /// One decoded reading (before the converter factor) with its text.
+    void portDaten(double wert, const QString &text);
+    void mywidget_fuer_Messung_vorbereiten();
+    void show_in_mywidget();
+    void input_Eichwert();
+    void set_Eichwert();
+    void zweiKanalmessung();
+    void abbruch_parameter();
+
+private:
+    void parameterAnwenden();
+    void kurveNeuAufbauen();
+    void portAnlegen();
+    void portVerloren(const QString &meldung);
+    void grossanzeigeAnlegen();
+    void anzeigeAnhaengen(double wert);
+    void abloesen();
+
+    QString m_portName;
+    measurement::FrameReader *m_leser = nullptr;
+    bool m_wertErhalten = false;
+    bool m_verbindungVerloren = false;
+    bool m_beendet = false;
+
+    // Open dialogs of the measurement object.
+    QPointer<QFrame> m_wandlerDialog;
+    QList<QComboBox *> m_wandlerFelder;
+    QPointer<QFrame> m_messparamFrame;
+    QLineEdit *m_intervallEdit = nullptr;
+    QLineEdit *m_einheitEdit = nullptr;
+    QComboBox *m_faktorBox = nullptr;
+    int m_intervallVorDialog = 1;
+};

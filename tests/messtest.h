@@ -1,0 +1,148 @@
+// Helpers for the measurement GUI tests: a program folder with the meter
+// parameter files, the main window in it, and short ways through the
+// burette choice, the meter choice and the port buttons.
+#pragma once
+
+#include "fakeserialport.h"
+#include "guitest.h"
+#include "measurement/mymess.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace messtest {
+
+/// The visible window with this title that was shown last; nullptr when none.
+inline QWidget *fenster(const QString &titel)
+{
+    QWidget *gefunden = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == titel)
+            gefunden = w;
+    return gefunden;
+}
+
+template <typename T = QPushButton>
+T *knopf(QWidget *in, const QString &text)
+{
+    if (!in)
+        return nullptr;
+    for (T *k : in->findChildren<T *>())
+        if (k->text() == text)
+            return k;
+    return nullptr;
+}
+
+/// Clicks a button as the user would: only when it is visible and enabled.
+inline bool klick(QAbstractButton *b)
+{
+    if (!b || !b->isVisible() || !b->isEnabled())
+        return false;
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
+}
+
+inline QStringList zeilen(const QListWidget *liste)
+{
+    QStringList z;
+    for (int i = 0; liste && i < liste->count(); ++i)
+        z << liste->item(i)->text();
+    return z;
+}
+
+inline QStringList textZeilen(const QTextEdit *t)
+{
+    return t->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+/// The main window started in a fresh program folder that holds a copy of
+/// the delivered parameter files; with a fake port factory when asked.
+struct Messumgebung
+{
+    explicit Messumgebung(bool mitFake)
+    {
+        altesVerzeichnis = QDir::currentPath();
+        QDir(ordner.path()).mkpath(QStringLiteral("datfiles"));
+        const QDir quelle(QStringLiteral(VEXOLAB_DATFILES));
+        for (const QString &n : quelle.entryList({QStringLiteral("*.dat")}, QDir::Files))
+            QFile::copy(quelle.filePath(n), ordner.filePath(QStringLiteral("datfiles/") + n));
+        QDir::setCurrent(ordner.path());
+        t.reset(new GuiTest);
+        w = t->w.get();
+        if (mitFake) {
+            w->portFabrik = [this](QObject *eltern) {
+                auto *f = new FakeSerialPort(eltern);
+                fake = f;
+                return f;
+            };
+            w->portNamenQuelle = [] { return QStringList{QStringLiteral("ttyFAKE0")}; };
+        }
+    }
+    ~Messumgebung()
+    {
+        t.reset();
+        // Dialog frames have no parent; the next test must not meet them.
+        for (QWidget *f : QApplication::topLevelWidgets())
+            if (f->windowType() != Qt::Desktop)
+                f->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(altesVerzeichnis);
+    }
+
+    /// "Messen", a way through the burette choice, "weiter", the meter radio
+    /// button and "Ok". The burette button is pressed unless it is empty.
+    MyMess *einrichten(const QString &geraet,
+                       const QString &bueretteKnopf = QStringLiteral("ohne Volumenerfassung"))
+    {
+        t->skript.knopf(QStringLiteral("weiter"));
+        if (!klick(w->pB_messen))
+            return nullptr;
+        if (!bueretteKnopf.isEmpty() && !klick(knopf(fenster(QStringLiteral("Messung mit/ohne Bürette")), bueretteKnopf)))
+            return nullptr;
+        return waehlen(geraet);
+    }
+
+    /// Chooses the meter in the open meter choice.
+    MyMess *waehlen(const QString &geraet)
+    {
+        QWidget *auswahl = fenster(QStringLiteral("AD-Wandler-Auswahl"));
+        auto *r = knopf<QRadioButton>(auswahl, geraet);
+        if (!r)
+            return nullptr;
+        r->setChecked(true);
+        if (!klick(knopf(auswahl, QStringLiteral("Ok"))))
+            return nullptr;
+        return w->aktuelleMessung;
+    }
+
+    /// "Schnittstelle auswählen", the typed port name, "Schnittstelle öffnen".
+    bool portOeffnen(const QString &name)
+    {
+        if (!klick(w->pB_zeigeUSB) || !w->cB_portBox->isEditable())
+            return false;
+        w->cB_portBox->lineEdit()->clear();
+        QTest::keyClicks(w->cB_portBox->lineEdit(), name);
+        return klick(w->pB_openttyusb);
+    }
+
+    QTemporaryDir ordner;
+    QString altesVerzeichnis;
+    std::unique_ptr<GuiTest> t;
+    MyWidget *w = nullptr;
+    QPointer<FakeSerialPort> fake;
+};
+
+} // namespace messtest

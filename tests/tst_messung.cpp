@@ -1,0 +1,717 @@
+// The live measurement in the main window with a fake port: meter choice and
+// parameter files, the converter dialog and "myadw.dat", the measuring
+// parameters, cancelling, garbage from the meter, a lost port, the locking of
+// the main window, the burette choice and the Return-key recording.
+#include "messtest.h"
+
+#include "measurement/encoders.h"
+#include "measurement/mytaste.h"
+#include "ui/mylabel.h"
+
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+using dialoge::Art;
+using measurement::SerialPort;
+using namespace messtest;
+
+Q_DECLARE_METATYPE(SerialPort::Parity)
+Q_DECLARE_METATYPE(SerialPort::StopBits)
+
+namespace {
+
+bool dialogGezeigt(const DialogSkript &s, Art art, const QString &titel, QString *text = nullptr)
+{
+    for (const dialoge::Aufruf &a : s.aufrufe())
+        if (a.art == art && a.titel == titel) {
+            if (text)
+                *text = a.text;
+            return true;
+        }
+    return false;
+}
+
+QByteArray vc820(double wert)
+{
+    return measurement::encodeFrame(measurement::ProtocolId::Vc820, wert);
+}
+
+} // namespace
+
+class TestMessung : public QObject
+{
+    Q_OBJECT
+private slots:
+    void geraeteParameter_data();
+    void geraeteParameter();
+    void fehlendeParameterdatei();
+    void wandlerDialogSchreibtMyadw();
+    void messparameter_data();
+    void messparameter();
+    void abbrechenLaesstNichtsZurueck_data();
+    void abbrechenLaesstNichtsZurueck();
+    void startOhneOffeneSchnittstelle();
+    void muellGibtNull_data();
+    void muellGibtNull();
+    void aufnahmeSperrtUndEndeGibtFrei();
+    void endeOhneMesswerte();
+    void verbindungVerloren();
+    void abfrageWiederholtSichVorDemStart();
+    void buerettenWahl_data();
+    void buerettenWahl();
+    void zeit100ml_data();
+    void zeit100ml();
+    void tastenmessung();
+    void messenMitGeladenerKurve();
+};
+
+void TestMessung::geraeteParameter_data()
+{
+    QTest::addColumn<QString>("geraet");
+    QTest::addColumn<QString>("wandlerText");
+    QTest::addColumn<bool>("sendefelder");
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("datenbits");
+    QTest::addColumn<SerialPort::Parity>("paritaet");
+    QTest::addColumn<SerialPort::StopBits>("stoppbits");
+    QTest::addColumn<QByteArray>("anfrage");   // written when the port opens
+
+    QTest::newRow("VC-820 sendet selbst")
+        << "Voltcraft VC-820" << "Voltcraft VC-820, 2400, keine (none), 8, 1, -, Dtr: true, Rts: false"
+        << false << 2400 << 8 << SerialPort::Parity::None << SerialPort::StopBits::One << QByteArray();
+    QTest::newRow("UT70B ungerade Parität")
+        << "UNI-T UT70B" << "UNI-T UT70B, 2400, ungerade (odd), 7, 1, -, Dtr: true, Rts: false"
+        << false << 2400 << 7 << SerialPort::Parity::Odd << SerialPort::StopBits::One << QByteArray();
+    QTest::newRow("ME-42 auf Anfrage")
+        << "Voltcraft ME-42" << "Voltcraft ME-42, 600, keine (none), 7, 2, D, Dtr: true, Rts: false"
+        << true << 600 << 7 << SerialPort::Parity::None << SerialPort::StopBits::Two << QByteArray("D");
+    QTest::newRow("ADW-16 ohne Sendezeichen")
+        << "Steiber ADW-16" << "Steiber ADW-16, 9600, keine (none), 8, 1, -, Dtr: true, Rts: false"
+        << false << 9600 << 8 << SerialPort::Parity::None << SerialPort::StopBits::One << QByteArray();
+}
+
+void TestMessung::geraeteParameter()
+{
+    QFETCH(QString, geraet);
+    QFETCH(QString, wandlerText);
+    QFETCH(bool, sendefelder);
+    QFETCH(int, baud);
+    QFETCH(int, datenbits);
+    QFETCH(SerialPort::Parity, paritaet);
+    QFETCH(SerialPort::StopBits, stoppbits);
+    QFETCH(QByteArray, anfrage);
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten(geraet);
+    QVERIFY(m);
+    QCOMPARE(w->lE_Wandler->text(), wandlerText);
+    QCOMPARE(w->lE_sendEdit_usb->isVisible(), sendefelder);
+    QCOMPARE(w->l_sendezeichen->isVisible(), sendefelder);
+    QVERIFY(w->mess_group_frame->isVisible());
+    QCOMPARE(w->mess_group_frame->title(), QString("Messen: Messparameter"));
+    QVERIFY(w->tE_param->toPlainText().contains("Messintervall: 1"));
+    QVERIFY(!w->pB_messen->isVisible());
+    QVERIFY(!w->pB_beenden->isVisible());
+    QVERIFY(!w->pB_openttyusb->isVisible());
+    QVERIFY(!w->pB_messstart->isVisible());
+
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    QVERIFY(u.fake);
+    QVERIFY(u.fake->isOpen());
+    QCOMPARE(u.fake->lastSettings.name, QString("ttyFAKE0"));
+    QCOMPARE(u.fake->lastSettings.baud, baud);
+    QCOMPARE(u.fake->lastSettings.dataBits, datenbits);
+    QCOMPARE(u.fake->lastSettings.parity, paritaet);
+    QCOMPARE(u.fake->lastSettings.stopBits, stoppbits);
+    QVERIFY(u.fake->lastSettings.dtr);
+    QVERIFY(!u.fake->lastSettings.rts);
+    QCOMPARE(u.fake->written, anfrage);
+    QVERIFY(w->pB_messstart->isVisible());
+    QVERIFY(!w->pB_zeigeUSB->isVisible());
+    QVERIFY(knopf(w, "Kalibriermessung") && knopf(w, "Kalibriermessung")->isVisible());
+}
+
+void TestMessung::fehlendeParameterdatei()
+{
+    Messumgebung u(true);
+    QVERIFY(QFile::remove(u.ordner.filePath("datfiles/vc820.dat")));
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m);
+    QString text;
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Warnung, "Wandlerparameter", &text));
+    QCOMPARE(text, QString("<b>Die Parameterdatei './datfiles/vc820.dat'\nist nicht vorhanden!</b>"));
+    QVERIFY(fenster("AD-Wandler: Parametereingabe"));
+    QVERIFY(u.w->lE_Wandler->text().isEmpty());
+}
+
+void TestMessung::wandlerDialogSchreibtMyadw()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    QVERIFY(QFile::remove(u.ordner.filePath("datfiles/myadw.dat")) || !QFile::exists(u.ordner.filePath("datfiles/myadw.dat")));
+    MyMess *m = u.einrichten("eigene Eingaben");
+    QVERIFY(m);
+    // Own input has no file to miss: no warning, straight to the dialog.
+    QVERIFY(!dialogGezeigt(u.t->skript, Art::Warnung, "Wandlerparameter"));
+    QWidget *d = fenster("AD-Wandler: Parametereingabe");
+    QVERIFY(d);
+    const QList<QComboBox *> felder = d->findChildren<QComboBox *>();
+    QCOMPARE(felder.size(), 8);
+    felder[0]->setEditText(" Test ");
+    felder[1]->setCurrentText("2400");
+    felder[2]->setCurrentText("7");
+    felder[3]->setCurrentText("ungerade (odd)");
+    felder[4]->setCurrentText("2");
+    felder[5]->setEditText("d");
+    felder[6]->setCurrentText("true");
+    felder[7]->setCurrentText("false");
+    QVERIFY(klick(knopf(d, "Werte übernehmen")));
+
+    QFile datei(u.ordner.filePath("datfiles/myadw.dat"));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(datei.readAll()),
+             QString("Test\n2400\nungerade (odd)\n7\n2\nD\nDtr:true\nRts:false"));
+    QCOMPARE(w->lE_Wandler->text(), QString("Test, 2400, ungerade (odd), 7, 2, D, Dtr:true, Rts:false"));
+    QString text;
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Information, "Wandlerparameter", &text));
+    QCOMPARE(text, QString("<b>Die Wandlerdaten wurden in './datfiles/myadw.dat'\nim aktuellen Verzeichnis gespeichert!</b>"));
+    QTRY_VERIFY(!fenster("AD-Wandler: Parametereingabe"));
+
+    // The port buttons are used again from "Schnittstelle auswählen".
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    QCOMPARE(u.fake->lastSettings.baud, 2400);
+    QCOMPARE(u.fake->lastSettings.dataBits, 7);
+    QCOMPARE(u.fake->lastSettings.parity, SerialPort::Parity::Odd);
+    QCOMPARE(u.fake->lastSettings.stopBits, SerialPort::StopBits::Two);
+    QCOMPARE(u.fake->written, QByteArray("D"));   // "Test" is asked for its readings
+
+    // The stored parameters come back through "gespeicherte Wandlerdaten".
+    QVERIFY(klick(m->abbrechenKnopf));
+    QVERIFY(u.einrichten("gespeicherte Wandlerdaten"));
+    QCOMPARE(w->lE_Wandler->text(), QString("Test, 2400, ungerade (odd), 7, 2, D, Dtr: true, Rts: false"));
+}
+
+void TestMessung::messparameter_data()
+{
+    QTest::addColumn<QString>("intervall");
+    QTest::addColumn<QString>("faktor");
+    QTest::addColumn<bool>("angenommen");
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<int>("sollIntervall");
+    QTest::newRow("Dezimalkomma") << "2,7" << "10" << true << "2.7" << 2;
+    QTest::newRow("ganze Sekunden") << "5" << "1000" << true << "5" << 5;
+    QTest::newRow("null") << "0" << "10" << false << "0" << 3;
+    QTest::newRow("negativ") << "-4" << "10" << false << "-4" << 3;
+    QTest::newRow("keine Zahl") << "schnell" << "10" << false << "schnell" << 3;
+    QTest::newRow("unter einer Sekunde") << "0,5" << "10" << false << "0.5" << 3;
+}
+
+void TestMessung::messparameter()
+{
+    QFETCH(QString, intervall);
+    QFETCH(QString, faktor);
+    QFETCH(bool, angenommen);
+    QFETCH(QString, feld);
+    QFETCH(int, sollIntervall);
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m);
+
+    auto eingeben = [&](const QString &iv, const QString &einheit, const QString &f) -> QWidget * {
+        if (!klick(w->pB_messparam))
+            return nullptr;
+        QWidget *d = fenster("Messparameter");
+        if (!d)
+            return nullptr;
+        const QList<QLineEdit *> edits = d->findChildren<QLineEdit *>();
+        edits[0]->setText(iv);
+        edits[1]->setText(einheit);
+        d->findChild<QComboBox *>()->setCurrentText(f);
+        klick(knopf(d, "übernehmen"));
+        return d;
+    };
+    // A valid interval first, so that a refused entry has one to keep.
+    QVERIFY(eingeben("3", "mV", "1"));
+    QTRY_VERIFY(!fenster("Messparameter"));
+    QCOMPARE(m->messintervall, 3);
+
+    QWidget *d = eingeben(intervall, "pH", faktor);
+    QVERIFY(d);
+    QCOMPARE(d->findChildren<QLineEdit *>().at(0)->text(), feld);
+    QCOMPARE(m->messintervall, sollIntervall);
+    QString text;
+    QCOMPARE(dialogGezeigt(u.t->skript, Art::Warnung, "Messparameter", &text), !angenommen);
+    if (angenommen) {
+        QTRY_VERIFY(!fenster("Messparameter"));
+        QCOMPARE(m->messeinheit, QString("pH"));
+        QCOMPARE(m->wandlerfaktor, faktor.toInt());
+        const QString p = w->tE_param->toPlainText();
+        QVERIFY2(p.contains(QString("Messintervall: %1").arg(sollIntervall)), qPrintable(p));
+        QVERIFY(p.contains("Messwerteinheit: pH"));
+        QVERIFY(p.contains(QString("Wandlerfaktor: %1").arg(faktor)));
+    } else {
+        QVERIFY(text.contains("mindestens 1 Sekunde"));
+        QVERIFY(fenster("Messparameter"));   // still open for a correction
+        QCOMPARE(m->messeinheit, QString("mV"));
+    }
+
+    // The tick timer runs with the interval taken.
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    u.fake->feed(vc820(1.5));
+    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(m->messTimer);
+    QCOMPARE(m->messTimer->interval(), sollIntervall * 1000);
+    QVERIFY(klick(m->beendenKnopf));
+}
+
+void TestMessung::abbrechenLaesstNichtsZurueck_data()
+{
+    QTest::addColumn<QString>("wann");
+    QTest::newRow("nach der Geräteauswahl") << "auswahl";
+    QTest::newRow("im Wandlerdialog") << "dialog";
+    QTest::newRow("nach dem Öffnen") << "offen";
+    QTest::newRow("Return-Tastenmessung eingerichtet") << "tasten";
+}
+
+void TestMessung::abbrechenLaesstNichtsZurueck()
+{
+    QFETCH(QString, wann);
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = nullptr;
+    if (wann == "tasten") {
+        QVERIFY(klick(w->pB_messen));
+        QVERIFY(klick(knopf(fenster("Messung mit/ohne Bürette"), "gewöhnliche Bürette")));
+        u.t->skript.knopf("weiter");
+        QVERIFY(klick(knopf(fenster("Return-Tastenmessung"), "ok")));
+        m = u.waehlen("Voltcraft VC-820");
+    } else {
+        m = u.einrichten(wann == "dialog" ? "eigene Eingaben" : "Voltcraft VC-820");
+    }
+    QVERIFY(m);
+    QPointer<MyMess> messung = m;
+    QPointer<FakeSerialPort> port;
+    if (wann == "offen") {
+        QVERIFY(u.portOeffnen("ttyFAKE0"));
+        port = u.fake;
+        QVERIFY(port->isOpen());
+    }
+    if (wann == "dialog")
+        QVERIFY(klick(knopf(fenster("AD-Wandler: Parametereingabe"), "abbrechen")));
+    else
+        QVERIFY(klick(m->abbrechenKnopf));
+
+    QVERIFY(!w->aktuelleMessung);
+    QTRY_VERIFY(messung.isNull());
+    QVERIFY(w->findChildren<MyMess *>().isEmpty());
+    QVERIFY(!port || port.isNull());
+    QVERIFY(!fenster("AD-Wandler: Parametereingabe"));
+    QVERIFY(!knopf(w, "abbrechen"));
+    QVERIFY(!knopf(w, "Kalibriermessung") || !knopf(w, "Kalibriermessung")->isVisible());
+    for (QWidget *k : {static_cast<QWidget *>(w->pB_messen), static_cast<QWidget *>(w->pB_beenden),
+                       static_cast<QWidget *>(w->pB_einlesen), static_cast<QWidget *>(w->pB_zeichnen),
+                       static_cast<QWidget *>(w->pB_loeschen)})
+        QVERIFY(k->isVisible());
+    QVERIFY(!w->mess_group_frame->isVisible());
+    QVERIFY(!w->pB_zeigeUSB->isVisible());
+    QVERIFY(!w->tastenMessung);
+    QVERIFY(!w->messungLaeuft);
+
+    // A new measurement can be set up afterwards.
+    QVERIFY(u.einrichten("Voltcraft VC-820"));
+}
+
+void TestMessung::startOhneOffeneSchnittstelle()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    u.fake->close();
+    QVERIFY(klick(w->pB_messstart));
+    QString text;
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Information, "Messung nicht möglich", &text));
+    QCOMPARE(text, QString("<b>Die Schnittstelle 'ttyFAKE0\n' ist nicht geöffnet!</b>"));
+    QVERIFY(!w->messungLaeuft);
+    QVERIFY(m->vorStart);
+    QVERIFY(klick(m->abbrechenKnopf));
+}
+
+void TestMessung::muellGibtNull_data()
+{
+    QTest::addColumn<QString>("geraet");
+    QTest::addColumn<QByteArray>("muell");
+    QTest::newRow("VC-820 lauter 0xFF") << "Voltcraft VC-820" << QByteArray(14, char(0xFF));
+    QTest::newRow("VC-820 Bruchstück") << "Voltcraft VC-820" << QByteArray::fromHex("17aa");
+    QTest::newRow("UT70B Buchstaben") << "UNI-T UT70B" << QByteArray("xyzxyzxyz\r\n");
+    QTest::newRow("MS8250D Nullbytes") << "Mastech MS8250D" << QByteArray(18, '\0');
+    QTest::newRow("ADW-16 Text") << "Steiber ADW-16" << QByteArray("OVER?!\r\n");
+    QTest::newRow("ME-42 Überlauf") << "Voltcraft ME-42" << QByteArray("DC   OL     V\r");
+    QTest::newRow("ME-42 Binärmüll") << "Voltcraft ME-42" << QByteArray("\x01\x80\xfe\x00\xff\x7f\x02\r", 8);
+}
+
+void TestMessung::muellGibtNull()
+{
+    QFETCH(QString, geraet);
+    QFETCH(QByteArray, muell);
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten(geraet);
+    QVERIFY(m);
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    m->aktuellerWert = 99;
+    u.fake->feed(muell);
+    // Frames cut by their time window arrive a little later.
+    QTRY_VERIFY(m->wertErhalten());
+    QCOMPARE(m->aktuellerWert, 0.0);
+    QCOMPARE(textZeilen(w->tE_ADWwerte).value(0), QString("0"));
+
+    // A reading of 0 is recorded like any other.
+    QVERIFY(klick(w->pB_messstart));
+    QCOMPARE(w->yWerte, QVector<double>{0.0});
+    QCOMPARE(w->xWerte, QVector<double>{0.0});
+    QVERIFY(klick(m->beendenKnopf));
+    QCOMPARE(zeilen(w->listWidget), QStringList{"1. 0/0"});
+}
+
+void TestMessung::aufnahmeSperrtUndEndeGibtFrei()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    u.fake->feed(vc820(1.234));
+    QCOMPARE(textZeilen(w->tE_ADWwerte), QStringList{"1.234"});
+    QVERIFY(klick(w->pB_messstart));
+
+    // Recording: the panel is away, the current values and the end button are there.
+    QVERIFY(w->messungLaeuft);
+    QCOMPARE(u.t->status(), QString("Aufnahme von Messwerten"));
+    QVERIFY(!w->mess_group_frame->isVisible());
+    QVERIFY(!w->pB_messstart->isVisible());
+    QVERIFY(w->lE_Xaktuell->isVisible() && w->lE_Yaktuell->isVisible());
+    QVERIFY(w->pB_grossanzeige->isVisible());
+    QVERIFY(m->beendenKnopf->isVisible());
+    QCOMPARE(m->beendenKnopf->geometry(), QRect(197, 508, 140, 26));
+    QVERIFY(!knopf(w, "abbrechen"));
+    QVERIFY(!knopf(w, "Kalibriermessung"));
+    QCOMPARE(w->lE_Yaktuell->text(), QString("1.234"));
+    QCOMPARE(w->lE_Xaktuell->text(), QString("0"));
+    QCOMPARE(zeilen(w->messListe), QStringList{"1. 0/1.234"});
+    QCOMPARE(w->xEinheiten, QStringList{"sec"});
+    QCOMPARE(w->yEinheiten, QStringList{"---"});
+
+    for (int i = 0; i < w->menuAktionen.size(); ++i)
+        QCOMPARE(w->menuAktionen[i]->signalsBlocked(), i != 4 && i != 5);
+    QAction *oeffnen = nullptr;
+    for (QAction *mm : w->menuBar()->actions())
+        if (mm->menu())
+            for (QAction *a : mm->menu()->actions())
+                if (a->text() == "Datei &öffnen...")
+                    oeffnen = a;
+    QVERIFY(oeffnen && oeffnen->signalsBlocked());
+    QVERIFY(w->listWidget->signalsBlocked());
+    for (QToolButton *b : w->werkzeugKnoepfe)
+        QCOMPARE(b->signalsBlocked(), b != w->infosKnopf);
+
+    // Readings arriving between ticks change what the next tick records.
+    u.fake->feed(vc820(-2.5));
+    m->send2usb();
+    QCOMPARE(w->yWerte, (QVector<double>{1.234, -2.5}));
+    QCOMPARE(w->label->text(), QString("2 Messwerte"));
+
+    // Escape on the main window ends the measurement.
+    QTest::keyClick(w, Qt::Key_Escape);
+    QString text;
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Information, "Ende der Messung", &text));
+    QCOMPARE(text, QString("<b>Die Messung wurde beendet!</b>"));
+    QVERIFY(!w->messungLaeuft);
+    QVERIFY(!w->aktuelleMessung);
+    QCOMPARE(u.t->status(), QString("Die Aufnahme von Messwerten ist abgeschlossen"));
+    for (QAction *a : w->menuAktionen)
+        QVERIFY(!a->signalsBlocked());
+    QVERIFY(!oeffnen->signalsBlocked());
+    QVERIFY(!w->listWidget->signalsBlocked());
+    for (QToolButton *b : w->werkzeugKnoepfe)
+        QVERIFY(!b->signalsBlocked());
+    for (QWidget *k : {static_cast<QWidget *>(w->pB_messen), static_cast<QWidget *>(w->pB_beenden),
+                       static_cast<QWidget *>(w->pB_einlesen)})
+        QVERIFY(k->isVisible());
+    QVERIFY(!w->lE_Xaktuell->isVisible());
+    QVERIFY(!w->pB_grossanzeige->isVisible());
+    QVERIFY(w->rB_PunkteKurve->isEnabled());
+
+    // The curve is rebuilt from the recorded rows.
+    QVERIFY(!w->messListe);
+    QCOMPARE(w->yWerte, (QVector<double>{1.234, -2.5}));
+    QCOMPARE(w->urYWerte, w->yWerte);
+    QCOMPARE(w->urXWerte, w->xWerte);
+    QCOMPARE(w->kurvenAnzahl, 1);
+    QCOMPARE(w->wertAnzahl, 2);
+    QCOMPARE(w->kurvenEnden, QVector<int>{2});
+    QCOMPARE(w->kurvenBereiche, (QVector<int>{0, 2}));
+    QCOMPARE(w->xEinheiten, QStringList{"sec"});
+    QCOMPARE(w->yEinheitLabel->text(), QString("---"));
+    QCOMPARE(zeilen(w->listWidget).size(), 2);
+    QVERIFY(w->messInfos.startsWith("Messreihe vom "));
+    QVERIFY(w->messInfos.endsWith(", 2 Messwerte"));
+    QCOMPARE(w->kurvenInfos, QStringList{w->messInfos});
+    QTRY_VERIFY(w->findChildren<MyMess *>().isEmpty());
+
+    // With a curve in the store a new measurement is refused.
+    u.t->skript.leeren();
+    QVERIFY(klick(w->pB_messen));
+    QVERIFY(klick(knopf(fenster("Messung mit/ohne Bürette"), "ohne Volumenerfassung")));
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Warnung, "Messung nicht möglich!", &text));
+}
+
+void TestMessung::endeOhneMesswerte()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    QVERIFY(klick(w->pB_messstart));
+    m->send2usb();
+    QVERIFY(w->xWerte.isEmpty());   // no reading yet: nothing recorded
+    u.t->skript.leeren();
+    QVERIFY(klick(m->beendenKnopf));
+    QString text;
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Information, "Ende der Messung", &text));
+    QCOMPARE(text, QString("<b>Es liegen keine Messwerte vor!</b>"));
+    QCOMPARE(u.t->skript.anzahl(), 1);   // no save dialog for nothing
+    QVERIFY(w->xWerte.isEmpty());
+    QCOMPARE(w->listWidget->count(), 0);
+    QVERIFY(w->pB_messen->isVisible());
+}
+
+void TestMessung::verbindungVerloren()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    u.fake->feed(vc820(3.5));
+    QVERIFY(klick(w->pB_messstart));
+    u.fake->feed(vc820(3.75));
+    m->send2usb();
+    QCOMPARE(w->yWerte.size(), 2);
+
+    u.fake->fail("Gerät entfernt");
+    QCOMPARE(u.t->status(), QString("Verbindung zum Messgerät unterbrochen – die bisherigen Messwerte bleiben erhalten."));
+    QVERIFY(m->verbindungVerloren());
+    QVERIFY(!m->messTimer->isActive());
+    // Nothing more is recorded, neither by a stray tick nor by late bytes.
+    u.fake->feed(vc820(9.0));
+    m->send2usb();
+    QCOMPARE(w->xWerte.size(), 2);
+    QCOMPARE(w->yWerte.size(), 2);
+    QVERIFY(w->messungLaeuft);
+    QVERIFY(m->beendenKnopf->isVisible());
+
+    QVERIFY(klick(m->beendenKnopf));
+    QCOMPARE(w->yWerte, (QVector<double>{3.5, 3.75}));
+    QCOMPARE(zeilen(w->listWidget).size(), 2);
+    QVERIFY(!w->messungLaeuft);
+    QVERIFY(w->pB_messen->isVisible());
+}
+
+void TestMessung::abfrageWiederholtSichVorDemStart()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft ME-42");
+    QVERIFY(m);
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    QCOMPARE(u.fake->writes, QList<QByteArray>{"D"});
+    // Before the start the request repeats once per interval.
+    QTRY_COMPARE_WITH_TIMEOUT(u.fake->writes.size(), 2, 3000);
+    u.fake->feed("DC -1.234   V\r");
+    QCOMPARE(m->aktuellerWert, -1.234);
+    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(!m->abfrageTimer);
+    QCOMPARE(u.fake->writes.size(), 3);   // the tick at the start asks again
+    QCOMPARE(w->yWerte, QVector<double>{-1.234});   // and records the answer before
+    u.fake->feed("DC  2.000   V\r");
+    m->send2usb();
+    QCOMPARE(u.fake->writes.size(), 4);
+    QCOMPARE(w->yWerte, (QVector<double>{-1.234, 2.0}));
+    QVERIFY(klick(m->beendenKnopf));
+}
+
+void TestMessung::buerettenWahl_data()
+{
+    QTest::addColumn<bool>("ohne");
+    QTest::addColumn<bool>("tasten");
+    QTest::addColumn<bool>("gleichlauf");
+    QTest::addColumn<QString>("folgt");   // window that follows "ok"; empty: none
+    QTest::newRow("nichts gewählt") << false << false << false << "Messung mit/ohne Bürette";
+    QTest::newRow("ohne Volumen") << true << false << false << "AD-Wandler-Auswahl";
+    QTest::newRow("Gleichlauf") << false << false << true << "Gleichlaufbürette: Maßlösung";
+    QTest::newRow("Returntaste") << false << true << false << "Return-Tastenmessung";
+    QTest::newRow("ohne und Returntaste") << true << true << false << "Return-Tastenmessung";
+    QTest::newRow("ohne und Gleichlauf") << true << false << true << "Gleichlaufbürette: Maßlösung";
+}
+
+void TestMessung::buerettenWahl()
+{
+    QFETCH(bool, ohne);
+    QFETCH(bool, tasten);
+    QFETCH(bool, gleichlauf);
+    QFETCH(QString, folgt);
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    u.t->skript.knopf("weiter");
+    QVERIFY(klick(w->pB_messen));
+    QWidget *f = fenster("Messung mit/ohne Bürette");
+    QVERIFY(f);
+    auto *rOhne = knopf<QRadioButton>(f, "ohne Vol.-Erfassung");
+    auto *rTasten = knopf<QRadioButton>(f, "ja mit Returntaste");
+    auto *rGleich = knopf<QRadioButton>(f, "nein ohne Returntaste");
+    QVERIFY(rOhne && rTasten && rGleich);
+    QVERIFY(!rOhne->isChecked() && !rTasten->isChecked() && !rGleich->isChecked());
+    rOhne->setChecked(ohne);
+    rTasten->setChecked(tasten);
+    rGleich->setChecked(gleichlauf);
+    QVERIFY(klick(knopf(f, "ok")));
+    QTRY_VERIFY(fenster(folgt));
+    QCOMPARE(w->tastenMessung, tasten);
+    if (folgt == "Messung mit/ohne Bürette")
+        QCOMPARE(u.t->skript.anzahl(), 0);
+    else
+        QTRY_VERIFY(!fenster("Messung mit/ohne Bürette"));
+}
+
+void TestMessung::zeit100ml_data()
+{
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<int>("zeit");   // 0: refused
+    QTest::newRow("Dezimalkomma abgeschnitten") << "120,5" << 120;
+    QTest::newRow("Vorgabetext") << "Zeit in sec" << 0;
+    QTest::newRow("null") << "0" << 0;
+    QTest::newRow("negativ") << "-5" << 0;
+}
+
+void TestMessung::zeit100ml()
+{
+    QFETCH(QString, eingabe);
+    QFETCH(int, zeit);
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    u.t->skript.knopf("weiter");
+    QVERIFY(klick(w->pB_messen));
+    QVERIFY(klick(knopf(fenster("Messung mit/ohne Bürette"), "Gleichlaufbürette")));
+    QWidget *f = fenster("Gleichlaufbürette: Maßlösung");
+    QVERIFY(f);
+    auto *e = f->findChild<QLineEdit *>();
+    QCOMPARE(e->text(), QString("Zeit in sec"));
+    e->setText(eingabe);
+    QTest::keyClick(e, Qt::Key_Return);
+    QTRY_VERIFY(!fenster("Gleichlaufbürette: Maßlösung"));
+    QCOMPARE(w->gleichlaufBuerette, zeit > 0);
+    QCOMPARE(bool(fenster("AD-Wandler-Auswahl")), zeit > 0);
+    QCOMPARE(dialogGezeigt(u.t->skript, Art::Information, "Zeit für 100 ml Maßlösung"), zeit == 0);
+    if (zeit == 0)
+        return;
+    QCOMPARE(w->zeit100ml, zeit);
+    MyMess *m = u.waehlen("Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(!w->pB_secml->isVisible());
+    QVERIFY(w->tE_param->toPlainText().contains("100ml-Zeit: 120 [sec]"));
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    u.fake->feed(vc820(4.0));
+    QVERIFY(klick(w->pB_messstart));
+    QCOMPARE(w->xEinheiten, QStringList{"ml"});
+    QVERIFY(klick(m->beendenKnopf));
+    QCOMPARE(w->xEinheitLabel->text(), QString("ml"));
+}
+
+void TestMessung::tastenmessung()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    QVERIFY(klick(w->pB_messen));
+    QVERIFY(klick(knopf(fenster("Messung mit/ohne Bürette"), "gewöhnliche Bürette")));
+    QVERIFY(w->tastenMessung);
+    QWidget *f = fenster("Return-Tastenmessung");
+    QVERIFY(f);
+    auto *spin = f->findChild<QDoubleSpinBox *>();
+    QCOMPARE(spin->value(), 1.0);
+    QCOMPARE(spin->minimum(), 0.5);
+    QCOMPARE(spin->maximum(), 4.0);
+    spin->setValue(0.5);
+    u.t->skript.knopf("weiter");
+    QVERIFY(klick(knopf(f, "ok")));
+    MyMess *m = u.waehlen("Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(!w->pB_secml->isVisible());
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    u.fake->feed(vc820(2.0));
+
+    QTest::keyClick(w, Qt::Key_Return);   // no measurement yet: nothing happens
+    QVERIFY(w->xWerte.isEmpty());
+
+    QVERIFY(klick(w->pB_messstart));
+    QCOMPARE(zeilen(w->listWidget), QStringList{"1. 0/2"});
+    QCOMPARE(w->lE_Xaktuell->text(), QString("0"));
+    QCOMPARE(w->lE_Yaktuell->text(), QString("2"));
+    // Ticks record nothing in this mode.
+    m->send2usb();
+    QCOMPARE(w->xWerte.size(), 1);
+
+    u.fake->feed(vc820(2.25));
+    QTest::keyClick(w, Qt::Key_Return);
+    spin->setValue(2.0);   // the step was taken at the first press
+    u.fake->feed(vc820(3.5));
+    QTest::keyClick(w, Qt::Key_Enter);
+    QCOMPARE(zeilen(w->messListe), (QStringList{"1. 0/2", "2. 0.5/2.25", "3. 1/3.5"}));
+    QCOMPARE(zeilen(w->listWidget), zeilen(w->messListe));
+    QCOMPARE(w->xEinheitLabel->text(), QString("ml"));
+    QCOMPARE(w->lE_Xaktuell->text(), QString("1"));
+    QCOMPARE(w->lE_Yaktuell->text(), QString("3.5"));
+    QCOMPARE(w->xWerte, (QVector<double>{0, 0.5, 1.0}));
+
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->messungLaeuft);
+    QVERIFY(!w->tastenMessung);
+    QCOMPARE(w->xWerte, (QVector<double>{0, 0.5, 1.0}));
+    QCOMPARE(w->yWerte, (QVector<double>{2.0, 2.25, 3.5}));
+    QCOMPARE(w->xEinheiten, QStringList{"ml"});
+    QCOMPARE(w->xEinheitLabel->text(), QString("ml"));
+
+    // Return after the end records nothing.
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(w->xWerte.size(), 3);
+}
+
+void TestMessung::messenMitGeladenerKurve()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    w->kurveAnhaengen({1, 2}, {3, 4}, "ml", "pH", "Datei");
+    w->kurvenAnzahl = 1;
+    w->listWidget->addItems({"1.  1/3", "2.  2/4"});
+    QVERIFY(klick(w->pB_messen));
+    QVERIFY(klick(knopf(fenster("Messung mit/ohne Bürette"), "ohne Volumenerfassung")));
+    QString text;
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Warnung, "Messung nicht möglich!", &text));
+    QCOMPARE(text, QString("<b>Eine Messung ist erst möglich, wenn\ndie aktuelle Messkurve gelöscht wird!</b>"));
+    QVERIFY(!fenster("AD-Wandler-Auswahl"));
+    QCOMPARE(w->xWerte, (QVector<double>{1, 2}));
+    QVERIFY(!w->aktuelleMessung);
+}
+
+QTEST_MAIN(TestMessung)
+#include "tst_messung.moc"

@@ -1,0 +1,395 @@
+// The live measurement end to end: the meter simulator speaks each protocol on
+// a pseudo-terminal, the program opens it by its typed name through the real
+// serial port, records, ends, and the curve holds what the meter showed.
+// Also the Return-key and constant-flow burette modes and a meter that is
+// pulled out during the recording.
+#include "messtest.h"
+
+#include "data/nativdatei.h"
+#include "measurement/qtserialport.h"
+
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+
+using namespace messtest;
+
+namespace {
+
+// The simulator as a child process; its first output line is the terminal path.
+struct Simulator
+{
+    QProcess prozess;
+    QString pfad;
+
+    bool starten(const QStringList &args)
+    {
+        prozess.start(QStringLiteral(METERSIM_PFAD), args);
+        if (!prozess.waitForStarted(5000))
+            return false;
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!prozess.canReadLine() && uhr.elapsed() < 5000)
+            prozess.waitForReadyRead(100);
+        pfad = QString::fromLocal8Bit(prozess.readLine()).trimmed();
+        return pfad.startsWith(QLatin1Char('/'));
+    }
+
+    /// The values the simulator reports as sent ("gesendet: x").
+    QVector<double> gesendet()
+    {
+        QVector<double> werte;
+        const QString text = QString::fromLocal8Bit(prozess.readAllStandardError());
+        const QRegularExpression zeile(QStringLiteral("^gesendet: (\\S+)$"), QRegularExpression::MultilineOption);
+        for (auto it = zeile.globalMatch(text); it.hasNext();)
+            werte << it.next().captured(1).toDouble();
+        return werte;
+    }
+
+    ~Simulator()
+    {
+        if (prozess.state() != QProcess::NotRunning) {
+            prozess.terminate();
+            if (!prozess.waitForFinished(3000))
+                prozess.kill();
+            prozess.waitForFinished(3000);
+        }
+    }
+};
+
+/// Everything a port's bytesReceived() delivered so far, in order.
+QByteArray allesEmpfangene(const QSignalSpy &spy)
+{
+    QByteArray b;
+    for (const QList<QVariant> &signal : spy)
+        b += signal.at(0).toByteArray();
+    return b;
+}
+
+/// Sets interval, unit and factor in "Messparameter".
+bool messparameterSetzen(MyWidget *w, const QString &einheit, const QString &faktor)
+{
+    if (!klick(w->pB_messparam))
+        return false;
+    QWidget *d = fenster(QStringLiteral("Messparameter"));
+    if (!d)
+        return false;
+    d->findChildren<QLineEdit *>().at(1)->setText(einheit);
+    d->findChild<QComboBox *>()->setCurrentText(faktor);
+    return klick(knopf(d, QStringLiteral("übernehmen")));
+}
+
+/// Answers the save question with "nein" (no info text) and the file dialog
+/// with @p pfad; returns the file as read back.
+data::NativDatei speichern(messtest::Messumgebung &u, const QString &pfad)
+{
+    QWidget *frage = fenster(QStringLiteral("Speicherung der Messreihe"));
+    auto *nein = knopf<QRadioButton>(frage, QStringLiteral("nein"));
+    if (!nein)
+        return {};
+    nein->setChecked(true);
+    u.t->skript.datei(pfad);
+    klick(knopf(frage, QStringLiteral("weiter")));
+    return data::ladeNativDatei(pfad);
+}
+
+} // namespace
+
+class TestMessungE2e : public QObject
+{
+    Q_OBJECT
+private slots:
+    void protokolle_data();
+    void protokolle();
+    void rampeFolgtDemGeraet();
+    void tastenmessung();
+    void gleichlaufbuerette();
+    void geraetAbgezogen();
+    void adapterOeffnetPseudoterminal();
+    void adapterMeldetVerlustEinmal();
+    void adapterOeffnenScheitert_data();
+    void adapterOeffnenScheitert();
+};
+
+void TestMessungE2e::protokolle_data()
+{
+    QTest::addColumn<QString>("simulator");
+    QTest::addColumn<QString>("geraet");
+    QTest::addColumn<QString>("wert");       // what the meter shows
+    QTest::addColumn<QString>("faktor");
+    QTest::addColumn<QString>("einheit");
+    QTest::addColumn<double>("soll");        // the recorded Y
+    QTest::addColumn<QString>("sollText");   // the row text of Y
+
+    QTest::newRow("VC-820 negativ") << "vc820" << "Voltcraft VC-820" << "-2.345" << "1" << "" << -2.345 << "-2.345";
+    QTest::newRow("UT70B") << "ut70b" << "UNI-T UT70B" << "12.34" << "1" << "V" << 12.34 << "12.34";
+    QTest::newRow("MS8250D") << "ms8250d" << "Mastech MS8250D" << "3.456" << "1" << "" << 3.456 << "3.456";
+    QTest::newRow("ADW-16 Faktor 10") << "adw16" << "Steiber ADW-16" << "2.345" << "10" << "pH" << 23.45 << "23.45";
+    QTest::newRow("ME-42 auf Anfrage") << "me42" << "Voltcraft ME-42" << "-1.234" << "1" << "mV" << -1.234 << "-1.234";
+    QTest::newRow("M3850D auf Anfrage") << "m3850d" << "Voltcraft M3850D" << "0.512" << "100" << "" << 51.2 << "51.2";
+}
+
+void TestMessungE2e::protokolle()
+{
+    QFETCH(QString, simulator);
+    QFETCH(QString, geraet);
+    QFETCH(QString, wert);
+    QFETCH(QString, faktor);
+    QFETCH(QString, einheit);
+    QFETCH(double, soll);
+    QFETCH(QString, sollText);
+
+    Simulator sim;
+    QVERIFY(sim.starten({simulator, "--wert", wert, "--intervall", "150"}));
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten(geraet);
+    QVERIFY(m);
+    QVERIFY(messparameterSetzen(w, einheit, faktor));
+    QVERIFY(u.portOeffnen(sim.pfad));
+    QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
+    QCOMPARE(m->aktuellerWert, soll);
+    QCOMPARE(textZeilen(w->tE_ADWwerte).last(), sollText);
+
+    QVERIFY(klick(w->pB_messstart));
+    QTRY_VERIFY_WITH_TIMEOUT(w->xWerte.size() >= 3, 8000);
+    const QStringList zeilenBeimEnde = zeilen(w->messListe);
+    QVERIFY(klick(m->beendenKnopf));
+
+    // The curve holds exactly the recorded rows, each with the meter's value.
+    QCOMPARE(zeilen(w->listWidget), zeilenBeimEnde);
+    const int n = w->xWerte.size();
+    QCOMPARE(n, zeilenBeimEnde.size());
+    QCOMPARE(w->yWerte.size(), n);
+    for (int i = 0; i < n; ++i) {
+        QCOMPARE(w->yWerte[i], soll);
+        QVERIFY2(zeilenBeimEnde[i].startsWith(QString("%1. ").arg(i + 1)), qPrintable(zeilenBeimEnde[i]));
+        QVERIFY2(zeilenBeimEnde[i].endsWith("/" + sollText), qPrintable(zeilenBeimEnde[i]));
+    }
+    // X: the tick at the start and the first timer tick give 0, then one
+    // second per tick (timers may come a little late, never early).
+    QCOMPARE(w->xWerte[0], 0.0);
+    for (int i = 1; i < n; ++i) {
+        QVERIFY2(w->xWerte[i] >= w->xWerte[i - 1], qPrintable(zeilenBeimEnde.join(" | ")));
+        QVERIFY2(qAbs(w->xWerte[i] - (i - 1)) < 0.5, qPrintable(zeilenBeimEnde.join(" | ")));
+    }
+    QCOMPARE(w->urYWerte, w->yWerte);
+    QCOMPARE(w->xEinheiten, QStringList{"sec"});
+    QCOMPARE(w->yEinheiten, QStringList{einheit.isEmpty() ? QString("---") : einheit});
+    QCOMPARE(w->kurvenAnzahl, 1);
+    QVERIFY(!w->messungLaeuft);
+    QTRY_VERIFY(w->findChildren<MyMess *>().isEmpty());
+
+    // The end offers to save; the file holds the recorded curve.
+    const data::NativDatei d = speichern(u, u.ordner.filePath("messung.vxl"));
+    QVERIFY2(d.ok(), qPrintable(d.fehler.text));
+    QCOMPARE(d.x, w->xWerte);
+    QCOMPARE(d.y, w->yWerte);
+    QCOMPARE(d.xEinheit, QString("sec"));
+    QCOMPARE(d.yEinheit, einheit.isEmpty() ? QString("---") : einheit);
+}
+
+void TestMessungE2e::rampeFolgtDemGeraet()
+{
+    // A rising series: each tick records a value the meter has just sent.
+    Simulator sim;
+    QVERIFY(sim.starten({"vc820", "--reihe", "rampe", "--start", "1", "--ende", "3", "--dauer", "8",
+                         "--intervall", "100", "--zeigen"}));
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(u.portOeffnen(sim.pfad));
+    QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
+    QVERIFY(klick(w->pB_messstart));
+    QTRY_VERIFY_WITH_TIMEOUT(w->xWerte.size() >= 4, 8000);
+    QVERIFY(klick(m->beendenKnopf));
+
+    const QVector<double> gesendet = sim.gesendet();
+    QVERIFY(gesendet.size() >= 10);
+    for (int i = 0; i < w->yWerte.size(); ++i) {
+        const double y = w->yWerte[i];
+        if (i > 0)
+            QVERIFY2(y > w->yWerte[i - 1], qPrintable(QString("%1 nach %2").arg(y).arg(w->yWerte[i - 1])));
+        // The display has three decimals; the report six significant digits.
+        bool gefunden = false;
+        for (double g : gesendet)
+            gefunden = gefunden || qAbs(g - y) <= 0.0006;
+        QVERIFY2(gefunden, qPrintable(QString::number(y)));
+    }
+}
+
+void TestMessungE2e::tastenmessung()
+{
+    Simulator sim;
+    QVERIFY(sim.starten({"vc820", "--wert", "7.25", "--intervall", "150"}));
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    QVERIFY(klick(w->pB_messen));
+    QVERIFY(klick(knopf(fenster("Messung mit/ohne Bürette"), "gewöhnliche Bürette")));
+    QWidget *f = fenster("Return-Tastenmessung");
+    QVERIFY(f);
+    f->findChild<QDoubleSpinBox *>()->setValue(0.5);
+    u.t->skript.knopf("weiter");
+    QVERIFY(klick(knopf(f, "ok")));
+    MyMess *m = u.waehlen("Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(u.portOeffnen(sim.pfad));
+    QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
+    QVERIFY(klick(w->pB_messstart));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClick(w, Qt::Key_Escape);
+
+    QVERIFY(!w->messungLaeuft);
+    QCOMPARE(w->xWerte, (QVector<double>{0, 0.5, 1.0, 1.5}));
+    QCOMPARE(w->yWerte, (QVector<double>{7.25, 7.25, 7.25, 7.25}));
+    QCOMPARE(zeilen(w->listWidget), (QStringList{"1. 0/7.25", "2. 0.5/7.25", "3. 1/7.25", "4. 1.5/7.25"}));
+    QCOMPARE(w->xEinheiten, QStringList{"ml"});
+
+    const data::NativDatei d = speichern(u, u.ordner.filePath("titration.vxl"));
+    QVERIFY2(d.ok(), qPrintable(d.fehler.text));
+    QCOMPARE(d.x, (QVector<double>{0, 0.5, 1.0, 1.5}));
+    QCOMPARE(d.y, w->yWerte);
+    QCOMPARE(d.xEinheit, QString("ml"));
+}
+
+void TestMessungE2e::gleichlaufbuerette()
+{
+    Simulator sim;
+    QVERIFY(sim.starten({"ms8250d", "--wert", "4.5", "--intervall", "150"}));
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    QVERIFY(klick(w->pB_messen));
+    QVERIFY(klick(knopf(fenster("Messung mit/ohne Bürette"), "Gleichlaufbürette")));
+    QWidget *f = fenster("Gleichlaufbürette: Maßlösung");
+    QVERIFY(f);
+    f->findChild<QLineEdit *>()->setText("120");
+    u.t->skript.knopf("weiter");
+    QVERIFY(klick(knopf(f, "übernehmen")));
+    MyMess *m = u.waehlen("Mastech MS8250D");
+    QVERIFY(m);
+    QVERIFY(u.portOeffnen(sim.pfad));
+    QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
+    QVERIFY(klick(w->pB_messstart));
+    QTRY_VERIFY_WITH_TIMEOUT(w->xWerte.size() >= 3, 8000);
+    QVERIFY(klick(m->beendenKnopf));
+
+    // 100 ml in 120 s: one tick later, 100 / 120 ml more.
+    const int n = w->xWerte.size();
+    QCOMPARE(w->xWerte[0], 0.0);
+    for (int i = 1; i < n; ++i)
+        QVERIFY2(qAbs(w->xWerte[i] - 100.0 / 120.0 * (i - 1)) < 0.4, qPrintable(zeilen(w->listWidget).join(" | ")));
+    QVERIFY(w->xWerte[n - 1] > 0.5);
+    for (double y : w->yWerte)
+        QCOMPARE(y, 4.5);
+    QCOMPARE(w->xEinheiten, QStringList{"ml"});
+}
+
+void TestMessungE2e::geraetAbgezogen()
+{
+    Simulator sim;
+    QVERIFY(sim.starten({"vc820", "--wert", "2.5", "--intervall", "150"}));
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(u.portOeffnen(sim.pfad));
+    QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
+    QVERIFY(klick(w->pB_messstart));
+    QTRY_VERIFY_WITH_TIMEOUT(w->xWerte.size() >= 2, 5000);
+
+    sim.prozess.kill();
+    sim.prozess.waitForFinished(3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m->verbindungVerloren(), 5000);
+    QCOMPARE(u.t->status(), QString("Verbindung zum Messgerät unterbrochen – die bisherigen Messwerte bleiben erhalten."));
+    QVERIFY(!m->port->isOpen());
+    QVERIFY(!m->messTimer->isActive());
+    const QVector<double> bisher = w->yWerte;
+    QVERIFY(bisher.size() >= 2);
+    QCOMPARE(w->xWerte.size(), bisher.size());
+
+    // The program stays responsive: a queued call runs at once.
+    bool gelaufen = false;
+    QTimer::singleShot(0, [&] { gelaufen = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(gelaufen, 1000);
+    QCOMPARE(w->yWerte, bisher);
+
+    // End and save as usual.
+    QVERIFY(klick(m->beendenKnopf));
+    QCOMPARE(w->yWerte, bisher);
+    QCOMPARE(zeilen(w->listWidget).size(), bisher.size());
+    QVERIFY(!w->messungLaeuft);
+    QVERIFY(w->pB_messen->isVisible());
+}
+
+void TestMessungE2e::adapterOeffnetPseudoterminal()
+{
+    // A pseudo-terminal has no DTR/RTS lines; switching them on is no error.
+    Simulator sim;
+    QVERIFY(sim.starten({"adw16", "--wert", "1.5", "--intervall", "50"}));
+    measurement::QtSerialPort port;
+    QSignalSpy daten(&port, &measurement::SerialPort::bytesReceived);
+    QSignalSpy verlust(&port, &measurement::SerialPort::failed);
+    measurement::SerialPort::Settings s;
+    s.name = sim.pfad;
+    s.baud = 9600;
+    s.dtr = true;
+    s.rts = true;
+    QVERIFY2(port.open(s), qPrintable(port.errorString()));
+    QVERIFY(port.isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(allesEmpfangene(daten).contains("1.5000\r\n"), 5000);
+    QCOMPARE(verlust.count(), 0);
+    port.close();
+    QVERIFY(!port.isOpen());
+    QCOMPARE(port.write("D"), qint64(-1));
+}
+
+void TestMessungE2e::adapterMeldetVerlustEinmal()
+{
+    Simulator sim;
+    QVERIFY(sim.starten({"vc820", "--wert", "2", "--intervall", "50"}));
+    measurement::QtSerialPort port;
+    QSignalSpy daten(&port, &measurement::SerialPort::bytesReceived);
+    QSignalSpy verlust(&port, &measurement::SerialPort::failed);
+    measurement::SerialPort::Settings s;
+    s.name = sim.pfad;
+    QVERIFY(port.open(s));
+    QTRY_VERIFY_WITH_TIMEOUT(daten.count() > 0, 5000);
+    sim.prozess.kill();
+    sim.prozess.waitForFinished(3000);
+    QTRY_COMPARE_WITH_TIMEOUT(verlust.count(), 1, 5000);
+    QVERIFY(!port.isOpen());
+    QVERIFY(!verlust.first().at(0).toString().isEmpty());
+    // The lost port is closed: no error after error keeps the loop busy.
+    QTest::qWait(200);
+    QCOMPARE(verlust.count(), 1);
+}
+
+void TestMessungE2e::adapterOeffnenScheitert_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("leer") << "";
+    QTest::newRow("nur Blanks") << "   ";
+    QTest::newRow("gibt es nicht") << "/dev/vexolab-gibt-es-nicht";
+}
+
+void TestMessungE2e::adapterOeffnenScheitert()
+{
+    QFETCH(QString, name);
+    measurement::QtSerialPort port;
+    QSignalSpy verlust(&port, &measurement::SerialPort::failed);
+    measurement::SerialPort::Settings s;
+    s.name = name;
+    QVERIFY(!port.open(s));
+    QVERIFY(!port.isOpen());
+    QVERIFY(!port.errorString().isEmpty());
+    QCOMPARE(verlust.count(), 0);   // never opened, nothing lost
+}
+
+QTEST_MAIN(TestMessungE2e)
+#include "tst_messung_e2e.moc"
