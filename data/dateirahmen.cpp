@@ -36,9 +36,15 @@ QLabel *text(QWidget *eltern, const QString &text, const QRect &geometrie, int p
 {
     auto *l = new QLabel(text, eltern);
     l->setGeometry(geometrie);
-    if (punkt > 0) {
-        QFont f = l->font();
+    QFont f = l->font();
+    if (punkt > 0)
         f.setPointSize(punkt);
+    // The frames have fixed sizes; with a wide desktop font a line would be
+    // cut off at the frame's edge, so the font shrinks until the text fits.
+    const int platz = qMin(geometrie.width(), eltern->width() - geometrie.x());
+    l->setFont(f);
+    while (f.pointSize() > 7 && l->sizeHint().width() > platz) {
+        f.setPointSize(f.pointSize() - 1);
         l->setFont(f);
     }
     return l;
