@@ -17,3 +17,6 @@ add_gui_test(tst_messung_e2e messtest.h fakeserialport.h)
 target_compile_definitions(tst_messung_e2e PRIVATE VEXOLAB_DATFILES="${PROJECT_SOURCE_DIR}/resources/datfiles"
                                                    METERSIM_PFAD="$<TARGET_FILE:metersim>")
 add_dependencies(tst_messung_e2e metersim)
+# Timing-sensitive serial tests run alone, so that a busy machine does not
+# stretch the meters' frame windows.
+set_tests_properties(tst_metersim tst_messung_e2e PROPERTIES RUN_SERIAL TRUE)
