@@ -115,6 +115,15 @@ private slots:
     void adapterOeffnenScheitert();
 };
 
+// With VEXOLAB_BILDER set to a folder, pictures of the window are kept there
+// for a look at the measuring screens.
+static void bildAblegen(QWidget *w, const char *name)
+{
+    const QByteArray ziel = qgetenv("VEXOLAB_BILDER");
+    if (!ziel.isEmpty())
+        w->grab().save(QString::fromLocal8Bit(ziel) + "/" + name + ".png");
+}
+
 void TestMessungE2e::protokolle_data()
 {
     QTest::addColumn<QString>("simulator");
@@ -207,7 +216,9 @@ void TestMessungE2e::rampeFolgtDemGeraet()
     QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
     QVERIFY(klick(w->pB_messstart));
     QTRY_VERIFY_WITH_TIMEOUT(w->xWerte.size() >= 4, 8000);
+    bildAblegen(w, "messung_laeuft");
     QVERIFY(klick(m->beendenKnopf));
+    bildAblegen(w, "messung_beendet");
 
     const QVector<double> gesendet = sim.gesendet();
     QVERIFY(gesendet.size() >= 10);
