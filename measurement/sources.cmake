@@ -35,6 +35,7 @@ target_sources(appui PRIVATE
   measurement/qtserialport.cpp
   measurement/mymess.h
   measurement/mymess.cpp
+  measurement/mymess_einrichten.cpp
   measurement/mytaste.h
   measurement/mytaste.cpp
 )

@@ -1,0 +1,438 @@
+// The measurement object's setup: parameters from the parameter file or
+// the converter dialog, the measuring parameters, listing and opening the
+// port, and the live readings before and during the measurement.
+#include "measurement/mymess.h"
+
+#include "app/mywidget.h"
+#include "measurement/framereader.h"
+#include "measurement/messablauf.h"
+#include "measurement/messparameter.h"
+#include "measurement/mytaste.h"
+#include "measurement/protocols.h"
+#include "measurement/qtserialport.h"
+#include "measurement/readingtext.h"
+#include "ui/dialoge.h"
+#include "ui/myframe.h"
+#include "ui/mylabel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QFont schrift(const QWidget *w, int punkt, bool fett)
+{
+    QFont f = w->font();
+    f.setPointSize(punkt);
+    f.setBold(fett);
+    return f;
+}
+
+} // namespace
+
+measurement::Wandlerparameter MyMess::wandlerparameter() const
+{
+    measurement::Wandlerparameter p;
+    p.geraetName = geraetName;
+    p.baudrate = baudrate;
+    p.paritaet = paritaet;
+    p.datenbits = datenbits;
+    p.stoppbits = stoppbits;
+    p.sendezeichen = sendezeichen;
+    p.dtr = dtr;
+    p.rts = rts;
+    return p;
+}
+
+void MyMess::setzeWandlerparameter(const measurement::Wandlerparameter &p)
+{
+    geraetName = p.geraetName;
+    baudrate = p.baudrate;
+    paritaet = p.paritaet;
+    datenbits = p.datenbits;
+    stoppbits = p.stoppbits;
+    sendezeichen = p.sendezeichen;
+    dtr = p.dtr;
+    rts = p.rts;
+}
+
+bool MyMess::istDauersender() const
+{
+    return measurement::isDauersender(geraetName);
+}
+
+double MyMess::kalibrierterWert(double y) const
+{
+    if (!kalibriert || anzeigeWerte.size() < 2 || referenzWerte.size() < 2
+        || anzeigeWerte[1] == anzeigeWerte[0])
+        return y;
+    const double steigung = (referenzWerte[1] - referenzWerte[0]) / (anzeigeWerte[1] - anzeigeWerte[0]);
+    const double offset = referenzWerte[1] - steigung * anzeigeWerte[1];
+    return steigung * y + offset;
+}
+
+void MyMess::setzePort(measurement::SerialPort *neuerPort)
+{
+    if (port == neuerPort)
+        return;
+    delete m_leser;
+    m_leser = nullptr;
+    if (port) {
+        port->close();
+        port->deleteLater();
+    }
+    port = neuerPort;
+    if (!port)
+        return;
+    port->setParent(this);
+    connect(port, &measurement::SerialPort::failed, this, &MyMess::portVerloren);
+}
+
+void MyMess::portAnlegen()
+{
+    if (port)
+        return;
+    setzePort(mainwin->portFabrik ? mainwin->portFabrik(this) : new measurement::QtSerialPort(this));
+}
+
+// ---- Parameters ----
+
+bool MyMess::parameterdateiLaden(const QString &geraetSchluessel)
+{
+    if (QDir::currentPath() != mainwin->startVerzeichnis)
+        QDir::setCurrent(mainwin->startVerzeichnis);
+    // "eigene Eingaben" has no file: the dialog follows without a warning.
+    if (geraetSchluessel.isEmpty())
+        return false;
+    const QString pfad = measurement::parameterdateiPfad(geraetSchluessel);
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        dialoge::warnung(mainwin, QStringLiteral("Wandlerparameter"),
+                         QStringLiteral("<b>Die Parameterdatei '%1'\nist nicht vorhanden!</b>").arg(pfad));
+        return false;
+    }
+    setzeWandlerparameter(measurement::parseParameterdatei(datei.readAll()));
+    datei.close();
+    parameterAnwenden();
+    return true;
+}
+
+void MyMess::parameterAnwenden()
+{
+    MyWidget *w = mainwin;
+    for (QWidget *k : {static_cast<QWidget *>(w->pB_beenden), static_cast<QWidget *>(w->pB_loeschen),
+                       static_cast<QWidget *>(w->pB_zeichnen), static_cast<QWidget *>(w->pB_einlesen),
+                       static_cast<QWidget *>(w->pB_messen)})
+        k->hide();
+    w->lE_sendEdit_usb->setText(sendezeichen.toUpper());
+    if (measurement::sendefelderVerbergen(wandlerparameter())) {
+        w->lE_sendEdit_usb->hide();
+        w->l_sendezeichen->hide();
+    }
+    portAnlegen();
+    wandlerDaten = measurement::wandlerText(wandlerparameter());
+    w->lE_Wandler->setText(wandlerDaten);
+    w->tE_param->setHtml(measurement::startParamText(w->gleichlaufBuerette, w->zeit100ml));
+}
+
+void MyMess::wandlerDialog()
+{
+    if (m_wandlerDialog && m_wandlerDialog->isVisible()) {
+        m_wandlerDialog->activateWindow();
+        return;
+    }
+    auto *d = new QFrame(this, Qt::Dialog);
+    m_wandlerDialog = d;
+    d->setWindowTitle(QStringLiteral("AD-Wandler: Parametereingabe"));
+    d->setFont(mainwin->font());
+    d->setFixedSize(350, 365);
+    d->move(mainwin->zentriertFuer(350, 365));
+
+    struct Feld {
+        const char *label;
+        QStringList eintraege;
+        bool editierbar;
+    };
+    const Feld felder[] = {
+        {"Bezeichnung:", {}, true},
+        {"Baudrate: ", {"600", "1200", "2400", "4800", "9600", "19200"}, false},
+        {"Datenbits: ", {"5", "6", "7", "8"}, false},
+        {"Parität: ", {"keine (none)", "ungerade (odd)", "gerade (even)"}, false},
+        {"Stoppbits: ", {"1", "2", "1.5"}, false},
+        {"Sendezeichen: ", {}, true},
+        {"Dtr-Signal: ", {"true", "false"}, false},
+        {"Rts-Signal: ", {"false", "true"}, false},
+    };
+    m_wandlerFelder.clear();
+    int y = 15;
+    for (const Feld &f : felder) {
+        auto *l = new QLabel(QString::fromUtf8(f.label), d);
+        l->setGeometry(20, y, 120, 28);
+        auto *c = new QComboBox(d);
+        c->setGeometry(150, y, 180, 28);
+        c->addItems(f.eintraege);
+        c->setEditable(f.editierbar);
+        m_wandlerFelder.append(c);
+        y += 38;
+    }
+    m_wandlerFelder.first()->setFocus();
+
+    auto *ok = new QPushButton(QStringLiteral("Werte übernehmen"), d);
+    ok->setGeometry(20, 322, 160, 30);
+    ok->setDefault(true);
+    auto *ab = new QPushButton(QStringLiteral("abbrechen"), d);
+    ab->setGeometry(210, 322, 120, 30);
+    connect(ok, &QPushButton::clicked, this, &MyMess::my_adwparam);
+    connect(ab, &QPushButton::clicked, this, [this] {
+        myadw_close();
+        // Cancelling the converter input cancels the whole setup.
+        abbruch_parameter();
+    });
+    d->show();
+}
+
+void MyMess::my_adwparam()
+{
+    MyWidget *w = mainwin;
+    if (m_wandlerFelder.size() < 8)
+        return;
+    w->pB_openttyusb->setFont(schrift(w->pB_openttyusb, w->pB_openttyusb->font().pointSize(), true));
+    w->pB_zeigeUSB->setFont(schrift(w->pB_zeigeUSB, w->pB_zeigeUSB->font().pointSize(), true));
+    w->pB_messstart->hide();
+    w->pB_openttyusb->hide();
+
+    measurement::Wandlerparameter roh;
+    roh.geraetName = m_wandlerFelder[0]->currentText();
+    roh.baudrate = m_wandlerFelder[1]->currentText();
+    roh.datenbits = m_wandlerFelder[2]->currentText();
+    roh.paritaet = m_wandlerFelder[3]->currentText();
+    roh.stoppbits = m_wandlerFelder[4]->currentText();
+    roh.sendezeichen = m_wandlerFelder[5]->currentText();
+    roh.dtr = m_wandlerFelder[6]->currentText();
+    roh.rts = m_wandlerFelder[7]->currentText();
+    const measurement::Wandlerparameter p = measurement::dialogEingabe(roh);
+    setzeWandlerparameter(p);
+    wandlerDaten = measurement::dialogWandlerText(p);
+
+    const QString pfad = QStringLiteral("./datfiles/") + QStringLiteral("myadw.dat");
+    QFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        datei.write(measurement::myadwDateiText(p).toUtf8());
+    datei.close();
+    dialoge::information(w, QStringLiteral("Wandlerparameter"),
+                         QStringLiteral("<b>Die Wandlerdaten wurden in '") + pfad
+                             + QStringLiteral("'\nim aktuellen Verzeichnis gespeichert!</b>"));
+
+    w->lE_Wandler->setText(wandlerDaten);
+    if (m_wandlerDialog)
+        m_wandlerDialog->deleteLater();
+    m_wandlerFelder.clear();
+
+    for (QWidget *k : {static_cast<QWidget *>(w->pB_beenden), static_cast<QWidget *>(w->pB_loeschen),
+                       static_cast<QWidget *>(w->pB_zeichnen), static_cast<QWidget *>(w->pB_einlesen),
+                       static_cast<QWidget *>(w->pB_messen)})
+        k->hide();
+    w->lE_sendEdit_usb->setText(sendezeichen);
+    portAnlegen();
+}
+
+void MyMess::myadw_close()
+{
+    if (abbrechenKnopf)
+        abbrechenKnopf->hide();
+    mainwin->pB_beenden->show();
+}
+
+void MyMess::messparam()
+{
+    if (m_messparamFrame && m_messparamFrame->isVisible()) {
+        m_messparamFrame->activateWindow();
+        return;
+    }
+    auto *f = new QFrame(this, Qt::Window);
+    m_messparamFrame = f;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setWindowTitle(QStringLiteral("Messparameter"));
+    f->setFont(mainwin->font());
+    f->setFixedSize(320, 280);
+    f->move(mainwin->zentriertFuer(320, 280));
+
+    auto *l1 = new QLabel(QStringLiteral("Messintervall  [sec]:"), f);
+    l1->setGeometry(20, 20, 170, 26);
+    m_intervallEdit = new QLineEdit(QStringLiteral("1"), f);
+    m_intervallEdit->setGeometry(200, 20, 100, 26);
+    auto *l2 = new QLabel(QStringLiteral("Messwerteinheit:"), f);
+    l2->setGeometry(20, 60, 170, 26);
+    m_einheitEdit = new QLineEdit(messeinheit, f);
+    m_einheitEdit->setGeometry(200, 60, 100, 26);
+    auto *l3 = new QLabel(QStringLiteral("Wandlerfaktor zur korrekten Mess-\nwertanzeige [1, 10, 100, 1000]:"), f);
+    l3->setGeometry(20, 100, 280, 40);
+    auto *l4 = new QLabel(QStringLiteral("Faktor: "), f);
+    l4->setGeometry(20, 150, 170, 26);
+    m_faktorBox = new QComboBox(f);
+    m_faktorBox->setGeometry(200, 150, 100, 26);
+    m_faktorBox->addItems({QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("1000")});
+    auto *l5 = new QLabel(QStringLiteral("(1 für VC-Multimeter)"), f);
+    l5->setGeometry(20, 180, 200, 22);
+    l5->setFont(schrift(l5, 9, false));
+
+    auto *ok = new QPushButton(QStringLiteral("übernehmen"), f);
+    ok->setGeometry(40, 232, 110, 30);
+    ok->setDefault(true);
+    auto *ab = new QPushButton(QStringLiteral("abbrechen"), f);
+    ab->setGeometry(170, 232, 110, 30);
+    connect(ok, &QPushButton::clicked, this, &MyMess::ok_messparam);
+    connect(ab, &QPushButton::clicked, f, &QWidget::close);
+    connect(m_einheitEdit, &QLineEdit::returnPressed, ok, &QPushButton::click);
+    if (mainwin->zweiKanalModus)
+        connect(mainwin->tE_param, &QTextEdit::textChanged, f, &QWidget::close);
+
+    m_einheitEdit->selectAll();
+    f->show();
+    m_einheitEdit->setFocus();
+}
+
+void MyMess::ok_messparam()
+{
+    if (!m_messparamFrame)
+        return;
+    const auto pruefung = measurement::checkMessparameter(
+        m_intervallEdit->text(), m_einheitEdit->text(), m_faktorBox->currentText());
+    m_intervallEdit->setText(pruefung.intervallText);
+    if (!pruefung.werte) {
+        // An interval below one second would let the tick timer fire without
+        // pause: the entry is refused and the interval set before stays.
+        dialoge::warnung(m_messparamFrame, QStringLiteral("Messparameter"),
+                         QStringLiteral("<b>") + pruefung.fehler + QStringLiteral("</b>"));
+        m_intervallEdit->selectAll();
+        m_intervallEdit->setFocus();
+        return;
+    }
+    messintervall = pruefung.werte->messintervall;
+    messeinheit = pruefung.werte->messeinheit;
+    wandlerfaktor = pruefung.werte->wandlerfaktor;
+
+    QTextEdit *t = mainwin->tE_param;
+    t->setStyleSheet(QStringLiteral("color:red"));
+    if (!t->toPlainText().isEmpty())
+        t->clear();
+    t->insertHtml(measurement::messparameterText(*pruefung.werte, mainwin->gleichlaufBuerette, mainwin->zeit100ml));
+    // A running tick timer takes the new interval at once.
+    if (messTimer && messTimer->isActive())
+        messTimer->start(messintervall * 1000);
+    m_messparamFrame->close();
+}
+
+// ---- Port ----
+
+void MyMess::get_usbport()
+{
+    MyWidget *w = mainwin;
+    const QStringList namen = w->portNamenQuelle ? w->portNamenQuelle() : measurement::QtSerialPort::portNamen();
+    w->cB_portBox->addItems(namen);
+    // A port that the system does not list (a pseudo-terminal, a symbolic
+    // link) can be typed.
+    w->cB_portBox->setEditable(true);
+    w->pB_openttyusb->setToolTip(QStringLiteral("LMT-Klick öffnet die angezeigte Schnittstelle"));
+    w->pB_openttyusb->show();
+    w->pB_zeigeUSB->setGeometry(221, 326, 206, 31);
+    w->pB_zeigeUSB->setText(QStringLiteral("Schnittstelle auswählen --->"));
+    w->pB_zeigeUSB->setToolTip(QStringLiteral("rechts steht meistens\ndie aktive Schnittstelle"));
+    w->cB_portBox->setFocus();
+}
+
+void MyMess::openusbport()
+{
+    MyWidget *w = mainwin;
+    portAnlegen();
+    delete m_leser;
+    m_leser = new measurement::FrameReader(port, measurement::protocolFor(geraetName), this);
+    connect(m_leser, &measurement::FrameReader::readingReceived, this, &MyMess::portDaten);
+
+    m_portName = w->cB_portBox->currentText().trimmed();
+    if (istDauersender()) {
+        w->pB_messstart->setFocus();
+        w->lE_sendEdit_usb->hide();
+    }
+    m_verbindungVerloren = false;
+    if (!port->open(measurement::portSettings(wandlerparameter(), m_portName))) {
+        // The start names the port that is not open; the status bar says why.
+        w->statusBar()->showMessage(QStringLiteral("Die Schnittstelle '%1' konnte nicht geöffnet werden: %2")
+                                        .arg(m_portName, port->errorString()));
+    }
+
+    kalibrierKnopf = new QPushButton(QStringLiteral("Kalibriermessung"), w);
+    kalibrierKnopf->setGeometry(221, 326, 206, 31);
+    kalibrierKnopf->setFont(schrift(kalibrierKnopf, kalibrierKnopf->font().pointSize(), true));
+    kalibrierKnopf->setToolTip(QStringLiteral("Festlegung der Werte für eine 2-Punktkalibrierung"));
+    knopfListe.append(kalibrierKnopf);
+    kalibrierKnopf->show();
+    connect(kalibrierKnopf.data(), &QPushButton::clicked, this, &MyMess::kalibrierFrame);
+
+    w->pB_openttyusb->setFont(w->font());
+    w->pB_messstart->show();
+    w->pB_zeigeUSB->hide();
+    w->pB_openttyusb->hide();
+    w->lE_sendEdit_usb->clearFocus();
+
+    if (!istDauersender())
+        send2usb();
+    if (w->zweiKanalAngefordert)
+        zweiKanalmessung();
+}
+
+void MyMess::portVerloren(const QString &)
+{
+    // The device is gone: record nothing more, keep what was recorded, and
+    // let the user end and save as usual.
+    m_verbindungVerloren = true;
+    if (messTimer)
+        messTimer->stop();
+    if (abfrageTimer)
+        abfrageTimer->stop();
+    if (port)
+        port->close();
+    mainwin->statusBar()->showMessage(
+        QStringLiteral("Verbindung zum Messgerät unterbrochen – die bisherigen Messwerte bleiben erhalten."));
+}
+
+void MyMess::portDaten(double wert, const QString &)
+{
+    m_wertErhalten = true;
+    aktuellerWert = wandlerfaktor * wert;
+    if (!kalibrierModus) {
+        anzeigeAnhaengen(aktuellerWert);
+        return;
+    }
+    schreibe_werte2list();
+    if (kalibriert)
+        anzeigeAnhaengen(kalibrierterWert(aktuellerWert));
+}
+
+void MyMess::anzeigeAnhaengen(double wert)
+{
+    QTextEdit *t = mainwin->tE_ADWwerte;
+    QTextCursor c(t->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(measurement::readingText(wert) + QLatin1Char('\n'));
+    t->moveCursor(QTextCursor::End);
+}
+
+// ---- Start, ticks, recording ----
