@@ -38,11 +38,6 @@ Frames run(ProtocolId id, const QVector<Piece> &pieces, qint64 pollAtMs = -1)
     return out;
 }
 
-QByteArray ut(const char *hex)
-{
-    return QByteArray::fromHex(hex);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Piece)
