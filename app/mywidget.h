@@ -126,6 +126,12 @@ public:
     QPoint zentriertFuer(int breite, int hoehe) const;
     /// The no-data guard: false (after the warning) when no values are listed.
     bool werteVorhanden();
+    /// The no-data warning itself, for operations that test the values otherwise.
+    void keineWerteWarnung();
+    /// Features of later versions: the no-data guard as the feature will have
+    /// it (warning, silent or none), then a note that the feature is missing.
+    enum class Waechter { Warnung, Still, Keiner };
+    void nochNichtVerfuegbar(const QString &funktion, Waechter waechter = Waechter::Warnung);
 
     // ---- Reading files ----
     /// Forgets the cells picked in a file preview.
@@ -318,8 +324,4 @@ private:
     void werkzeugleistenAufbauen();
     void verbindungenHerstellen();
     void startzustand();
-    /// Features of later versions: the no-data guard as the feature will have
-    /// it (warning, silent or none), then a note that the feature is missing.
-    enum class Waechter { Warnung, Still, Keiner };
-    void nochNichtVerfuegbar(const QString &funktion, Waechter waechter = Waechter::Warnung);
 };

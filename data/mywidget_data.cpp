@@ -18,9 +18,14 @@ bool MyWidget::werteVorhanden()
 {
     if (listWidget->count() > 0)
         return true;
+    keineWerteWarnung();
+    return false;
+}
+
+void MyWidget::keineWerteWarnung()
+{
     meldung(QStringLiteral("Es liegen keine Messwerte vor!"),
             QStringLiteral("Zuerst eine Datei mit Messwerten laden!"));
-    return false;
 }
 
 void MyWidget::nochNichtVerfuegbar(const QString &funktion, Waechter waechter)

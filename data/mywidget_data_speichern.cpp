@@ -30,7 +30,7 @@ const QString gespeichert = QStringLiteral("Die Messwerte wurden gespeichert!");
 void MyWidget::infos_speichern()
 {
     if (xWerte.isEmpty()) {
-        meldung(QStringLiteral("Es liegen keine Messwerte vor!"), QStringLiteral("Zuerst eine Datei mit Messwerten laden!"));
+        keineWerteWarnung();
         return;
     }
     MyFrame *f = dateirahmen::neuerRahmen(this, QStringLiteral("Speicherung der Messreihe"), 460, 170, true);
@@ -76,7 +76,7 @@ void MyWidget::infosEingeben()
 void MyWidget::dateiSpeichern()
 {
     if (xWerte.isEmpty()) {
-        meldung(QStringLiteral("Es liegen keine Messwerte vor!"), QStringLiteral("Zuerst eine Datei mit Messwerten laden!"));
+        keineWerteWarnung();
         return;
     }
     dialoge::DateiDialog d;
@@ -193,7 +193,7 @@ void MyWidget::Infos_Messreihe()
         zusatzinfos = data::ladeZusatzinfos(dateiPfad);
     const std::optional<data::Meldung> box = data::infosMessreihe(kurvenAnzahl, kurvenInfos, zusatzinfos);
     if (!box) {
-        meldung(QStringLiteral("Es liegen keine Messwerte vor!"), QStringLiteral("Zuerst eine Datei mit Messwerten laden!"));
+        keineWerteWarnung();
         return;
     }
     dialoge::information(this, box->titel, box->text);

@@ -84,6 +84,21 @@ std::vector<Scale> prefixedScales()
     return scales;
 }
 
+// Seven-segment codes of the four digits (blank digits dark). An overload
+// shows " 0.L " at multiplier 1, as the meters' displays do.
+//
+// @return the number of decimals to mark with a point.
+int segmentCodes(Display &d, const unsigned char (&digitCodes)[10], unsigned char codeL, int (&codes)[4])
+{
+    for (int i = 0; i < 4; ++i)
+        codes[i] = d.digits[i] < 0 ? 0 : digitCodes[d.digits[i]];
+    if (!d.overload)
+        return d.scale.decimals;
+    codes[0] = 0, codes[1] = digitCodes[0], codes[2] = codeL, codes[3] = 0;
+    d.scale.multiplier = 1.0;
+    return 2;
+}
+
 QString digitsText(const Display &d)
 {
     QString text;
@@ -101,14 +116,7 @@ QByteArray encodeVc820(double value)
 {
     Display d = chooseDisplay(value, 3999, prefixedScales(), {1.0, 3, 0});
     int codes[4];
-    for (int i = 0; i < 4; ++i)
-        codes[i] = d.digits[i] < 0 ? 0 : kVc820DigitCodes[d.digits[i]];
-    int decimals = d.scale.decimals;
-    if (d.overload) {
-        codes[0] = 0, codes[1] = kVc820DigitCodes[0], codes[2] = kVc820CodeL, codes[3] = 0;
-        decimals = 2;
-        d.scale.multiplier = 1.0;
-    }
+    const int decimals = segmentCodes(d, kVc820DigitCodes, kVc820CodeL, codes);
     QByteArray f(kVc820FrameSize, '\0');
     for (int i = 0; i < kVc820FrameSize; ++i)
         f[i] = char((i + 1) << 4); // position marks in the high nibbles
@@ -157,14 +165,7 @@ QByteArray encodeMs8250d(double value)
 {
     Display d = chooseDisplay(value, 5999, prefixedScales(), {1.0, 3, 0});
     int codes[4];
-    for (int i = 0; i < 4; ++i)
-        codes[i] = d.digits[i] < 0 ? 0 : kMs8250dDigitCodes[d.digits[i]];
-    int decimals = d.scale.decimals;
-    if (d.overload) {
-        codes[0] = 0, codes[1] = kMs8250dDigitCodes[0], codes[2] = kMs8250dCodeL, codes[3] = 0;
-        decimals = 2;
-        d.scale.multiplier = 1.0;
-    }
+    const int decimals = segmentCodes(d, kMs8250dDigitCodes, kMs8250dCodeL, codes);
     QByteArray f(kMs8250dFrameSize, '\0');
     const auto put = [&f](int i, int bitNo, bool on) {
         if (on)

@@ -3,21 +3,12 @@
 // the farad flag (byte 10 bit 1).
 #include "measurement/ms8250d.h"
 
+#include "measurement/framebytes.h"
 #include "measurement/readingtext.h"
 
 namespace measurement {
 
 namespace {
-
-unsigned char byteAt(const QByteArray &frame, int i)
-{
-    return i < frame.size() ? static_cast<unsigned char>(frame.at(i)) : 0;
-}
-
-bool bit(const QByteArray &frame, int i, int n)
-{
-    return (byteAt(frame, i) >> n) & 1;
-}
 
 int gather(const int (&bits)[7][2], unsigned char p, unsigned char q)
 {
@@ -57,18 +48,18 @@ int ms8250dCodeB(unsigned char p, unsigned char q)
 
 QString ms8250dDisplayText(const QByteArray &frame)
 {
-    const auto b = [&frame](int i) { return byteAt(frame, i); };
+    const auto b = [&frame](int i) { return frameByte(frame, i); };
     QString text;
-    if (bit(frame, 2, 0))
+    if (frameBit(frame, 2, 0))
         text += QLatin1Char('-');
     text += digitText(ms8250dCodeA(b(2), b(3)));
-    if (bit(frame, 3, 6))
+    if (frameBit(frame, 3, 6))
         text += QLatin1Char('.');
     text += digitText(ms8250dCodeB(b(4), b(5)));
-    if (bit(frame, 5, 6))
+    if (frameBit(frame, 5, 6))
         text += QLatin1Char('.');
     text += digitText(ms8250dCodeA(b(5), b(6)));
-    if (bit(frame, 7, 2))
+    if (frameBit(frame, 7, 2))
         text += QLatin1Char('.');
     text += digitText(ms8250dCodeB(b(7), b(8)));
     return text;
@@ -76,17 +67,17 @@ QString ms8250dDisplayText(const QByteArray &frame)
 
 double ms8250dMultiplier(const QByteArray &frame)
 {
-    if (bit(frame, 9, 1) && bit(frame, 10, 1))
+    if (frameBit(frame, 9, 1) && frameBit(frame, 10, 1))
         return 1e-6;
-    if (bit(frame, 9, 2))
+    if (frameBit(frame, 9, 2))
         return 1000.0;
-    if (bit(frame, 8, 5))
+    if (frameBit(frame, 8, 5))
         return 1e-9;
-    if (bit(frame, 8, 4))
+    if (frameBit(frame, 8, 4))
         return 1e-6;
-    if (bit(frame, 8, 6))
+    if (frameBit(frame, 8, 6))
         return 1e6;
-    if (bit(frame, 9, 0) || bit(frame, 9, 5))
+    if (frameBit(frame, 9, 0) || frameBit(frame, 9, 5))
         return 0.001;
     return 1.0;
 }

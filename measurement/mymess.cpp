@@ -40,11 +40,6 @@ namespace {
 // otherwise grow it without end.
 constexpr int kAnzeigeZeilen = 500;
 
-QString hinweisNochNicht()
-{
-    return QStringLiteral("<b>Diese Funktion ist in dieser Version noch nicht verfügbar.</b>");
-}
-
 } // namespace
 
 MyMess::MyMess(MyWidget *mainWindow)
@@ -486,7 +481,7 @@ void MyMess::grossanzeigeAnlegen()
 
 void MyMess::Mess_Grossanzeige()
 {
-    dialoge::information(mainwin, QStringLiteral("Messwert - Großanzeige"), hinweisNochNicht());
+    mainwin->nochNichtVerfuegbar(QStringLiteral("Messwert - Großanzeige"), MyWidget::Waechter::Keiner);
 }
 
 void MyMess::show_in_mywidget()
@@ -497,7 +492,7 @@ void MyMess::show_in_mywidget()
 
 void MyMess::kalibrierFrame()
 {
-    dialoge::information(mainwin, QStringLiteral("Kalibrierung der Messwerte "), hinweisNochNicht());
+    mainwin->nochNichtVerfuegbar(QStringLiteral("Kalibrierung der Messwerte "), MyWidget::Waechter::Keiner);
 }
 
 void MyMess::input_Eichwert() {}
@@ -507,6 +502,6 @@ void MyMess::set_Eichwert() {}
 void MyMess::zweiKanalmessung()
 {
     // Without the second channel the first meter is measured on its own.
-    dialoge::information(mainwin, QStringLiteral("2-Kanalmessung"), hinweisNochNicht());
+    mainwin->nochNichtVerfuegbar(QStringLiteral("2-Kanalmessung"), MyWidget::Waechter::Keiner);
     mainwin->zweiKanalAngefordert = false;
 }

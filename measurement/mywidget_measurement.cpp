@@ -25,11 +25,6 @@
 
 namespace {
 
-QString hinweisNochNicht()
-{
-    return QStringLiteral("<b>Diese Funktion ist in dieser Version noch nicht verfügbar.</b>");
-}
-
 QPushButton *knopf(const QString &text, QWidget *eltern, int x, int y, int b, int h)
 {
     auto *k = new QPushButton(text, eltern);
@@ -433,7 +428,7 @@ void MyWidget::get_werte_taste_2_kanal()
 void MyWidget::pB_GrossanzeigeKlick()
 {
     if (!aktuelleMessung) {
-        dialoge::information(this, QStringLiteral("Messwert - Großanzeige"), hinweisNochNicht());
+        nochNichtVerfuegbar(QStringLiteral("Messwert - Großanzeige"), Waechter::Keiner);
         return;
     }
     aktuelleMessung->grossanzeigeAn = false;

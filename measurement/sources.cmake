@@ -3,6 +3,7 @@ target_sources(appcore PRIVATE
   measurement/messablauf.h
   measurement/messablauf.cpp
   measurement/serialport.h
+  measurement/framebytes.h
   measurement/readingtext.h
   measurement/readingtext.cpp
   measurement/adw16.h

@@ -3,16 +3,12 @@
 // has the ranges 4.000 nF ... 40.00 mF without the gap at range "2".
 #include "measurement/ut70b.h"
 
+#include "measurement/framebytes.h"
 #include "measurement/readingtext.h"
 
 namespace measurement {
 
 namespace {
-
-unsigned char byteAt(const QByteArray &frame, int i)
-{
-    return i < frame.size() ? static_cast<unsigned char>(frame.at(i)) : 0;
-}
 
 // One row of the table: scales of the ranges "0", "1", ... and of any other range.
 struct Row
@@ -55,15 +51,15 @@ Ut70bScale ut70bScale(char function, char range)
 QString ut70bDisplayText(const QByteArray &frame)
 {
     QString text;
-    if ((byteAt(frame, 6) >> 2) & 1)
+    if ((frameByte(frame, 6) >> 2) & 1)
         text += QLatin1Char('-');
     for (int i = 1; i <= 4 && i < frame.size(); ++i)
-        text += QChar(byteAt(frame, i));
-    if (byteAt(frame, 6) & 1)
+        text += QChar(frameByte(frame, i));
+    if (frameByte(frame, 6) & 1)
         text = QStringLiteral("0L");
     if (frame.size() < 6)
         return text;
-    const Ut70bScale s = ut70bScale(char(byteAt(frame, 5)), char(byteAt(frame, 0)));
+    const Ut70bScale s = ut70bScale(char(frameByte(frame, 5)), char(frameByte(frame, 0)));
     if (s.point >= 0) {
         const int pos = s.point + (text.startsWith(QLatin1Char('-')) ? 1 : 0);
         if (pos <= text.size())
@@ -77,7 +73,7 @@ double decodeUt70b(const QByteArray &frame)
     const double shown = parseReading(ut70bDisplayText(frame));
     if (frame.size() < 6)
         return shown;
-    return shown * ut70bScale(char(byteAt(frame, 5)), char(byteAt(frame, 0))).multiplier;
+    return shown * ut70bScale(char(frameByte(frame, 5)), char(frameByte(frame, 0))).multiplier;
 }
 
 } // namespace measurement

@@ -1,23 +1,10 @@
 // Voltcraft VC-820 decoder; bit layout of the FS9721 display chip.
 #include "measurement/vc820.h"
 
+#include "measurement/framebytes.h"
 #include "measurement/readingtext.h"
 
 namespace measurement {
-
-namespace {
-
-unsigned char byteAt(const QByteArray &frame, int i)
-{
-    return i < frame.size() ? static_cast<unsigned char>(frame.at(i)) : 0;
-}
-
-bool bit(const QByteArray &frame, int i, int n)
-{
-    return (byteAt(frame, i) >> n) & 1;
-}
-
-} // namespace
 
 int vc820SegmentCode(unsigned char a, unsigned char b)
 {
@@ -27,14 +14,14 @@ int vc820SegmentCode(unsigned char a, unsigned char b)
 QString vc820DisplayText(const QByteArray &frame)
 {
     QString text;
-    if (bit(frame, 1, 3))
+    if (frameBit(frame, 1, 3))
         text += QLatin1Char('-');
     for (int digit = 0; digit < 4; ++digit) {
         const int a = 1 + 2 * digit;
         // The point bit sits in the first byte of the digit it stands before.
-        if (digit > 0 && bit(frame, a, 3))
+        if (digit > 0 && frameBit(frame, a, 3))
             text += QLatin1Char('.');
-        const int code = vc820SegmentCode(byteAt(frame, a), byteAt(frame, a + 1));
+        const int code = vc820SegmentCode(frameByte(frame, a), frameByte(frame, a + 1));
         for (int d = 0; d < 10; ++d) {
             if (kVc820DigitCodes[d] == code) {
                 text += QLatin1Char(char('0' + d));
@@ -47,15 +34,15 @@ QString vc820DisplayText(const QByteArray &frame)
 
 double vc820Multiplier(const QByteArray &frame)
 {
-    if (bit(frame, 9, 1))
+    if (frameBit(frame, 9, 1))
         return 1000.0;
-    if (bit(frame, 9, 2))
+    if (frameBit(frame, 9, 2))
         return 1e-9;
-    if (bit(frame, 9, 3))
+    if (frameBit(frame, 9, 3))
         return 1e-6;
-    if (bit(frame, 10, 1))
+    if (frameBit(frame, 10, 1))
         return 1e6;
-    if (bit(frame, 10, 3))
+    if (frameBit(frame, 10, 3))
         return 0.001;
     return 1.0;
 }

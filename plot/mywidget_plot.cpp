@@ -182,10 +182,8 @@ void MyWidget::punktGeklickt(MyPunkt *p, Qt::MouseButton taste, Qt::MouseButtons
 
 void MyWidget::daten_rechteY_Achse()
 {
-    if (listWidget->count() == 0) {
-        werteVorhanden();
+    if (!werteVorhanden())
         return;
-    }
     const std::optional<plot::RechteAchse> r = plot::rechteAchseBerechnen(xWerte, yWerte, kurvenBereiche);
     if (kurvenAnzahl != 2 || !r)
         return;
@@ -212,10 +210,8 @@ void MyWidget::daten_rechteY_Achse()
 
 void MyWidget::hide_rechteYachse()
 {
-    if (listWidget->count() == 0) {
-        werteVorhanden();
+    if (!werteVorhanden())
         return;
-    }
     if (kurvenAnzahl <= 1 || !rechteYAchse)
         return;
     rechteYAchse = false;

@@ -4,14 +4,12 @@
 // Also the Return-key and constant-flow burette modes and a meter that is
 // pulled out during the recording.
 #include "messtest.h"
+#include "simulatorprozess.h"
 
 #include "data/nativdatei.h"
 #include "measurement/qtserialport.h"
 
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
@@ -20,46 +18,7 @@ using namespace messtest;
 
 namespace {
 
-// The simulator as a child process; its first output line is the terminal path.
-struct Simulator
-{
-    QProcess prozess;
-    QString pfad;
-
-    bool starten(const QStringList &args)
-    {
-        prozess.start(QStringLiteral(METERSIM_PFAD), args);
-        if (!prozess.waitForStarted(5000))
-            return false;
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!prozess.canReadLine() && uhr.elapsed() < 5000)
-            prozess.waitForReadyRead(100);
-        pfad = QString::fromLocal8Bit(prozess.readLine()).trimmed();
-        return pfad.startsWith(QLatin1Char('/'));
-    }
-
-    /// The values the simulator reports as sent ("gesendet: x").
-    QVector<double> gesendet()
-    {
-        QVector<double> werte;
-        const QString text = QString::fromLocal8Bit(prozess.readAllStandardError());
-        const QRegularExpression zeile(QStringLiteral("^gesendet: (\\S+)$"), QRegularExpression::MultilineOption);
-        for (auto it = zeile.globalMatch(text); it.hasNext();)
-            werte << it.next().captured(1).toDouble();
-        return werte;
-    }
-
-    ~Simulator()
-    {
-        if (prozess.state() != QProcess::NotRunning) {
-            prozess.terminate();
-            if (!prozess.waitForFinished(3000))
-                prozess.kill();
-            prozess.waitForFinished(3000);
-        }
-    }
-};
+using Simulator = SimulatorProzess;
 
 /// Everything a port's bytesReceived() delivered so far, in order.
 QByteArray allesEmpfangene(const QSignalSpy &spy)

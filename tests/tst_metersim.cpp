@@ -17,6 +17,7 @@
 
 #include "measurement/frameassembler.h"
 #include "measurement/protocols.h"
+#include "simulatorprozess.h"
 
 using namespace measurement;
 
@@ -67,37 +68,7 @@ private:
     int m_fd = -1;
 };
 
-struct Sim
-{
-    QProcess prozess;
-    QString pfad;
-
-    bool starten(const QStringList &args)
-    {
-        prozess.start(QStringLiteral(METERSIM_PATH), args);
-        if (!prozess.waitForStarted(5000))
-            return false;
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!prozess.canReadLine() && uhr.elapsed() < 5000)
-            prozess.waitForReadyRead(100);
-        pfad = QString::fromLocal8Bit(prozess.readLine()).trimmed();
-        return !pfad.isEmpty();
-    }
-    bool beenden()
-    {
-        ::kill(pid_t(prozess.processId()), SIGTERM);
-        return prozess.waitForFinished(5000) && prozess.exitStatus() == QProcess::NormalExit
-               && prozess.exitCode() == 0;
-    }
-    ~Sim()
-    {
-        if (prozess.state() != QProcess::NotRunning) {
-            prozess.kill();
-            prozess.waitForFinished(2000);
-        }
-    }
-};
+using Sim = SimulatorProzess;
 
 QVector<double> werte(const ProtocolInfo &p, const QVector<QByteArray> &frames)
 {
@@ -250,7 +221,7 @@ void TestMetersim::decodeCommand()
     QFETCH(QString, ausgabe);
     QFETCH(int, code);
     QProcess p;
-    p.start(QStringLiteral(METERSIM_PATH), args);
+    p.start(QStringLiteral(METERSIM_PFAD), args);
     QVERIFY(p.waitForFinished(5000));
     QCOMPARE(p.exitCode(), code);
     QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), ausgabe);
