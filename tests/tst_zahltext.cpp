@@ -1,4 +1,6 @@
-// Number texts with fixed decimals: rounding, padding and the exponent form.
+// Number texts with fixed decimals (rounding, padding, exponent form) and the
+// one rule by which numbers are read from text.
+#include "ui/zahllesen.h"
 #include "ui/zahltext.h"
 
 #include <QTest>
@@ -9,6 +11,8 @@ class TestZahltext : public QObject
 private slots:
     void text_data();
     void text();
+    void lesen_data();
+    void lesen();
 };
 
 void TestZahltext::text_data()
@@ -43,6 +47,48 @@ void TestZahltext::text()
     QFETCH(int, d);
     QFETCH(QString, soll);
     QCOMPARE(zahlText(x, d), soll);
+}
+
+void TestZahltext::lesen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("zahl");
+    QTest::addColumn<double>("soll");
+    QTest::newRow("ganze Zahl") << "42" << true << 42.0;
+    QTest::newRow("Dezimalpunkt") << "7.25" << true << 7.25;
+    QTest::newRow("Dezimalkomma") << "7,25" << true << 7.25;
+    QTest::newRow("Komma mit Exponent") << "1,5e3" << true << 1500.0;
+    QTest::newRow("Vorzeichen und Leerzeichen") << "  -0.5 " << true << -0.5;
+    QTest::newRow("Plus und großes E") << "+2E-3" << true << 0.002;
+    QTest::newRow("Punkt ohne Vorkomma") << ".5" << true << 0.5;
+    QTest::newRow("Punkt ohne Nachkomma") << "5." << true << 5.0;
+    QTest::newRow("größte endliche Zahl") << "1.7976931348623157e308" << true << 1.7976931348623157e308;
+    QTest::newRow("leer") << "" << false << 0.0;
+    QTest::newRow("nur Vorzeichen") << "-" << false << 0.0;
+    QTest::newRow("Buchstaben") << "abc" << false << 0.0;
+    QTest::newRow("Zahl mit Einheit") << "7.25 V" << false << 0.0;
+    QTest::newRow("zwei Zahlen") << "1 2" << false << 0.0;
+    QTest::newRow("zwei Dezimaltrenner") << "1.2.3" << false << 0.0;
+    QTest::newRow("Tausenderpunkt und Komma") << "1.000,5" << false << 0.0;
+    QTest::newRow("Exponent ohne Ziffern") << "1e" << false << 0.0;
+    QTest::newRow("Überlauf") << "1e309" << false << 0.0;
+    QTest::newRow("negativer Überlauf") << "-1e309" << false << 0.0;
+    QTest::newRow("inf") << "inf" << false << 0.0;
+    QTest::newRow("nan") << "nan" << false << 0.0;
+    QTest::newRow("hex") << "0x10" << false << 0.0;
+    QTest::newRow("eine Million Ziffern") << QString(1000000, QLatin1Char('1')) << false << 0.0;
+}
+
+void TestZahltext::lesen()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, zahl);
+    QFETCH(double, soll);
+    const std::optional<double> wert = zahlLesen(text);
+    QCOMPARE(wert.has_value(), zahl);
+    QCOMPARE(zahlOderNull(text), soll);
+    if (zahl)
+        QCOMPARE(*wert, soll);
 }
 
 QTEST_GUILESS_MAIN(TestZahltext)

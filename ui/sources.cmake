@@ -1,6 +1,7 @@
 # Sources of the ui/ folder: number texts in appcore, dialogs and small widgets in appui.
 target_sources(appcore PRIVATE
   ui/zahltext.cpp
+  ui/zahllesen.cpp
 )
 target_sources(appui PRIVATE
   ui/dialoge.cpp
