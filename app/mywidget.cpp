@@ -30,6 +30,8 @@ MyWidget::MyWidget(QWidget *parent)
     formAufbauen();
     menuesAufbauen();
     statusBar()->showMessage(QStringLiteral("Es sind keine Messwerte geladen"));
+    l_geladeneDatei = new QLabel(this);
+    statusBar()->addPermanentWidget(l_geladeneDatei);
     werkzeugleistenAufbauen();
     verbindungenHerstellen();
     startzustand();
@@ -174,10 +176,11 @@ void MyWidget::verbindungenHerstellen()
     connect(slider_Xachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Xachse);
     connect(slider_Yachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Yachse);
     connect(pB_grossanzeige, &QPushButton::clicked, this, &MyWidget::pB_GrossanzeigeKlick);
-    // The style buttons redraw when they get checked; unchecking the old one
-    // must not redraw a second time.
-    connect(rB_PunkteKurve, &QRadioButton::toggled, this, [this](bool an) { if (an) pB_zeichnenClicked(); });
-    connect(rB_PunkteLinienKurve, &QRadioButton::toggled, this, [this](bool an) { if (an) pB_zeichnenClicked(); });
+    // Each style button redraws when it gets checked, "Linien-Kurve" too, so
+    // the chosen style shows at once; unchecking the old one must not redraw
+    // a second time.
+    for (QRadioButton *stil : {rB_PunkteKurve, rB_LinienKurve, rB_PunkteLinienKurve})
+        connect(stil, &QRadioButton::toggled, this, [this](bool an) { if (an) pB_zeichnenClicked(); });
 }
 
 void MyWidget::startzustand()

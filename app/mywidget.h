@@ -91,6 +91,9 @@ public:
     // ---- Program state ----
     QString dateiPfad;          // folder of the last file, with trailing "/"
     QString dateiName;          // full path shown in the status bar
+    /// Permanent part of the status bar: "geladene Datei:  ..." stays there
+    /// while menus show their status tips in the message part.
+    QLabel *l_geladeneDatei = nullptr;
     QString dateiEndung;        // extension in upper case
     QString startVerzeichnis;   // working directory at start
     double punktGroesse = 6.0;  // marker diameter in pixels

@@ -75,6 +75,7 @@ void MyWidget::alleKurvenLoeschen()
         label->hide();
     }
     statusBar()->showMessage(QStringLiteral("Es sind keine Messwerte geladen"));
+    l_geladeneDatei->clear();
     if (kurvenAnzahl > 1 || rechteYAchse) {
         if (x2EinheitLabel)
             x2EinheitLabel->clear();

@@ -141,7 +141,8 @@ void MyWidget::geladeneDateiAnzeigen(const QString &pfad)
 {
     const QString status = data::geladeneDateiText(pfad, zweiKanalLaden);
     dateiName = status.mid(data::geladeneDateiText(QString(), false).size());
-    statusBar()->showMessage(status);
+    l_geladeneDatei->setText(status);
+    statusBar()->clearMessage();
 }
 
 void MyWidget::nativKurveUebernehmen(const data::NativDatei &d)

@@ -4,6 +4,8 @@
 #include "plot/scalemap.h"
 #include "ui/zahltext.h"
 
+#include <cmath>
+
 namespace plot {
 
 namespace {
@@ -23,9 +25,71 @@ int achsenDezimalen(double untere, double obere)
     return obere - untere <= 1.5 ? 3 : 2;
 }
 
+namespace {
+// The labelled values at k = 0, 2, 4, 6, 8.
+QVector<double> labelWerte(const Spanne &s)
+{
+    QVector<double> werte;
+    for (int k = 0; k <= schritte; k += 2)
+        werte << stufenWert(s.untere, s.obere, k);
+    return werte;
+}
+} // namespace
+
 QString achsenZahl(double v, int d, double obere)
 {
     return obere < 10000 ? zahlText(v, d) : QString::number(v, 'E', d);
+}
+
+double stufenWert(double untere, double obere, int k)
+{
+    if (k == 0)
+        return untere;
+    const double breite = obere - untere;
+    if (std::isfinite(breite))
+        return untere + k * breite * 0.125;
+    // The range overflows: weigh the two limits instead of subtracting them.
+    const double anteil = k * 0.125;
+    return untere * (1 - anteil) + obere * anteil;
+}
+
+namespace {
+constexpr int hoechstensDezimalen = 17;     // a double has at most 17 significant digits
+
+bool nachbarnVerschieden(const QStringList &texte)
+{
+    for (int i = 1; i < texte.size(); ++i) {
+        if (texte.at(i) == texte.at(i - 1))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+QStringList achsenTexte(const QVector<double> &werte, double obere, int &dezimalen)
+{
+    QStringList texte;
+    for (int d = dezimalen; d <= hoechstensDezimalen; ++d) {
+        texte.clear();
+        for (const double v : werte)
+            texte << achsenZahl(v, d, obere);
+        if (nachbarnVerschieden(texte)) {
+            dezimalen = d;
+            return texte;
+        }
+    }
+    // zahlText shows six significant digits at most: a range far smaller
+    // than its values needs the exponent form with more digits.
+    for (int d = dezimalen; d <= hoechstensDezimalen; ++d) {
+        texte.clear();
+        for (const double v : werte)
+            texte << QString::number(v, 'E', d);
+        if (nachbarnVerschieden(texte) || d == hoechstensDezimalen) {
+            dezimalen = d;
+            break;
+        }
+    }
+    return texte;
 }
 
 Achse xAchse(int zeilenVersatz, double untere, double obere, bool rechteAchse)
@@ -33,6 +97,7 @@ Achse xAchse(int zeilenVersatz, double untere, double obere, bool rechteAchse)
     const Spanne s = spanne(untere, obere);
     Achse a;
     a.dezimalen = achsenDezimalen(s.untere, s.obere);
+    const QStringList texte = achsenTexte(labelWerte(s), s.obere, a.dezimalen);
     const int zeileY = rechteAchse ? 473 + zeilenVersatz : 473;
     for (int k = 0; k <= schritte; ++k) {
         const double x = ursprungX + k * schrittX;
@@ -41,8 +106,8 @@ Achse xAchse(int zeilenVersatz, double untere, double obere, bool rechteAchse)
             a.gitter.append(QLineF(x, unterkante, x, ursprungY));
         if (k % 2 == 0) {
             AchsenText t;
-            t.wert = s.untere + k * (s.obere - s.untere) * 0.125;
-            t.text = achsenZahl(t.wert, a.dezimalen, s.obere);
+            t.wert = stufenWert(s.untere, s.obere, k);
+            t.text = texte.at(k / 2);
             t.grundlinie = QPoint(int(x) - textLinksX[k / 2], zeileY);
             a.texte.append(t);
         }
@@ -56,6 +121,7 @@ Achse yAchse(int textVersatz, double achseX, double untere, double obere,
     const Spanne s = spanne(untere, obere);
     Achse a;
     a.dezimalen = achsenDezimalen(s.untere, s.obere);
+    const QStringList texte = achsenTexte(labelWerte(s), s.obere, a.dezimalen);
     for (int k = 0; k <= schritte; ++k) {
         const double y = unterkante - k * schrittY;
         a.striche.append(QLineF(ursprungX, y, ursprungX - 8, y));
@@ -67,8 +133,8 @@ Achse yAchse(int textVersatz, double achseX, double untere, double obere,
         }
         if (k % 2 == 0) {
             AchsenText t;
-            t.wert = s.untere + k * (s.obere - s.untere) * 0.125;
-            t.text = achsenZahl(t.wert, a.dezimalen, s.obere);
+            t.wert = stufenWert(s.untere, s.obere, k);
+            t.text = texte.at(k / 2);
             t.rechteck = QRect(int(textVersatz + achseX), int(y - 9), 80, 16);
             t.ausrichtung = ausrichtung;
             a.texte.append(t);

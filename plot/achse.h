@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <Qt>
 
@@ -34,8 +35,25 @@ struct Achse
 };
 
 /// Decimals of the axis labels: 3 when the range @p obere − @p untere is
-/// at most 1.5, otherwise 2.
+/// at most 1.5, otherwise 2. achsenTexte() adds more where labels would
+/// otherwise read alike.
 int achsenDezimalen(double untere, double obere);
+
+/// Value of the label at step @p k (0..8) of an axis from @p untere to
+/// @p obere: untere + k · (obere − untere) · 0.125, also where the range
+/// itself exceeds the double range (limits near ±1.8e308).
+double stufenWert(double untere, double obere, int k);
+
+/// Texts of the labels @p werte of an axis with upper limit @p obere.
+///
+/// Starts with @p dezimalen decimals (achsenZahl()) and adds decimals until
+/// neighbouring labels differ; where six significant digits cannot tell them
+/// apart, the exponent form with as many digits as needed is used.
+///
+/// @param dezimalen in: the decimals to start with; out: the decimals used
+///
+/// @return one text per value.
+QStringList achsenTexte(const QVector<double> &werte, double obere, int &dezimalen);
 
 /// Text of label value @p v with @p d decimals: zahlText() while the axis'
 /// upper limit @p obere is below 10000, otherwise the exponent form with

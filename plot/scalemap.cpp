@@ -13,6 +13,11 @@ Spanne spanne(double untere, double obere)
     // One unit on each side; for very large values one unit would vanish in
     // the rounding, so the step grows with the value.
     const double schritt = std::max(1.0, std::abs(untere) * 1e-12);
+    // At the ends of the double range one side cannot grow: widen the other.
+    if (!std::isfinite(obere + schritt))
+        return {untere - 2 * schritt, obere};
+    if (!std::isfinite(untere - schritt))
+        return {untere, obere + 2 * schritt};
     return {untere - schritt, obere + schritt};
 }
 
@@ -26,6 +31,10 @@ ScaleMap::ScaleMap(double untere, double obere, double pixelLaenge, Richtung ric
     // Same operation order as px = 581 / (xMax − xMin) · (x − xMin), so that
     // the truncation at the area's edges gives the same pixels.
     m_faktor = m_laenge / (m_obere - m_untere);
+    if (!std::isfinite(m_obere - m_untere)) {
+        m_skala = 0.5;
+        m_faktor = m_laenge / (m_obere * m_skala - m_untere * m_skala);
+    }
 }
 
 ScaleMap ScaleMap::xAchse(double xMin, double xMax)
@@ -40,12 +49,20 @@ ScaleMap ScaleMap::yAchse(double yMin, double yMax)
 
 double ScaleMap::toPixel(double v) const
 {
+    if (m_skala != 1.0) {
+        return m_richtung == Richtung::Steigend ? m_faktor * (v * m_skala - m_untere * m_skala)
+                                                : m_faktor * (m_obere * m_skala - v * m_skala);
+    }
     return m_richtung == Richtung::Steigend ? m_faktor * (v - m_untere)
                                             : m_faktor * (m_obere - v);
 }
 
 double ScaleMap::toValue(double px) const
 {
+    if (m_skala != 1.0) {
+        return m_richtung == Richtung::Steigend ? m_untere + (px / m_faktor) / m_skala
+                                                : m_obere - (px / m_faktor) / m_skala;
+    }
     return m_richtung == Richtung::Steigend ? m_untere + px / m_faktor
                                             : m_obere - px / m_faktor;
 }

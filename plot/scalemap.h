@@ -65,7 +65,10 @@ private:
     double m_untere = 0.0;
     double m_obere = 1.0;
     double m_laenge = 1.0;
-    double m_faktor = 1.0;      // pixels per value unit
+    double m_faktor = 1.0;      // pixels per (scaled) value unit
+    // 1, or 0.5 when obere − untere overflows (limits near ±1.8e308): the
+    // values are then halved before the subtraction, so that it stays finite.
+    double m_skala = 1.0;
     Richtung m_richtung = Richtung::Steigend;
     bool m_aufgeweitet = false;
 };

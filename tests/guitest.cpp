@@ -1,6 +1,7 @@
 // Dialog script and main-window fixture for GUI tests.
 #include "guitest.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
@@ -66,6 +67,11 @@ GuiTest::~GuiTest() = default;
 QString GuiTest::status() const
 {
     return w->statusBar()->currentMessage();
+}
+
+QString GuiTest::geladeneDatei() const
+{
+    return w->l_geladeneDatei->text();
 }
 
 QAction *GuiTest::aktion(const QString &text) const

@@ -51,6 +51,8 @@ struct GuiTest
     DialogSkript skript;
 
     QString status() const;
+    /// The permanent part of the status bar that names the loaded file.
+    QString geladeneDatei() const;
     QAction *aktion(const QString &text) const;
     /// Presses a key sequence on the main window (menu shortcuts included).
     void druecke(const QKeySequence &k);

@@ -37,8 +37,18 @@ void TestAchse::texte_data()
         << 0.0 << 9999.0 << 2 << QStringList{"0.00", "2499.75", "4999.50", "7499.25", "9999.00"};
     QTest::newRow("obere Grenze 10000: Exponentform")
         << 0.0 << 10000.0 << 2 << QStringList{"0.00E+00", "2.50E+03", "5.00E+03", "7.50E+03", "1.00E+04"};
-    QTest::newRow("große Werte mit kleinem Bereich: Exponentform mit drei Stellen")
-        << 20000.0 << 20001.0 << 3 << QStringList{"2.000E+04", "2.000E+04", "2.000E+04", "2.000E+04", "2.000E+04"};
+    QTest::newRow("große Werte mit kleinem Bereich: so viele Stellen, dass sie sich unterscheiden")
+        << 20000.0 << 20001.0 << 5
+        << QStringList{"2.00000E+04", "2.00003E+04", "2.00005E+04", "2.00008E+04", "2.00010E+04"};
+    QTest::newRow("Bereich unter 0.001: mehr Nachkommastellen")
+        << 0.0 << 0.0004 << 4 << QStringList{"0.00", "0.0001", "0.0002", "0.0003", "0.0004"};
+    QTest::newRow("winziger Bereich bei 1: Exponentform")
+        << 1.0 << 1.000004 << 6
+        << QStringList{"1.000000E+00", "1.000001E+00", "1.000002E+00", "1.000003E+00", "1.000004E+00"};
+    QTest::newRow("negativer Bereich unter 0.001")
+        << -0.0008 << 0.0 << 4 << QStringList{"-0.0008", "-0.0006", "-0.0004", "-0.0002", "0.00"};
+    QTest::newRow("größte Zahlen: kein INF und kein NAN")
+        << -1e308 << 1e308 << 2 << QStringList{"-1.00E+308", "-5.00E+307", "0.00E+00", "5.00E+307", "1.00E+308"};
     QTest::newRow("Bereich der Breite 0 wird um 1 aufgeweitet")
         << 5.0 << 5.0 << 2 << QStringList{"4.00", "4.50", "5.00", "5.50", "6.00"};
 }

@@ -100,7 +100,7 @@ void TestDateiladen::nativeDatei()
     QCOMPARE(w->kurvenInfos, QStringList{info});
     QCOMPARE(w->messInfos, info.left(80));
     QVERIFY(w->rB_PunkteKurve->isChecked());
-    QCOMPARE(t.status(), "geladene Datei:  " + datei);
+    QCOMPARE(t.geladeneDatei(), "geladene Datei:  " + datei);
     QCOMPARE(w->dateiName, datei);
     QCOMPARE(w->dateiEndung, QString("VXL"));
     QCOMPARE(w->dateiPfad, datei.left(datei.lastIndexOf('/') + 1));
@@ -183,7 +183,7 @@ void TestDateiladen::fremdeDatei()
     lade(t, datei);
     QVERIFY(w->vorschauRahmen && w->vorschauRahmen->isVisible());
     QVERIFY(rahmen(QString::fromUtf8("Ersten X-Wert auswählen")));
-    QCOMPARE(t.status(), "geladene Datei:  " + datei);
+    QCOMPARE(t.geladeneDatei(), "geladene Datei:  " + datei);
     QCOMPARE(w->listWidget->count(), 0);
 
     klicke(t, xZelle.x(), xZelle.y());
@@ -208,7 +208,7 @@ void TestDateiladen::fremdeDatei()
     QCOMPARE(w->xEinheiten.size(), 1);
     QCOMPARE(w->kurvenInfos, QStringList{info});
     QVERIFY(w->rB_PunkteKurve->isChecked());
-    QCOMPARE(t.status(), "geladene Datei:  " + datei);
+    QCOMPARE(t.geladeneDatei(), "geladene Datei:  " + datei);
 }
 
 void TestDateiladen::vorschauRahmen()
@@ -392,7 +392,7 @@ void TestDateiladen::zweiKanalSatz()
     QCOMPARE(w->kurvenInfos.value(1), QString("2-Kanalmessung vom 04.09.2023 10:15, 3 Messwerte: 2. Messreihe"));
     QCOMPARE(w->y2EinheitLabel->text(), QString::fromUtf8("<font color=darkGreen>°C</font>"));
     QCOMPARE(w->dateiPfad, QDir(ordner).absolutePath() + '/');
-    QCOMPARE(t.status(), "geladene Datei:  " + QDir(ordner).absolutePath() + "/zweiKanal-2.vxl");
+    QCOMPARE(t.geladeneDatei(), "geladene Datei:  " + QDir(ordner).absolutePath() + "/zweiKanal-2.vxl");
 
     // the additional info of the set belongs to the info texts
     w->Infos_Messreihe();
@@ -494,7 +494,7 @@ void TestDateiladen::frageVorWeitererDatei()
         QCOMPARE(w->xEinheitLabel->text(), QString("sec"));
     }
     if (dateiDialog)
-        QCOMPARE(t.status(), "geladene Datei:  " + probe("exponent.vxl"));
+        QCOMPARE(t.geladeneDatei(), "geladene Datei:  " + probe("exponent.vxl"));
 }
 
 void TestDateiladen::abgebrochenerDialog()
@@ -507,12 +507,13 @@ void TestDateiladen::abgebrochenerDialog()
     QCOMPARE(t.status(), QString("Es sind keine Messwerte geladen"));
 
     lade(t, probe("titration.vxl"));
-    const QString status = t.status();
+    const QString datei = t.geladeneDatei();
+    QVERIFY(datei.endsWith("titration.vxl"));
     t.skript.knopf("nein");
     w->pB_einlesenClicked();
     QCOMPARE(w->wertAnzahl, 5);
     QCOMPARE(w->kurvenAnzahl, 1);
-    QCOMPARE(t.status(), status);
+    QCOMPARE(t.geladeneDatei(), datei);
     QCOMPARE(w->xEinheiten, QStringList{"ml"});
 }
 
@@ -547,7 +548,8 @@ void TestDateiladen::beschaedigteDatei()
     GuiTest t;
     MyWidget *w = t.w.get();
     lade(t, probe("titration.vxl"));
-    const QString status = t.status();
+    const QString datei = t.geladeneDatei();
+    QVERIFY(datei.endsWith("titration.vxl"));
     lade(t, pfad, "nein");
 
     QCOMPARE(t.skript.letzter().art, dialoge::Art::Warnung);
@@ -559,7 +561,7 @@ void TestDateiladen::beschaedigteDatei()
     QCOMPARE(w->xEinheiten, QStringList{"ml"});
     QCOMPARE(w->kurvenInfos.size(), 1);
     QCOMPARE(w->listWidget->count(), 5);
-    QCOMPARE(t.status(), status);
+    QCOMPARE(t.geladeneDatei(), datei);
 }
 
 QTEST_MAIN(TestDateiladen)

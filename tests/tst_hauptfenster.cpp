@@ -8,6 +8,8 @@
 #include "ui/mylabel.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QStatusTipEvent>
 #include <QGroupBox>
 #include <QSlider>
 #include <QRadioButton>
@@ -33,6 +35,7 @@ private slots:
     void menueEintraege();
     void menueReihenfolgeUndTrenner();
     void statusTippErscheint();
+    void geladeneDateiBleibtBeiMenue();
     void werkzeugleisten_data();
     void werkzeugleisten();
     void keineDatenWaechter_data();
@@ -165,6 +168,31 @@ void TestHauptfenster::statusTippErscheint()
     QVERIFY(a);
     a->showStatusText(t.w.get());
     QCOMPARE(t.status(), QString("Kehrwerte, Logarithmen u.a. der Messwerte ermitteln"));
+}
+
+// The name of the loaded file stays visible while a menu shows its status
+// tips and after the menu closes; deleting all curves removes it.
+void TestHauptfenster::geladeneDateiBleibtBeiMenue()
+{
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    w->kurveAnhaengen({1, 2}, {3, 4}, "ml", "pH", "Titration");
+    w->listeNeuFuellen();
+    w->geladeneDateiAnzeigen("/home/kurs/titration.vxl");
+    QCOMPARE(t.geladeneDatei(), QString("geladene Datei:  /home/kurs/titration.vxl"));
+    QVERIFY(w->l_geladeneDatei->isVisible());
+    QAction *a = t.aktion("Messwerte um&rechnen");
+    QVERIFY(a);
+    a->showStatusText(w);
+    QCOMPARE(t.status(), QString("Kehrwerte, Logarithmen u.a. der Messwerte ermitteln"));
+    QCOMPARE(t.geladeneDatei(), QString("geladene Datei:  /home/kurs/titration.vxl"));
+    QStatusTipEvent leer{QString()};       // the menu closes
+    QApplication::sendEvent(w, &leer);
+    QCOMPARE(t.geladeneDatei(), QString("geladene Datei:  /home/kurs/titration.vxl"));
+    t.skript.knopf("ja");
+    w->alleKurvenLoeschen();
+    QVERIFY(t.geladeneDatei().isEmpty());
+    QCOMPARE(t.status(), QString("Es sind keine Messwerte geladen"));
 }
 
 void TestHauptfenster::werkzeugleisten_data()

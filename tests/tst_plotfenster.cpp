@@ -29,6 +29,8 @@ private slots:
     void punktGroesse();
     void werteAnzeigenUndAusblenden();
     void flacheKurveWirdGezeichnet();
+    void extremeWerte();
+    void stilKnopfZeichnetSofort();
     void rechtsklickOhneWerte();
     void kurzerKlickOhneRechteck();
     void bild_data();
@@ -220,6 +222,40 @@ void TestPlotfenster::flacheKurveWirdGezeichnet()
     w->listeNeuFuellen();
     w->pB_zeichnenClicked();
     QCOMPARE(w->punkte->anzahl(), 1);
+}
+
+void TestPlotfenster::extremeWerte()
+{
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    w->kurveAnhaengen({1, 2, 3}, {-1e308, 0, 1e308}, "sec", "pH", "extrem");
+    w->listeNeuFuellen();
+    w->pB_zeichnenClicked();
+    QCOMPARE(w->punkte->anzahl(), 3);
+    const QVector<double> soll{362, 181, 0};
+    QCOMPARE(w->pixelY.size(), soll.size());
+    for (int i = 0; i < soll.size(); ++i)
+        QVERIFY2(std::abs(w->pixelY[i] - soll[i]) < 1e-6, qPrintable(QString::number(w->pixelY[i])));
+}
+
+// Each style button shows its style as soon as it is clicked; "Linien-Kurve"
+// has no signal of its own, the other button's toggle redraws.
+void TestPlotfenster::stilKnopfZeichnetSofort()
+{
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    kurvenLaden(w, {10});
+    QCOMPARE(w->punkte->anzahl(), 10);
+    QTest::mouseClick(w->rB_LinienKurve, Qt::LeftButton);
+    QVERIFY(w->rB_LinienKurve->isChecked());
+    QCOMPARE(w->punkte->anzahl(), 0);
+    QTest::mouseClick(w->rB_PunkteLinienKurve, Qt::LeftButton);
+    QCOMPARE(w->punkte->anzahl(), 10);
+    QTest::mouseClick(w->rB_LinienKurve, Qt::LeftButton);
+    QCOMPARE(w->punkte->anzahl(), 0);
+    QTest::mouseClick(w->rB_PunkteKurve, Qt::LeftButton);
+    QCOMPARE(w->punkte->anzahl(), 10);
+    QCOMPARE(t.skript.anzahl(), 0);
 }
 
 void TestPlotfenster::rechtsklickOhneWerte()

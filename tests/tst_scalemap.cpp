@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 #include <cmath>
 
 using plot::ScaleMap;
@@ -36,6 +38,10 @@ void TestScaleMap::toPixel_data()
     QTest::newRow("Y: untere Grenze unten") << false << 0.0 << 14.0 << 0.0 << 362.0;
     QTest::newRow("Y: Viertel von oben") << false << 0.0 << 8.0 << 6.0 << 90.5;
     QTest::newRow("Y: über der oberen Grenze") << false << 0.0 << 10.0 << 11.0 << -36.2;
+    QTest::newRow("X: Bereich ±1e308 läuft nicht über, Mitte") << true << -1e308 << 1e308 << 0.0 << 290.5;
+    QTest::newRow("X: Bereich ±1e308, obere Grenze") << true << -1e308 << 1e308 << 1e308 << 581.0;
+    QTest::newRow("Y: Bereich ±1e308, obere Grenze oben") << false << -1e308 << 1e308 << 1e308 << 0.0;
+    QTest::newRow("Y: Bereich ±1e308, untere Grenze unten") << false << -1e308 << 1e308 << -1e308 << 362.0;
 }
 
 void TestScaleMap::toPixel()
@@ -92,6 +98,10 @@ void TestScaleMap::nullBreite_data()
     QTest::newRow("Y: flacher Verlauf bei 7") << false << 7.0 << 6.0 << 8.0 << 181.0;
     QTest::newRow("Y: negativer flacher Verlauf") << false << -0.25 << -1.25 << 0.75 << 181.0;
     QTest::newRow("Y: riesiger Wert bekommt trotzdem Breite") << false << 1e20 << 1e20 - 1e8 << 1e20 + 1e8 << 181.0;
+    QTest::newRow("Y: größte Zahl wird nur nach unten aufgeweitet")
+        << false << std::numeric_limits<double>::max()
+        << std::numeric_limits<double>::max() - 2 * (std::numeric_limits<double>::max() * 1e-12)
+        << std::numeric_limits<double>::max() << 0.0;
 }
 
 void TestScaleMap::nullBreite()

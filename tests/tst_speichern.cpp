@@ -271,7 +271,7 @@ void TestSpeichern::zweiKanal()
     QVERIFY(w->xEinheitLabel->isVisible() && w->y2EinheitLabel && w->y2EinheitLabel->isVisible());
     QVERIFY(!w->zweiKanalGespeichert);
     QCOMPARE(w->dateiPfad, QString("./"));
-    QCOMPARE(t.status(), QString("geladene Datei:  2-Kanalmessung - zweiKanal-1.vxl und zweiKanal-2.vxl"));
+    QCOMPARE(t.geladeneDatei(), QString("geladene Datei:  2-Kanalmessung - zweiKanal-1.vxl und zweiKanal-2.vxl"));
     QCOMPARE(t.listenZeilen().value(3), QString("4.  0/20"));
 }
 

@@ -30,11 +30,13 @@ void TestZahltext::text_data()
     QTest::newRow("negative Halbe aufwärts, nicht weg von 0") << -2.5 << 0 << "-2.00";
     QTest::newRow("rundet auf 10000") << 9999.996 << 2 << "1.0000E+04";
     QTest::newRow("knapp unter 10000") << 9999.994 << 2 << "9999.99";
-    QTest::newRow("große negative Zahl in g-Form") << -1234567.0 << 0 << "-1.23457e+06";
+    QTest::newRow("große negative Zahl in Exponentform") << -1234567.0 << 0 << "-1.2346E+06";
+    QTest::newRow("negativ ab -10000 Exponentform, keine erfundene Ziffer") << -12345.678 << 2 << "-1.2346E+04";
+    QTest::newRow("knapp über -10000") << -9999.994 << 2 << "-9999.99";
     QTest::newRow("kleine negative Zahl wird 0") << -0.001 << 2 << "0.00";
     QTest::newRow("jenseits 32 Bit: 5e9 mit 2 Stellen") << 5e9 << 2 << "5.0000E+09";
     QTest::newRow("jenseits 32 Bit: 3e7 mit 3 Stellen") << 30000000.123 << 3 << "3.0000E+07";
-    QTest::newRow("jenseits 32 Bit: -3e7 mit 3 Stellen") << -30000000.0 << 3 << "-3e+07";
+    QTest::newRow("jenseits 32 Bit: -3e7 mit 3 Stellen") << -30000000.0 << 3 << "-3.0000E+07";
     QTest::newRow("viele Stellen bei kleinem Wert") << 1e-5 << 6 << "1e-05";
     QTest::newRow("sechs signifikante Stellen") << 1234.5678 << 3 << "1234.57";
     QTest::newRow("drei Nachkommastellen") << 0.0625 << 3 << "0.063";

@@ -1,5 +1,6 @@
 // Real dialogs, or the test script's answers when one is installed.
 #include "ui/dialoge.h"
+#include "ui/deutsch.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -160,8 +161,10 @@ QString dateiDialog(QWidget *eltern, const DateiDialog &d)
         dlg.setLabelText(QFileDialog::FileName, d.labelName);
     if (!d.labelTyp.isEmpty())
         dlg.setLabelText(QFileDialog::FileType, d.labelTyp);
-    if (!d.annehmen.isEmpty())
+    if (!d.annehmen.isEmpty()) {
         dlg.setLabelText(QFileDialog::Accept, d.annehmen);
+        ui::annehmenTextFesthalten(dlg, d.annehmen);
+    }
     if (!d.ablehnen.isEmpty())
         dlg.setLabelText(QFileDialog::Reject, d.ablehnen);
     if (!d.tipp.isEmpty())

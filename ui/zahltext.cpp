@@ -16,7 +16,10 @@ QString zahlText(double x, int d)
     if (r == 0.0)
         r = 0.0;                    // no "-0"
 
-    QString s = r < 10000 ? QString("%1").arg(r, 2, 'g', 6) : QString::number(r, 'E', 4);
+    // Negative values switch to the exponent form at the same size as
+    // positive ones; below that, 'g' with six digits shows every digit of
+    // the rounded value, so the padding below never invents one.
+    QString s = std::abs(r) < 10000 ? QString("%1").arg(r, 2, 'g', 6) : QString::number(r, 'E', 4);
     s = s.trimmed();
     const int n = s.size();
     if (n >= 2 && s.at(n - 2) == QLatin1Char('.'))

@@ -6,10 +6,10 @@
 
 /// The text of @p x rounded to @p d decimals.
 ///
-/// Halves are rounded upwards (−2.5 → −2). Rounded values below 10000 are
+/// Halves are rounded upwards (−2.5 → −2). Rounded values of magnitude below 10000 are
 /// written in 'g' form with six significant digits and at least two
-/// decimals ("2.50", "7.00"); from 10000 upwards the exponent form with four
-/// decimals is used ("1.2346E+04"). The rounding is done in double precision,
+/// decimals ("2.50", "7.00"); from a magnitude of 10000 upwards the exponent
+/// form with four decimals is used ("1.2346E+04", "-1.2346E+04"). The rounding is done in double precision,
 /// so large values and many decimals stay correct.
 ///
 /// @param x any finite number
