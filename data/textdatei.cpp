@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSaveFile>
 #include <QTextCodec>
 
@@ -16,6 +15,12 @@ QTextCodec *codec(Kodierung kodierung)
     // Both codecs are built into QtCore; the names are the ones Qt registers.
     return QTextCodec::codecForName(kodierung == Kodierung::Windows1250 ? "Windows-1250"
                                                                          : "IBM 850");
+}
+
+Meldung leseFehler(const QString &pfad, const QString &fehlerText)
+{
+    return {QStringLiteral("Recent Files"),
+            QStringLiteral("Cannot read file %1:\n%2.").arg(pfad, fehlerText)};
 }
 
 } // namespace
@@ -84,49 +89,15 @@ bool istBinaer(const QByteArray &bytes)
     return bytes.contains('\0');
 }
 
-double zahlOderNull(const QString &text)
+QString uebersprungenText(const Uebersprungen &u)
 {
-    bool ok = false;
-    const double wert = QLocale::c().toDouble(text, &ok);
-    return ok ? wert : 0.0;
-}
-
-bool hatZiffer(QStringView text)
-{
-    for (const QChar c : text) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            return true;
-    }
-    return false;
-}
-
-bool istDezimalzahl(QStringView text)
-{
-    int i = 0;
-    const int n = text.size();
-    auto ziffern = [&]() {
-        const int start = i;
-        while (i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'))
-            ++i;
-        return i - start;
-    };
-    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
-        ++i;
-    int mantisse = ziffern();
-    if (i < n && text.at(i) == QLatin1Char('.')) {
-        ++i;
-        mantisse += ziffern();
-    }
-    if (mantisse == 0)
-        return false;
-    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
-        ++i;
-        if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
-            ++i;
-        if (ziffern() == 0)
-            return false;
-    }
-    return i == n;
+    if (u.anzahl <= 0)
+        return QString();
+    if (u.anzahl == 1)
+        return QStringLiteral("1 Zeile ohne gültiges Zahlenpaar übersprungen (Zeile %1)").arg(u.ersteZeile);
+    return QStringLiteral("%1 Zeilen ohne gültiges Zahlenpaar übersprungen (erste: Zeile %2)")
+        .arg(u.anzahl)
+        .arg(u.ersteZeile);
 }
 
 QString dateiEndung(const QString &pfad)
@@ -141,13 +112,17 @@ DateiInhalt leseDatei(const QString &pfad)
     DateiInhalt ergebnis;
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
-        ergebnis.fehler = {QStringLiteral("Recent Files"),
-                           QStringLiteral("Cannot read file %1:\n%2.").arg(pfad, datei.errorString())};
+        ergebnis.fehler = leseFehler(pfad, datei.errorString());
         return ergebnis;
     }
     // Read at most one byte more than allowed, so that even a device that
     // reports no size cannot fill the memory.
     ergebnis.inhalt = datei.read(maxDateiGroesse + 1);
+    if (datei.error() != QFileDevice::NoError) {
+        ergebnis.inhalt.clear();
+        ergebnis.fehler = leseFehler(pfad, datei.errorString());
+        return ergebnis;
+    }
     if (ergebnis.inhalt.size() > maxDateiGroesse) {
         ergebnis.inhalt.clear();
         ergebnis.fehler = {QStringLiteral("Datei zu groß"),
