@@ -1,6 +1,7 @@
 // Byte-level helpers shared by the readers and writers of measurement files.
 #include "data/textdatei.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,10 +18,11 @@ QTextCodec *codec(Kodierung kodierung)
                                                                          : "IBM 850");
 }
 
-Meldung leseFehler(const QString &pfad, const QString &fehlerText)
+Meldung leseFehler(const QString &pfad, QFileDevice::FileError fehler)
 {
     return {QStringLiteral("Recent Files"),
-            QStringLiteral("Cannot read file %1:\n%2.").arg(pfad, fehlerText)};
+            QStringLiteral("Cannot read file %1:\n%2.")
+                .arg(pfad, dateiFehlerText(fehler, pfad, Zugriff::Lesen))};
 }
 
 } // namespace
@@ -100,6 +102,56 @@ QString uebersprungenText(const Uebersprungen &u)
         .arg(u.ersteZeile);
 }
 
+QString dateiFehlerText(QFileDevice::FileError fehler, const QString &pfad, Zugriff zugriff)
+{
+    // QFile's own texts come from the C library and are English; the state
+    // of the file system names the usual causes more precisely than the
+    // error kind, which is mostly just "OpenError".
+    const QFileInfo datei(pfad);
+    const QFileInfo ordner(datei.absolutePath());
+    if (datei.isDir())
+        return QStringLiteral("'%1' ist ein Ordner und keine Datei").arg(datei.fileName());
+    if (zugriff == Zugriff::Lesen) {
+        if (!datei.exists())
+            return QStringLiteral("Die Datei existiert nicht");
+        if (!datei.isReadable())
+            return QStringLiteral("Keine Berechtigung, die Datei zu lesen");
+    } else {
+        if (!ordner.isDir())
+            return QStringLiteral("Der Ordner '%1' existiert nicht")
+                .arg(QDir::toNativeSeparators(ordner.filePath()));
+        if (datei.exists() && !datei.isWritable())
+            return QStringLiteral("Die Datei ist schreibgeschützt");
+        if (!datei.exists() && !ordner.isWritable())
+            return QStringLiteral("Keine Berechtigung, in den Ordner '%1' zu schreiben")
+                .arg(QDir::toNativeSeparators(ordner.filePath()));
+    }
+    switch (fehler) {
+    case QFileDevice::ReadError:
+        return QStringLiteral("Beim Lesen der Datei ist ein Fehler aufgetreten");
+    case QFileDevice::WriteError:
+        return QStringLiteral("Beim Schreiben der Datei ist ein Fehler aufgetreten "
+                              "(ist der Datenträger voll?)");
+    case QFileDevice::ResourceError:
+        return QStringLiteral("Nicht genug Speicherplatz oder Systemmittel frei");
+    case QFileDevice::PermissionsError:
+        return zugriff == Zugriff::Lesen ? QStringLiteral("Keine Berechtigung, die Datei zu lesen")
+                                         : QStringLiteral("Keine Berechtigung, die Datei zu schreiben");
+    case QFileDevice::RenameError:
+        return QStringLiteral("Die bisherige Datei konnte nicht ersetzt werden");
+    case QFileDevice::AbortError:
+        return QStringLiteral("Der Vorgang wurde abgebrochen");
+    case QFileDevice::TimeOutError:
+        return QStringLiteral("Das Laufwerk antwortet nicht");
+    case QFileDevice::OpenError:
+        return zugriff == Zugriff::Lesen ? QStringLiteral("Die Datei lässt sich nicht öffnen")
+                                         : QStringLiteral("Die Datei lässt sich nicht anlegen");
+    default:
+        return zugriff == Zugriff::Lesen ? QStringLiteral("Unbekannter Fehler beim Lesen der Datei")
+                                         : QStringLiteral("Unbekannter Fehler beim Schreiben der Datei");
+    }
+}
+
 QString dateiEndung(const QString &pfad)
 {
     const QString name = pfad.mid(pfad.lastIndexOf(QLatin1Char('/')) + 1);
@@ -112,7 +164,7 @@ DateiInhalt leseDatei(const QString &pfad)
     DateiInhalt ergebnis;
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
-        ergebnis.fehler = leseFehler(pfad, datei.errorString());
+        ergebnis.fehler = leseFehler(pfad, datei.error());
         return ergebnis;
     }
     // Read at most one byte more than allowed, so that even a device that
@@ -120,7 +172,7 @@ DateiInhalt leseDatei(const QString &pfad)
     ergebnis.inhalt = datei.read(maxDateiGroesse + 1);
     if (datei.error() != QFileDevice::NoError) {
         ergebnis.inhalt.clear();
-        ergebnis.fehler = leseFehler(pfad, datei.errorString());
+        ergebnis.fehler = leseFehler(pfad, datei.error());
         return ergebnis;
     }
     if (ergebnis.inhalt.size() > maxDateiGroesse) {
@@ -144,8 +196,8 @@ Meldung schreibeDatei(const QString &pfad, const QByteArray &inhalt)
         && datei.commit())
         return {};
     return {QStringLiteral("Datei nicht gespeichert"),
-            QStringLiteral("Die Datei '%1' konnte nicht gespeichert werden:\n%2")
-                .arg(pfad, datei.errorString())};
+            QStringLiteral("Die Datei '%1' konnte nicht gespeichert werden:\n%2.")
+                .arg(pfad, dateiFehlerText(datei.error(), pfad, Zugriff::Schreiben))};
 }
 
 } // namespace data

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -89,6 +90,22 @@ struct Uebersprungen
  */
 QString uebersprungenText(const Uebersprungen &u);
 
+/// Whether a file was to be read or written, for the German error text.
+enum class Zugriff { Lesen, Schreiben };
+
+/**
+ * @brief German reason why a file could not be read or written.
+ *
+ * The state of the file system is looked at first (missing file or folder,
+ * a folder in place of the file, missing permissions, a write-protected
+ * file); otherwise the kind of error decides. The text has no final period.
+ *
+ * @param fehler the error the file object reported
+ * @param pfad path of the file
+ * @param zugriff reading or writing
+ */
+QString dateiFehlerText(QFileDevice::FileError fehler, const QString &pfad, Zugriff zugriff);
+
 /**
  * @brief Upper-case extension of the file name (the part after its last "."),
  * taken from the name only, never from a folder; "" when the name has none.
@@ -110,7 +127,8 @@ struct DateiInhalt
  * @param pfad path of the file
  *
  * @return the bytes, or a warning: "Recent Files" / "Cannot read file %1:\n%2."
- * (path and system error text) when the file cannot be opened or read, or a German text when it is larger than maxDateiGroesse.
+ * (path and the German reason, dateiFehlerText()) when the file cannot be
+ * opened or read, or a German text when it is larger than maxDateiGroesse.
  */
 DateiInhalt leseDatei(const QString &pfad);
 
@@ -122,7 +140,8 @@ DateiInhalt leseDatei(const QString &pfad);
  * @param inhalt bytes to write with "\n" line ends; the file is opened in
  *        text mode, so Windows gets "\r\n" as its text files do
  *
- * @return an empty Meldung on success, otherwise a German warning.
+ * @return an empty Meldung on success, otherwise a German warning with the
+ *         reason (dateiFehlerText()).
  */
 Meldung schreibeDatei(const QString &pfad, const QByteArray &inhalt);
 

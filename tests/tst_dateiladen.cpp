@@ -638,7 +638,11 @@ void TestDateiladen::beschaedigteDatei_data()
     QTest::newRow("leere txt") << "leer.txt" << QByteArray() << "Dateivorschau" << "Die Datei enthält keine Werte" << "";
     QTest::newRow("100000 Zeichen in einer Zeile") << "lang.vxl" << QByteArray(100000, 'a')
                                                    << "Keine Messwerte" << "Die Datei enthält keine Messwerte" << "";
-    QTest::newRow("fehlende Datei") << "" << QByteArray() << "Recent Files" << "Cannot read file " << "";
+    // The reason is German; the frame of the message is the program's fixed text.
+    QTest::newRow("fehlende Datei") << "" << QByteArray() << "Recent Files" << "Cannot read file "
+                                    << ":\nDie Datei existiert nicht.";
+    QTest::newRow("Ordner statt Datei") << "ordner.vxl/" << QByteArray() << "Recent Files" << "Cannot read file "
+                                        << ":\n'ordner.vxl' ist ein Ordner und keine Datei.";
 }
 
 void TestDateiladen::beschaedigteDatei()

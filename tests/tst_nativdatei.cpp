@@ -2,6 +2,9 @@
 // damaged files, the number format of the writer and save/reload round trips.
 #include "data/nativdatei.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,7 +24,8 @@ private slots:
     void beispielDatei();
     void kaputteDateien_data();
     void kaputteDateien();
-    void fehlendeDatei();
+    void dateiFehler_data();
+    void dateiFehler();
     void langeZeile();
     void dateiZahl_data();
     void dateiZahl();
@@ -238,15 +242,53 @@ void TestNativDatei::kaputteDateien()
     QVERIFY(d.x.isEmpty() && d.listenZeilen.isEmpty());
 }
 
-void TestNativDatei::fehlendeDatei()
+void TestNativDatei::dateiFehler_data()
 {
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("grund");
+
+    QTest::newRow("Lesen: Datei fehlt") << "fehlt" << "Die Datei existiert nicht";
+    QTest::newRow("Lesen: Ordner statt Datei") << "ordner" << "'messung.vxl' ist ein Ordner und keine Datei";
+    QTest::newRow("Lesen: keine Leseberechtigung") << "gesperrt" << "Keine Berechtigung, die Datei zu lesen";
+    QTest::newRow("Schreiben: Ordner fehlt") << "ordnerFehlt" << "Der Ordner '%1' existiert nicht";
+    QTest::newRow("Schreiben: Ordner statt Datei") << "ordnerSchreiben"
+                                                   << "'messung.vxl' ist ein Ordner und keine Datei";
+    QTest::newRow("Schreiben: schreibgeschuetzte Datei") << "schreibgeschuetzt" << "Die Datei ist schreibgeschützt";
+}
+
+void TestNativDatei::dateiFehler()
+{
+    QFETCH(QString, fall);
+    QFETCH(QString, grund);
     QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("gibtsnicht.vxl"));
-    const NativDatei d = ladeNativDatei(pfad);
-    QCOMPARE(d.fehler.titel, QStringLiteral("Recent Files"));
-    QVERIFY2(d.fehler.text.startsWith(QStringLiteral("Cannot read file ") + pfad + ":\n"),
-             qPrintable(d.fehler.text));
-    QVERIFY(d.fehler.text.endsWith(QLatin1Char('.')));
+    QString pfad = ordner.filePath(QStringLiteral("messung.vxl"));
+    if (fall == "ordner" || fall == "ordnerSchreiben")
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("messung.vxl")));
+    if (fall == "gesperrt" || fall == "schreibgeschuetzt") {
+        QVERIFY(speichereNativDatei(pfad, "Info", "ml", "pH", {1}, {2}).ok);
+        QFile::setPermissions(pfad, fall == "gesperrt" ? QFile::WriteOwner : QFile::ReadOwner);
+        const QFileInfo info(pfad);
+        if (fall == "gesperrt" ? info.isReadable() : info.isWritable())
+            QSKIP("Dateirechte gelten hier nicht (Administrator)");
+    }
+    if (fall == "ordnerFehlt") {
+        pfad = ordner.filePath(QStringLiteral("fehlt/messung.vxl"));
+        grund = grund.arg(QDir::toNativeSeparators(ordner.filePath(QStringLiteral("fehlt"))));
+    }
+
+    if (fall == "fehlt" || fall == "ordner" || fall == "gesperrt") {
+        // Reading: the fixed title and frame around the German reason.
+        const NativDatei d = ladeNativDatei(pfad);
+        QCOMPARE(d.fehler.titel, QStringLiteral("Recent Files"));
+        QCOMPARE(d.fehler.text, QStringLiteral("Cannot read file %1:\n%2.").arg(pfad, grund));
+        QVERIFY(d.x.isEmpty());
+    } else {
+        const Speicherung s = speichereNativDatei(pfad, "Neu", "sec", "mV", {5}, {6});
+        QVERIFY(!s.ok);
+        QCOMPARE(s.meldung.titel, QStringLiteral("Datei nicht gespeichert"));
+        QCOMPARE(s.meldung.text, QStringLiteral("Die Datei '%1' konnte nicht gespeichert werden:\n%2.")
+                                     .arg(pfad, grund));
+    }
 }
 
 void TestNativDatei::langeZeile()

@@ -326,6 +326,10 @@ void TestSpeichern::nichtSchreibbar()
     speichere(t, false, QString(), ziel);
     QCOMPARE(t.skript.letzter().art, dialoge::Art::Warnung);
     QCOMPARE(t.skript.letzter().titel, QString("Datei nicht gespeichert"));
+    // the reason in German, not the C library's English
+    QCOMPARE(t.skript.letzter().text, QString::fromUtf8("Die Datei '%1' konnte nicht gespeichert werden:\n"
+                                                        "Der Ordner '%2' existiert nicht.")
+                                          .arg(ziel, QDir::toNativeSeparators(ordner.filePath("fehlt/unter"))));
     QCOMPARE(anzahl(t.skript, dialoge::Art::Information), 0);
     QCOMPARE(t.status(), status);
     QVERIFY(!QFile::exists(ziel));
