@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/kurvenspeicher.h"
+#include "data/textdatei.h"
 #include "plot/punktlage.h"
 
 #include <QColor>
@@ -159,8 +160,9 @@ public:
     void vorschauZeigen(int spalten, const QVector<QStringList> &zeilen);
     void anleitungZeigen();
     void vorschauSchliessen();
-    /// Status bar "geladene Datei:  ..." and dateiName after a load.
-    void geladeneDateiAnzeigen(const QString &pfad);
+    /// Status bar "geladene Datei:  ..." and dateiName after a load, with a
+    /// note on the lines left out when there are any.
+    void geladeneDateiAnzeigen(const QString &pfad, const data::Uebersprungen &uebersprungen = {});
 
     QVector<int> xZelle, yZelle;            // clicked first X / Y cell: row, column
     bool vorschauKopf = false;              // the preview's first line is a header
@@ -170,7 +172,7 @@ public:
     QPointer<MyFrame> vorschauRahmen;       // "Dateivorschau"
     QPointer<QTableWidget> vorschauTabelle;
     QPointer<MyFrame> anleitungRahmen;      // "Ersten X-Wert auswählen"
-    QString xEinheitDatei, yEinheitDatei;   // units of the previous foreign file
+    QString xEinheitDatei, yEinheitDatei;   // units of the last foreign file; "" when it named none
 public slots:
     void tabelle_dateivorschau_clicked(int zeile, int spalte);
 public:

@@ -93,7 +93,7 @@ std::optional<QString> parameterYEinheit(const QString &beschreibung)
     return std::nullopt;
 }
 
-FremdKopf parameterKopf(const QByteArray &par, const QString &vorigeX, const QString &vorigeY)
+FremdKopf parameterKopf(const QByteArray &par)
 {
     const QStringList zeilen = textZeilen(dekodiere(par, Kodierung::Ibm850));
     auto zeile = [&](int nummer) { return zeilen.value(nummer - 1).left(24); };
@@ -101,8 +101,8 @@ FremdKopf parameterKopf(const QByteArray &par, const QString &vorigeX, const QSt
     const QString beschreibung = zeile(2);
     FremdKopf kopf;
     kopf.typ = Fremdtyp::Parameter;
-    kopf.xEinheit = parameterXEinheit(beschreibung).value_or(vorigeX);
-    kopf.yEinheit = parameterYEinheit(beschreibung).value_or(vorigeY);
+    kopf.xEinheit = parameterXEinheit(beschreibung).value_or(QString());
+    kopf.yEinheit = parameterYEinheit(beschreibung).value_or(QString());
     const QString erstesStueck = beschreibung.contains(QLatin1String("sec"))
                                      ? beschreibung.mid(beschreibung.indexOf(QLatin1Char('c')) + 1)
                                      : beschreibung.mid(15);
@@ -134,7 +134,7 @@ QString instrumentYEinheit(const QString &wort)
     return wort;
 }
 
-FremdKopf instrumentKopf(const QByteArray &inhalt, const QString &vorigeX, const QString &vorigeY)
+FremdKopf instrumentKopf(const QByteArray &inhalt)
 {
     // Only the header words are needed; a spectrum may have many thousand lines.
     const QStringList w = woerter(dekodiere(inhalt, Kodierung::Ibm850), 11);
@@ -143,9 +143,9 @@ FremdKopf instrumentKopf(const QByteArray &inhalt, const QString &vorigeX, const
     FremdKopf kopf;
     kopf.typ = Fremdtyp::Instrument;
     const QString x = wort(2);
-    kopf.xEinheit = x.isEmpty() ? vorigeX : x.contains(QLatin1Char('s')) ? QStringLiteral("sec") : x;
+    kopf.xEinheit = x.contains(QLatin1Char('s')) ? QStringLiteral("sec") : x;
     const QString y = wort(3);
-    kopf.yEinheit = y.isEmpty() ? vorigeY : instrumentYEinheit(y);
+    kopf.yEinheit = y.isEmpty() ? QString() : instrumentYEinheit(y);
     for (int nummer = 4; nummer <= 8 && nummer <= w.size(); ++nummer)
         kopf.info += wort(nummer) + QLatin1Char(' ');
     const QString elftes = wort(11);
@@ -154,7 +154,7 @@ FremdKopf instrumentKopf(const QByteArray &inhalt, const QString &vorigeX, const
     return kopf;
 }
 
-FremdKopf werKopf(const QByteArray &inhalt, const QString &vorigeX, const QString &vorigeY)
+FremdKopf werKopf(const QByteArray &inhalt)
 {
     const QStringList zeilen = textZeilen(dekodiere(inhalt, Kodierung::Ibm850));
     auto zeile = [&](int nummer) { return zeilen.value(nummer - 1).trimmed(); };
@@ -167,27 +167,24 @@ FremdKopf werKopf(const QByteArray &inhalt, const QString &vorigeX, const QStrin
         y = QStringLiteral("\u00b0C");
     else if (groesse.contains(QLatin1String("mA")))
         y = QStringLiteral("mA");
-    const QString x = zeile(18);
-    kopf.xEinheit = x.isEmpty() ? vorigeX : x;
-    kopf.yEinheit = y.isEmpty() ? vorigeY : y;
+    kopf.xEinheit = zeile(18);
+    kopf.yEinheit = y;
     kopf.info = zeile(1) + QLatin1String(", ") + groesse;
     return kopf;
 }
 
-FremdKopf ladeFremdKopf(const QString &pfad, const QString &vorigeX, const QString &vorigeY)
+FremdKopf ladeFremdKopf(const QString &pfad)
 {
     const QString endung = dateiEndung(pfad);
     FremdKopf kopf;
     kopf.typ = fremdtyp(endung);
-    kopf.xEinheit = vorigeX;
-    kopf.yEinheit = vorigeY;
 
     switch (kopf.typ) {
     case Fremdtyp::Parameter: {
         const std::optional<QString> par = begleitDatei(pfad, QStringLiteral("par"));
         const bool altformat = endung.contains(QLatin1String("VXC"));
         if (par) {
-            const FremdKopf p = parameterKopf(inhaltOderLeer(*par), vorigeX, vorigeY);
+            const FremdKopf p = parameterKopf(inhaltOderLeer(*par));
             kopf.xEinheit = p.xEinheit;
             kopf.yEinheit = p.yEinheit;
             if (altformat)
@@ -202,10 +199,10 @@ FremdKopf ladeFremdKopf(const QString &pfad, const QString &vorigeX, const QStri
         break;
     }
     case Fremdtyp::Instrument:
-        kopf = instrumentKopf(inhaltOderLeer(pfad), vorigeX, vorigeY);
+        kopf = instrumentKopf(inhaltOderLeer(pfad));
         break;
     case Fremdtyp::Wer:
-        kopf = werKopf(inhaltOderLeer(pfad), vorigeX, vorigeY);
+        kopf = werKopf(inhaltOderLeer(pfad));
         break;
     case Fremdtyp::Unbekannt:
         break;

@@ -35,9 +35,8 @@ Fremdtyp fremdtyp(const QString &dateiEndung);
 struct FremdKopf
 {
     Fremdtyp typ = Fremdtyp::Unbekannt;
-    /// X and Y unit of the curve. A unit the header does not name keeps the
-    /// value it had for the previous foreign file (`xEinheitDatei`,
-    /// `yEinheitDatei`), passed in as vorigeX/vorigeY.
+    /// X and Y unit of the curve; "" when the file names none. Units come
+    /// only from the file and its companions, never from a file read before.
     QString xEinheit;
     QString yEinheit;
     /// Info text of the curve (entry for `kurvenInfos`).
@@ -70,10 +69,10 @@ std::optional<QString> parameterYEinheit(const QString &beschreibung);
  * after its last lower-case letter or ")".
  *
  * @param par bytes of the parameter file
- * @param vorigeX unit kept when line 2 names no X unit
- * @param vorigeY unit kept when line 2 names no Y unit
+ *
+ * @return units ("" where line 2 names none) and info text.
  */
-FremdKopf parameterKopf(const QByteArray &par, const QString &vorigeX, const QString &vorigeY);
+FremdKopf parameterKopf(const QByteArray &par);
 
 /**
  * @brief Info text of a text file: its first line, up to 80 characters,
@@ -95,9 +94,9 @@ QString instrumentYEinheit(const QString &wort);
  * Word 2 is the X unit ("sec" when it contains "s"), word 3 the Y unit
  * (instrumentYEinheit()); the info text is words 4 to 8, each followed by a
  * blank, and word 11 unless it is "-" or "0". Missing words are left out; a
- * missing unit word keeps the previous unit.
+ * missing unit word gives the unit "".
  */
-FremdKopf instrumentKopf(const QByteArray &inhalt, const QString &vorigeX, const QString &vorigeY);
+FremdKopf instrumentKopf(const QByteArray &inhalt);
 
 /**
  * @brief Reads the header of a "WER" file (IBM 850, lines counted from 1).
@@ -105,9 +104,9 @@ FremdKopf instrumentKopf(const QByteArray &inhalt, const QString &vorigeX, const
  * Line 17 is the Y unit, line 18 the X unit; line 15 describes the quantity
  * and makes the Y unit "°C" when it contains "Grad Celcius" or "mA" when it
  * contains "mA". The info text is line 1, ", ", line 15. A missing or empty
- * unit line keeps the previous unit.
+ * unit line gives the unit "".
  */
-FremdKopf werKopf(const QByteArray &inhalt, const QString &vorigeX, const QString &vorigeY);
+FremdKopf werKopf(const QByteArray &inhalt);
 
 /**
  * @brief Units and info text of a foreign file on disk, by its type.
@@ -117,12 +116,10 @@ FremdKopf werKopf(const QByteArray &inhalt, const QString &vorigeX, const QStrin
  * data files: the info text is their own first line, units come from a
  * ".par" file of the same base name if there is one. The companion files are
  * looked up as ".par"/".txt" and, failing that, ".PAR"/".TXT". A missing
- * companion leaves the previous units and an empty info text; it is no error.
+ * companion gives no units ("") and an empty info text; it is no error.
  *
  * @param pfad path of the foreign file
- * @param vorigeX `xEinheitDatei` of the previous foreign file
- * @param vorigeY `yEinheitDatei` of the previous foreign file
  */
-FremdKopf ladeFremdKopf(const QString &pfad, const QString &vorigeX, const QString &vorigeY);
+FremdKopf ladeFremdKopf(const QString &pfad);
 
 } // namespace data

@@ -4,17 +4,13 @@
 namespace data {
 
 FremdKurve ladeFremdKurve(const QString &pfad, const QVector<QStringList> &tabelle, Zelle xZelle,
-                          Zelle yZelle, int vorhandeneZeilen, const QString &vorigeX,
-                          const QString &vorigeY)
+                          Zelle yZelle, int vorhandeneZeilen)
 {
     FremdKurve kurve;
-    kurve.kopf.xEinheit = vorigeX;
-    kurve.kopf.yEinheit = vorigeY;
     kurve.werte = werteAusVorschau(tabelle, xZelle, yZelle, vorhandeneZeilen);
-    // The header is read only for a usable curve, so that a failed attempt
-    // leaves the remembered units as they were.
+    // The header is read only for a usable curve.
     if (kurve.werte.ok())
-        kurve.kopf = ladeFremdKopf(pfad, vorigeX, vorigeY);
+        kurve.kopf = ladeFremdKopf(pfad);
     return kurve;
 }
 

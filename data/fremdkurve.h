@@ -29,14 +29,11 @@ struct FremdKurve
  * @param xZelle the clicked first X cell
  * @param yZelle the clicked first Y cell
  * @param vorhandeneZeilen rows already in the list of values
- * @param vorigeX `xEinheitDatei` of the previous foreign file
- * @param vorigeY `yEinheitDatei` of the previous foreign file
  *
  * @return header data and pairs (ladeFremdKopf(), werteAusVorschau()), or a
  *         German error from werteAusVorschau().
  */
 FremdKurve ladeFremdKurve(const QString &pfad, const QVector<QStringList> &tabelle, Zelle xZelle,
-                          Zelle yZelle, int vorhandeneZeilen, const QString &vorigeX,
-                          const QString &vorigeY);
+                          Zelle yZelle, int vorhandeneZeilen);
 
 } // namespace data

@@ -70,8 +70,9 @@ void Kurvenspeicher::kurveAnhaengen(const QVector<double> &xs, const QVector<dou
         yWerte.append(ys[i]);
         urYWerte.append(ys[i]);
     }
-    xEinheiten.append(xEinheit);
-    yEinheiten.append(yEinheit);
+    // A file that names no unit gets "---", never a unit of another curve.
+    xEinheiten.append(xEinheit.isEmpty() ? keineEinheit : xEinheit);
+    yEinheiten.append(yEinheit.isEmpty() ? keineEinheit : yEinheit);
     kurvenInfos.append(info);
     wertAnzahl = xWerte.size();
     kurvenEnden.append(wertAnzahl);

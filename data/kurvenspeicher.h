@@ -12,6 +12,9 @@ namespace data {
 
 enum class Extrem { Min, Max };
 
+/// The unit of a curve whose file or meter names none.
+inline const QString keineEinheit = QStringLiteral("---");
+
 /// Smallest or largest value of @p liste.
 ///
 /// @param liste at least one value
@@ -76,7 +79,8 @@ public:
     void bereicheNeuBilden();
 
     /// Appends one curve read from a file and finishes it: the counts, the
-    /// curve end, the limits from all data, emptied caches and ranges.
+    /// curve end, the limits from all data, emptied caches and ranges. An
+    /// empty unit is entered as keineEinheit.
     void kurveAnhaengen(const QVector<double> &xs, const QVector<double> &ys,
                         const QString &xEinheit, const QString &yEinheit, const QString &info);
 

@@ -83,8 +83,13 @@ void MyWidget::alleKurvenLoeschen()
             y2EinheitLabel->clear();
         pB_rechteYachse->hide();
     }
+    // No unit of a deleted curve may label the next one.
     xEinheitLabel->hide();
     yEinheitLabel->hide();
+    xEinheitLabel->clear();
+    yEinheitLabel->clear();
+    xEinheitDatei.clear();
+    yEinheitDatei.clear();
     leeren();                   // lists, counts, limits, flags of the store
     punktstilErzwingen = false;
     qDeleteAll(linienListe);

@@ -118,31 +118,37 @@ bool MyWidget::dateiLaden(const QString &pfad)
         dateiPfad = pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1);
         dateiEndung = endung;
         nativKurveUebernehmen(d);
-    } else {
-        const data::Vorschau v = data::ladeVorschau(pfad);
-        if (!v.ok()) {
-            dialoge::warnung(this, v.fehler.titel, v.fehler.text);
-            return false;
-        }
-        dateiPfad = pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1);
-        dateiEndung = endung;
-        vorschauDatei = pfad;
-        vorschauKopf = v.vorschauKopf;
-        vorschauSpalten = v.vorschauSpalten;
-        vorschauZeilen = v.zeilen;
-        vorschauZeigen(v.vorschauSpalten, v.zeilen);
-        anleitungZeigen();
+        geladeneDateiAnzeigen(pfad, d.uebersprungen);
+        return true;
     }
+    const data::Vorschau v = data::ladeVorschau(pfad);
+    if (!v.ok()) {
+        dialoge::warnung(this, v.fehler.titel, v.fehler.text);
+        return false;
+    }
+    dateiPfad = pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1);
+    dateiEndung = endung;
+    vorschauDatei = pfad;
+    vorschauKopf = v.vorschauKopf;
+    vorschauSpalten = v.vorschauSpalten;
+    vorschauZeilen = v.zeilen;
+    vorschauZeigen(v.vorschauSpalten, v.zeilen);
+    anleitungZeigen();
     geladeneDateiAnzeigen(pfad);
     return true;
 }
 
-void MyWidget::geladeneDateiAnzeigen(const QString &pfad)
+void MyWidget::geladeneDateiAnzeigen(const QString &pfad, const data::Uebersprungen &uebersprungen)
 {
     const QString status = data::geladeneDateiText(pfad, zweiKanalLaden);
     dateiName = status.mid(data::geladeneDateiText(QString(), false).size());
     l_geladeneDatei->setText(status);
-    statusBar()->clearMessage();
+    // The message part says how many lines of the file were skipped.
+    const QString hinweis = data::uebersprungenText(uebersprungen);
+    if (hinweis.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(hinweis);
 }
 
 void MyWidget::nativKurveUebernehmen(const data::NativDatei &d)
@@ -181,7 +187,7 @@ void MyWidget::kurveAbschliessen()
     }
     for (MyLabel *l : {xEinheitLabel, yEinheitLabel})
         if (l->text().isEmpty())
-            l->setText(QStringLiteral("---"));
+            l->setText(data::keineEinheit);
     pixelX.clear();
     pixelY.clear();
     kurvenBereiche.clear();
@@ -271,8 +277,7 @@ void MyWidget::tabelle_dateivorschau_clicked(int zeile, int spalte)
     }
     yZelle = {zeile, spalte};
     const data::FremdKurve k = data::ladeFremdKurve(vorschauDatei, vorschauZeilen, {xZelle[0], xZelle[1]},
-                                                    {zeile, spalte}, listWidget->count(), xEinheitDatei,
-                                                    yEinheitDatei);
+                                                    {zeile, spalte}, listWidget->count());
     if (!k.ok()) {
         // The user may pick both cells anew in the preview that stays open.
         dialoge::warnung(vorschauRahmen, k.fehler().titel, k.fehler().text);
@@ -284,16 +289,20 @@ void MyWidget::tabelle_dateivorschau_clicked(int zeile, int spalte)
     const bool gruenLabels = (listWidget->count() > 0 && kurvenAnzahl == 1)
                              || (k.kopf.typ == data::Fremdtyp::Parameter && rechteYAchse);
     kurveAnhaengen(k.werte.x, k.werte.y, k.kopf.xEinheit, k.kopf.yEinheit, k.kopf.info);
+    // Offered as line 1 when the series is saved, as the first line of a native file is.
+    messInfos = k.kopf.info.left(80);
     listWidget->addItems(k.werte.listenZeilen);
     if (gruenLabels) {
         kurve2LabelsAnlegen();
         kurve2EinheitenZeigen();
     } else {
-        xEinheitLabel->setText(k.kopf.xEinheit);
-        yEinheitLabel->setText(k.kopf.yEinheit);
+        xEinheitLabel->setText(xEinheiten.constLast());
+        yEinheitLabel->setText(yEinheiten.constLast());
     }
     xEinheitLabel->show();
     yEinheitLabel->show();
+    const QString datei = vorschauDatei;
     vorschauSchliessen();
     kurveAbschliessen();
+    geladeneDateiAnzeigen(datei, k.werte.uebersprungen);
 }

@@ -19,11 +19,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace {
 
 const QString gespeichert = QStringLiteral("Die Messwerte wurden gespeichert!");
 
+/// The unit as the label shows it, without the colour markup of two curves.
+QString einheitText(const QLabel *label)
+{
+    const QString text = label->text();
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
 
 } // namespace
 
@@ -103,8 +111,8 @@ void MyWidget::dateiSpeichern()
 
 void MyWidget::speichereDatei(const QString &fileName)
 {
-    const data::Speicherung s = data::speichereNativDatei(fileName, messInfos, xEinheitLabel->text(),
-                                                          yEinheitLabel->text(), xWerte.mid(0, wertAnzahl),
+    const data::Speicherung s = data::speichereNativDatei(fileName, messInfos, einheitText(xEinheitLabel),
+                                                          einheitText(yEinheitLabel), xWerte.mid(0, wertAnzahl),
                                                           yWerte.mid(0, wertAnzahl));
     if (!s.ok) {
         dialoge::warnung(this, s.meldung.titel, s.meldung.text);
@@ -121,7 +129,7 @@ void MyWidget::speichere2Kanal(const QString &fileName, const QString &datum)
     if (kanal == 0)
         return;
     const data::ZweiKanalDatei d = data::speichereZweiKanalDatei(
-        fileName, kanal, datum, xEinheitLabel->text(), kanalEinheiten,
+        fileName, kanal, datum, einheitText(xEinheitLabel), kanalEinheiten,
         kanal == 1 ? kanal1X : kanal2X, kanal == 1 ? kanal1Y : kanal2Y);
     yEinheitLabel->setText(d.yEinheit);
     messInfos = d.messInfos;
@@ -163,7 +171,7 @@ void MyWidget::lade_2Kanal()
         kurveAbschliessen();
         if (kanal == 2)
             zweiKanalGespeichert = false;
-        geladeneDateiAnzeigen(pfad);
+        geladeneDateiAnzeigen(pfad, d.uebersprungen);
     }
 }
 

@@ -1,6 +1,8 @@
 // Reader and writer of the program's own measurement files ("vxl").
 #include "data/nativdatei.h"
 
+#include "ui/zahllesen.h"
+
 #include <QFileInfo>
 #include <QLocale>
 
@@ -18,10 +20,33 @@ bool istBuchstabe(QChar c)
     return c.isLetter();
 }
 
-bool hatBuchstaben(const QString &text)
+bool istZiffer(QChar c)
 {
-    for (const QChar c : text) {
-        if (istBuchstabe(c))
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+/// The "e" of a number in exponent form ("1e-05", "2,5E+03"): after a digit
+/// or decimal separator, before a digit or a signed digit. The writer uses
+/// this form for small and large values, so it must not make a line text.
+bool istExponent(const QString &zeile, int i)
+{
+    const QChar c = zeile.at(i);
+    if ((c != QLatin1Char('e') && c != QLatin1Char('E')) || i == 0)
+        return false;
+    const QChar vor = zeile.at(i - 1);
+    if (!istZiffer(vor) && vor != QLatin1Char('.') && vor != QLatin1Char(','))
+        return false;
+    int j = i + 1;
+    if (j < zeile.size() && (zeile.at(j) == QLatin1Char('+') || zeile.at(j) == QLatin1Char('-')))
+        ++j;
+    return j < zeile.size() && istZiffer(zeile.at(j));
+}
+
+/// A line with a letter is a note (title, units, remarks), never values.
+bool istTextZeile(const QString &zeile)
+{
+    for (int i = 0; i < zeile.size(); ++i) {
+        if (istBuchstabe(zeile.at(i)) && !istExponent(zeile, i))
             return true;
     }
     return false;
@@ -72,24 +97,26 @@ NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vor
     d.x.reserve(zeilen.size());
     d.y.reserve(zeilen.size());
     d.listenZeilen.reserve(zeilen.size());
-    for (const QString &roh : zeilen) {
-        QString zeile = roh.trimmed();
-        // A line without a digit holds no number. Unknown units are saved as
-        // "---" TAB "---"; read as values they would add a pair 0/0.
-        if (zeile.isEmpty() || !hatZiffer(zeile))
+    // Lines 1 and 2 are always the header: an info text "2" or "12.05.2023"
+    // or a unit line "10^3" TAB "%" must not come back as a value pair.
+    for (int nummer = 2; nummer < zeilen.size(); ++nummer) {
+        QString zeile = zeilen.at(nummer).trimmed();
+        if (zeile.isEmpty() || istTextZeile(zeile))
             continue;
-        const bool buchstaben = hatBuchstaben(zeile);
-        zeile.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
-        const int blank = zeile.indexOf(QLatin1Char(' '));
-        const QString xText = blank < 0 ? zeile : zeile.left(blank);
-        const QString yText = blank < 0 ? zeile : zeile.mid(blank + 1).trimmed();
-        // Lines with letters are text (title, units, notes). Exponent numbers
-        // such as "1e-05" hold a letter too, but the writer produces them for
-        // small and large values, so a line of exactly two such numbers counts.
-        if (buchstaben && !(istDezimalzahl(xText) && istDezimalzahl(yText)))
+        zeile.replace(QLatin1Char(','), QLatin1Char('.'));
+        // X is the first number, Y the next one; further columns are ignored
+        // and a line with one number gives X = Y.
+        const QStringList spalten = woerter(zeile, 2);
+        const QString &xText = spalten.at(0);
+        const QString &yText = spalten.value(1, xText);
+        const std::optional<double> x = zahlLesen(xText);
+        const std::optional<double> y = zahlLesen(yText);
+        if (!x || !y) {
+            d.uebersprungen.zaehle(nummer + 1);
             continue;
-        d.x.append(zahlOderNull(xText));
-        d.y.append(zahlOderNull(yText));
+        }
+        d.x.append(*x);
+        d.y.append(*y);
         d.listenZeilen.append(QString::number(vorhandeneZeilen + d.listenZeilen.size() + 1)
                               + QLatin1String(".  ") + xText + QLatin1Char('/') + yText);
     }
@@ -97,8 +124,13 @@ NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vor
     if (d.x.isEmpty()) {
         // A curve without values would still take a place in the unit and
         // info lists and shift them against the curves loaded after it.
-        d.fehler = {QStringLiteral("Keine Messwerte"),
-                    QStringLiteral("Die Datei enthält keine Messwerte.")};
+        QString text = QStringLiteral("Die Datei enthält keine Messwerte.");
+        if (d.uebersprungen.anzahl > 0)
+            text += QLatin1Char('\n') + uebersprungenText(d.uebersprungen) + QLatin1Char('.');
+        else if (!zeilen.isEmpty() && zeilen.size() <= 2)
+            text += QStringLiteral("\nZeile 1 ist die Info, Zeile 2 sind die Einheiten; "
+                                   "die Messwerte beginnen in Zeile 3.");
+        d.fehler = {QStringLiteral("Keine Messwerte"), text};
     }
     return d;
 }
@@ -119,9 +151,8 @@ QString dateiZahl(double wert)
     // Six significant digits are the text stream's default and keep files
     // readable; more digits only where six would change the value.
     const QString sechsStellen = QString::number(wert, 'g', 6);
-    bool ok = false;
-    const double zurueck = QLocale::c().toDouble(sechsStellen, &ok);
-    if (!ok || zurueck == wert)
+    const std::optional<double> zurueck = zahlLesen(sechsStellen);
+    if (!zurueck || *zurueck == wert)
         return sechsStellen;
     return QString::number(wert, 'g', QLocale::FloatingPointShortest);
 }

@@ -44,6 +44,8 @@ struct NativDatei
     /// One row of the list of values per pair: number, ".  ", X text, "/",
     /// Y text, the texts as read with a decimal comma turned into a point.
     QStringList listenZeilen;
+    /// Value lines left out because X or Y is no finite number.
+    Uebersprungen uebersprungen;
 
     /// Set when the file cannot be used; the store must then stay unchanged.
     Meldung fehler;
@@ -53,14 +55,14 @@ struct NativDatei
 /**
  * @brief Reads the content of a native file.
  *
- * Every line is stripped of surrounding blanks. Lines 1 and 2 give the info
- * text and the units. Every line (1 and 2 included) that is empty, holds no
- * digit or holds a letter (A-Z, a-z or a letter above code 127) is no value
- * line; the one exception is a line whose X and Y are plain numbers in
- * exponent form such as "1e-05", which is read as values. On a value line
- * TABs count as blanks and a decimal comma as a point; X is the text before
- * the first blank, Y the rest (a line with one number gives X = Y); a text
- * that is no number gives 0.
+ * Every line is stripped of surrounding blanks. Lines 1 and 2 are always the
+ * header (info text and units) and never values. From line 3 on, empty lines
+ * and lines with a letter (A-Z, a-z or a letter above code 127; the "e" of
+ * an exponent such as "1e-05" is none) are skipped. On every other line X is
+ * the first whitespace-separated word and Y the second (a line with one
+ * number gives X = Y; further words are ignored), each read by zahlLesen()
+ * after a decimal comma has become a point. A line whose X or Y is no finite
+ * number is left out and counted in `uebersprungen`; it never becomes 0.
  *
  * @param inhalt file bytes (Windows-1250)
  * @param pfad path of the file; only its spelling matters (lower-case "vxl")
@@ -68,7 +70,7 @@ struct NativDatei
  *        of this file gets the number vorhandeneZeilen + 1
  *
  * @return the file's data, or a German error for a binary file (NUL bytes)
- *         or a file without any value line.
+ *         or a file without any usable value line.
  */
 NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vorhandeneZeilen = 0);
 

@@ -1,9 +1,9 @@
 // Byte-level helpers shared by the readers and writers of measurement files.
 #include "data/textdatei.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSaveFile>
 #include <QTextCodec>
 
@@ -16,6 +16,13 @@ QTextCodec *codec(Kodierung kodierung)
     // Both codecs are built into QtCore; the names are the ones Qt registers.
     return QTextCodec::codecForName(kodierung == Kodierung::Windows1250 ? "Windows-1250"
                                                                          : "IBM 850");
+}
+
+Meldung leseFehler(const QString &pfad, QFileDevice::FileError fehler)
+{
+    return {QStringLiteral("Recent Files"),
+            QStringLiteral("Cannot read file %1:\n%2.")
+                .arg(pfad, dateiFehlerText(fehler, pfad, Zugriff::Lesen))};
 }
 
 } // namespace
@@ -84,49 +91,65 @@ bool istBinaer(const QByteArray &bytes)
     return bytes.contains('\0');
 }
 
-double zahlOderNull(const QString &text)
+QString uebersprungenText(const Uebersprungen &u)
 {
-    bool ok = false;
-    const double wert = QLocale::c().toDouble(text, &ok);
-    return ok ? wert : 0.0;
+    if (u.anzahl <= 0)
+        return QString();
+    if (u.anzahl == 1)
+        return QStringLiteral("1 Zeile ohne gültiges Zahlenpaar übersprungen (Zeile %1)").arg(u.ersteZeile);
+    return QStringLiteral("%1 Zeilen ohne gültiges Zahlenpaar übersprungen (erste: Zeile %2)")
+        .arg(u.anzahl)
+        .arg(u.ersteZeile);
 }
 
-bool hatZiffer(QStringView text)
+QString dateiFehlerText(QFileDevice::FileError fehler, const QString &pfad, Zugriff zugriff)
 {
-    for (const QChar c : text) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            return true;
+    // QFile's own texts come from the C library and are English; the state
+    // of the file system names the usual causes more precisely than the
+    // error kind, which is mostly just "OpenError".
+    const QFileInfo datei(pfad);
+    const QFileInfo ordner(datei.absolutePath());
+    if (datei.isDir())
+        return QStringLiteral("'%1' ist ein Ordner und keine Datei").arg(datei.fileName());
+    if (zugriff == Zugriff::Lesen) {
+        if (!datei.exists())
+            return QStringLiteral("Die Datei existiert nicht");
+        if (!datei.isReadable())
+            return QStringLiteral("Keine Berechtigung, die Datei zu lesen");
+    } else {
+        if (!ordner.isDir())
+            return QStringLiteral("Der Ordner '%1' existiert nicht")
+                .arg(QDir::toNativeSeparators(ordner.filePath()));
+        if (datei.exists() && !datei.isWritable())
+            return QStringLiteral("Die Datei ist schreibgeschützt");
+        if (!datei.exists() && !ordner.isWritable())
+            return QStringLiteral("Keine Berechtigung, in den Ordner '%1' zu schreiben")
+                .arg(QDir::toNativeSeparators(ordner.filePath()));
     }
-    return false;
-}
-
-bool istDezimalzahl(QStringView text)
-{
-    int i = 0;
-    const int n = text.size();
-    auto ziffern = [&]() {
-        const int start = i;
-        while (i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'))
-            ++i;
-        return i - start;
-    };
-    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
-        ++i;
-    int mantisse = ziffern();
-    if (i < n && text.at(i) == QLatin1Char('.')) {
-        ++i;
-        mantisse += ziffern();
+    switch (fehler) {
+    case QFileDevice::ReadError:
+        return QStringLiteral("Beim Lesen der Datei ist ein Fehler aufgetreten");
+    case QFileDevice::WriteError:
+        return QStringLiteral("Beim Schreiben der Datei ist ein Fehler aufgetreten "
+                              "(ist der Datenträger voll?)");
+    case QFileDevice::ResourceError:
+        return QStringLiteral("Nicht genug Speicherplatz oder Systemmittel frei");
+    case QFileDevice::PermissionsError:
+        return zugriff == Zugriff::Lesen ? QStringLiteral("Keine Berechtigung, die Datei zu lesen")
+                                         : QStringLiteral("Keine Berechtigung, die Datei zu schreiben");
+    case QFileDevice::RenameError:
+        return QStringLiteral("Die bisherige Datei konnte nicht ersetzt werden");
+    case QFileDevice::AbortError:
+        return QStringLiteral("Der Vorgang wurde abgebrochen");
+    case QFileDevice::TimeOutError:
+        return QStringLiteral("Das Laufwerk antwortet nicht");
+    case QFileDevice::OpenError:
+        return zugriff == Zugriff::Lesen ? QStringLiteral("Die Datei lässt sich nicht öffnen")
+                                         : QStringLiteral("Die Datei lässt sich nicht anlegen");
+    default:
+        return zugriff == Zugriff::Lesen ? QStringLiteral("Unbekannter Fehler beim Lesen der Datei")
+                                         : QStringLiteral("Unbekannter Fehler beim Schreiben der Datei");
     }
-    if (mantisse == 0)
-        return false;
-    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
-        ++i;
-        if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
-            ++i;
-        if (ziffern() == 0)
-            return false;
-    }
-    return i == n;
 }
 
 QString dateiEndung(const QString &pfad)
@@ -141,13 +164,17 @@ DateiInhalt leseDatei(const QString &pfad)
     DateiInhalt ergebnis;
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
-        ergebnis.fehler = {QStringLiteral("Recent Files"),
-                           QStringLiteral("Cannot read file %1:\n%2.").arg(pfad, datei.errorString())};
+        ergebnis.fehler = leseFehler(pfad, datei.error());
         return ergebnis;
     }
     // Read at most one byte more than allowed, so that even a device that
     // reports no size cannot fill the memory.
     ergebnis.inhalt = datei.read(maxDateiGroesse + 1);
+    if (datei.error() != QFileDevice::NoError) {
+        ergebnis.inhalt.clear();
+        ergebnis.fehler = leseFehler(pfad, datei.error());
+        return ergebnis;
+    }
     if (ergebnis.inhalt.size() > maxDateiGroesse) {
         ergebnis.inhalt.clear();
         ergebnis.fehler = {QStringLiteral("Datei zu groß"),
@@ -169,8 +196,8 @@ Meldung schreibeDatei(const QString &pfad, const QByteArray &inhalt)
         && datei.commit())
         return {};
     return {QStringLiteral("Datei nicht gespeichert"),
-            QStringLiteral("Die Datei '%1' konnte nicht gespeichert werden:\n%2")
-                .arg(pfad, datei.errorString())};
+            QStringLiteral("Die Datei '%1' konnte nicht gespeichert werden:\n%2.")
+                .arg(pfad, dateiFehlerText(datei.error(), pfad, Zugriff::Schreiben))};
 }
 
 } // namespace data

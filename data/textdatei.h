@@ -1,12 +1,12 @@
 // Byte-level helpers shared by the readers and writers of measurement files:
-// the two codecs of the file formats, splitting text into lines, numbers in
-// the C locale, and reading or writing a whole file with a German error text.
+// the two codecs of the file formats, splitting text into lines, and reading
+// or writing a whole file with a German error text.
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 
 namespace data {
 
@@ -67,25 +67,44 @@ QStringList woerter(const QString &text, int hoechstens = -1);
  */
 bool istBinaer(const QByteArray &bytes);
 
+/// Lines of a file that held no usable value pair: how many, and the first
+/// one (counted from 1, as an editor or the preview table shows it).
+struct Uebersprungen
+{
+    int anzahl = 0;
+    int ersteZeile = 0;
+
+    /// Notes one more skipped line.
+    void zaehle(int zeile)
+    {
+        if (anzahl++ == 0)
+            ersteZeile = zeile;
+    }
+};
+
 /**
- * @brief Reads a number written in the C locale (decimal point, no group
- * separators, optional exponent).
+ * @brief German note on skipped lines for the status bar, for example
+ * "3 Zeilen ohne gültiges Zahlenpaar übersprungen (erste: Zeile 7)".
  *
- * @return the number, or 0 when the text is not a number.
+ * @return "" when no line was skipped.
  */
-double zahlOderNull(const QString &text);
+QString uebersprungenText(const Uebersprungen &u);
+
+/// Whether a file was to be read or written, for the German error text.
+enum class Zugriff { Lesen, Schreiben };
 
 /**
- * @brief True when the text holds a digit 0-9; text without one cannot be a
- * measured value.
+ * @brief German reason why a file could not be read or written.
+ *
+ * The state of the file system is looked at first (missing file or folder,
+ * a folder in place of the file, missing permissions, a write-protected
+ * file); otherwise the kind of error decides. The text has no final period.
+ *
+ * @param fehler the error the file object reported
+ * @param pfad path of the file
+ * @param zugriff reading or writing
  */
-bool hatZiffer(QStringView text);
-
-/**
- * @brief True when the text is exactly one decimal number such as "12",
- * "-3.5", ".5" or "1e-05" (no blanks, no "inf"/"nan", no hexadecimal).
- */
-bool istDezimalzahl(QStringView text);
+QString dateiFehlerText(QFileDevice::FileError fehler, const QString &pfad, Zugriff zugriff);
 
 /**
  * @brief Upper-case extension of the file name (the part after its last "."),
@@ -108,8 +127,8 @@ struct DateiInhalt
  * @param pfad path of the file
  *
  * @return the bytes, or a warning: "Recent Files" / "Cannot read file %1:\n%2."
- * (path and system error text) when the file cannot be opened, or a German
- * text when it is larger than maxDateiGroesse.
+ * (path and the German reason, dateiFehlerText()) when the file cannot be
+ * opened or read, or a German text when it is larger than maxDateiGroesse.
  */
 DateiInhalt leseDatei(const QString &pfad);
 
@@ -121,7 +140,8 @@ DateiInhalt leseDatei(const QString &pfad);
  * @param inhalt bytes to write with "\n" line ends; the file is opened in
  *        text mode, so Windows gets "\r\n" as its text files do
  *
- * @return an empty Meldung on success, otherwise a German warning.
+ * @return an empty Meldung on success, otherwise a German warning with the
+ *         reason (dateiFehlerText()).
  */
 Meldung schreibeDatei(const QString &pfad, const QByteArray &inhalt);
 

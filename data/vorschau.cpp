@@ -2,6 +2,8 @@
 // from it.
 #include "data/vorschau.h"
 
+#include "ui/zahllesen.h"
+
 namespace data {
 
 namespace {
@@ -107,10 +109,10 @@ std::optional<double> uhrzeitSekunden(const QString &text)
         return std::nullopt;
     const int stunden = teile.at(0).toInt();
     const int minuten = teile.at(1).toInt();
-    const double sekunden = zahlOderNull(sek);
-    if (stunden > 23 || minuten > 59 || sekunden >= 60)
+    const std::optional<double> sekunden = zahlLesen(sek);
+    if (!sekunden || stunden > 23 || minuten > 59 || *sekunden >= 60)
         return std::nullopt;
-    return stunden * 3600.0 + minuten * 60.0 + sekunden;
+    return stunden * 3600.0 + minuten * 60.0 + *sekunden;
 }
 
 VorschauWerte werteAusVorschau(const QVector<QStringList> &tabelle, Zelle xZelle, Zelle yZelle,
@@ -146,33 +148,39 @@ VorschauWerte werteAusVorschau(const QVector<QStringList> &tabelle, Zelle xZelle
     for (int i = xZelle.zeile; i < tabelle.size(); ++i) {
         const QString xText = zelle(tabelle, i, xZelle.spalte);
         const QString yText = zelle(tabelle, i + versatz, yZelle.spalte);
-        // Cells without a digit (empty cells, notes, "---") hold no value.
-        if (!hatZiffer(xText) || !hatZiffer(yText))
+        // An empty cell ends a column or fills a short last row: no value,
+        // nothing to report. Any other cell must hold a finite number.
+        if (xText.isEmpty() || yText.isEmpty())
             continue;
-        double x = 0;
+        const std::optional<double> x = w.zeitspalte ? uhrzeitSekunden(xText) : zahlLesen(xText);
+        const std::optional<double> y = zahlLesen(yText);
+        if (!x || !y) {
+            w.uebersprungen.zaehle(i + 1);
+            continue;
+        }
+        double xWert = *x;
         QString xListe = xText;
         if (w.zeitspalte) {
-            const std::optional<double> uhrzeit = uhrzeitSekunden(xText);
-            if (!uhrzeit)
-                continue;
-            double schritt = *uhrzeit - *letzteUhrzeit;
+            double schritt = *x - *letzteUhrzeit;
             if (schritt < 0)
                 schritt += sekundenProTag;
             vergangen += schritt;
-            letzteUhrzeit = uhrzeit;
-            x = vergangen;
-            xListe = QString::number(x, 'g', 6);
-        } else {
-            x = zahlOderNull(xText);
+            letzteUhrzeit = x;
+            xWert = vergangen;
+            xListe = QString::number(xWert, 'g', 6);
         }
-        w.x.append(x);
-        w.y.append(zahlOderNull(yText));
+        w.x.append(xWert);
+        w.y.append(*y);
         w.listenZeilen.append(QString::number(vorhandeneZeilen + w.listenZeilen.size() + 1)
                               + QLatin1String(". ") + xListe + QLatin1Char('/') + yText);
     }
 
-    if (w.x.isEmpty())
-        w.fehler = vorschauFehler(QStringLiteral("Unter den ausgewählten Zellen stehen keine Messwerte."));
+    if (w.x.isEmpty()) {
+        QString text = QStringLiteral("Unter den ausgewählten Zellen stehen keine Messwerte.");
+        if (w.uebersprungen.anzahl > 0)
+            text += QLatin1Char('\n') + uebersprungenText(w.uebersprungen) + QLatin1Char('.');
+        w.fehler = vorschauFehler(text);
+    }
     return w;
 }
 

@@ -88,6 +88,9 @@ struct VorschauWerte
     QStringList listenZeilen;
     /// The first X cell holds ":", so X is the time elapsed in seconds.
     bool zeitspalte = false;
+    /// Table rows left out although both cells hold text: X or Y is no
+    /// finite number (or no clock time in a time column).
+    Uebersprungen uebersprungen;
 
     Meldung fehler;
     bool ok() const { return fehler.text.isEmpty(); }
@@ -98,8 +101,9 @@ struct VorschauWerte
  *
  * With d = yZelle.zeile - xZelle.zeile, every row i from the first X cell's
  * row to the last pairs the X cell (i, X column) with the Y cell (i + d,
- * Y column). A pair is left out when one of its cells is empty or holds no
- * digit; another text that is no number gives 0.
+ * Y column). A pair is left out when one of its cells is empty, and also,
+ * counted in `uebersprungen`, when a cell's text is no finite number
+ * (zahlLesen()); it never becomes 0.
  *
  * When the first X cell holds ":", the X column is a column of clock times:
  * X is the number of seconds since the first X cell's time, counted forward

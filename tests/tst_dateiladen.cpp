@@ -28,6 +28,10 @@ private slots:
     void vorschauFalscheZellen();
     void langeZeileInDerVorschau();
     void zweiteFremdeKurveGruen();
+    void einheitenNurAusDerEigenenDatei_data();
+    void einheitenNurAusDerEigenenDatei();
+    void ungueltigeZahlen_data();
+    void ungueltigeZahlen();
     void zweiKanalSatz_data();
     void zweiKanalSatz();
     void vierKurvenGrenze();
@@ -204,9 +208,12 @@ void TestDateiladen::fremdeDatei()
     QCOMPARE(w->xEinheitLabel->text(), xEinheit);
     QCOMPARE(w->yEinheitLabel->text(), yEinheit);
     QVERIFY(w->xEinheitLabel->isVisible());
-    // the list keeps the unit as the file gives it; only the label shows "---"
-    QCOMPARE(w->xEinheiten.size(), 1);
+    // a unit the file does not name is "---" in the list as on the label
+    QCOMPARE(w->xEinheiten, QStringList{xEinheit});
+    QCOMPARE(w->yEinheiten, QStringList{yEinheit});
     QCOMPARE(w->kurvenInfos, QStringList{info});
+    // the info text is offered for saving, as line 1 of a native file is
+    QCOMPARE(w->messInfos, info.left(80));
     QVERIFY(w->rB_PunkteKurve->isChecked());
     QCOMPARE(t.geladeneDatei(), "geladene Datei:  " + datei);
 }
@@ -363,6 +370,101 @@ void TestDateiladen::zweiteFremdeKurveGruen()
     // the units of this file are remembered for the next foreign file
     QCOMPARE(w->xEinheitDatei, QString("sec"));
     QCOMPARE(w->yEinheitDatei, QString("Temp."));
+}
+
+void TestDateiladen::einheitenNurAusDerEigenenDatei_data()
+{
+    // A GC file names its units; the time series after it names none.
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<QStringList>("xEinheiten");
+    QTest::addColumn<QStringList>("yEinheiten");
+    QTest::addColumn<QString>("einheitenZeile");    // line 2 of the saved file
+    QTest::newRow("alle Kurven geloescht") << "ja" << QStringList{"---"} << QStringList{"---"} << "---\t---";
+    QTest::newRow("als zweite Kurve") << "nein" << QStringList{"min", "---"} << QStringList{"GC-Int.", "---"}
+                                      << "min\tGC-Int.";
+}
+
+void TestDateiladen::einheitenNurAusDerEigenenDatei()
+{
+    QFETCH(QString, antwort);
+    QFETCH(QStringList, xEinheiten);
+    QFETCH(QStringList, yEinheiten);
+    QFETCH(QString, einheitenZeile);
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    lade(t, probe("lauf.GCG"));
+    klicke(t, 5, 1);
+    klicke(t, 6, 0);
+    QCOMPARE(w->yEinheitLabel->text(), QString("GC-Int."));
+    lade(t, probe("zeitreihe.txt"), antwort);
+    klicke(t, 1, 1);
+    klicke(t, 2, 0);
+
+    QCOMPARE(w->xEinheiten, xEinheiten);
+    QCOMPARE(w->yEinheiten, yEinheiten);
+    if (xEinheiten.size() == 1) {
+        QCOMPARE(w->xEinheitLabel->text(), QString("---"));
+        QCOMPARE(w->yEinheitLabel->text(), QString("---"));
+        QVERIFY(w->xEinheitDatei.isEmpty() && w->yEinheitDatei.isEmpty());
+    } else {
+        QCOMPARE(w->x2EinheitLabel->text(), QString("<font color=darkGreen>---</font>"));
+        QCOMPARE(w->y2EinheitLabel->text(), QString("<font color=darkGreen>---</font>"));
+    }
+    // saving writes the units shown, as plain text
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath("einheiten.vxl");
+    w->speichereDatei(ziel);
+    QFile f(ziel);
+    QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    f.readLine();
+    QCOMPARE(QString::fromLatin1(f.readLine()).chopped(1), einheitenZeile);
+}
+
+void TestDateiladen::ungueltigeZahlen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("y");
+    QTest::addColumn<QString>("hinweis");     // "" : the status bar names only the file
+    QTest::newRow("vxl: drei Spalten, Ueberlauf, eine Million Ziffern")
+        << "kaputt.vxl" << "Info\nml\tpH\n1 2 3\n6 1e309\n" + QByteArray(1000000, '7') + "\n4,5\t5\n"
+        << QVector<double>{1, 4.5} << QVector<double>{2, 5}
+        << "2 Zeilen ohne gültiges Zahlenpaar übersprungen (erste: Zeile 4)";
+    QTest::newRow("vxl: Bytes ohne Windows-1250-Zeichen")
+        << "bytes.vxl" << QByteArray("Info\nml\tpH\n1\x81\t2\n3\t4\n") << QVector<double>{3}
+        << QVector<double>{4} << "1 Zeile ohne gültiges Zahlenpaar übersprungen (Zeile 3)";
+    QTest::newRow("vxl: alles gueltig") << "gut.vxl" << QByteArray("Info\nml\tpH\n1 2\n")
+                                        << QVector<double>{1} << QVector<double>{2} << "";
+    QTest::newRow("Vorschau: Zelle ohne Zahl")
+        << "kaputt.txt" << QByteArray("1 2\n3 4;\n5 1e400\n7 8\n") << QVector<double>{1, 7}
+        << QVector<double>{2, 8} << "2 Zeilen ohne gültiges Zahlenpaar übersprungen (erste: Zeile 2)";
+}
+
+void TestDateiladen::ungueltigeZahlen()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, y);
+    QFETCH(QString, hinweis);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(name);
+    schreibe(pfad, inhalt);
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    lade(t, pfad);
+    if (name.endsWith(".txt")) {
+        klicke(t, 0, 0);
+        klicke(t, 0, 1);
+    }
+
+    QCOMPARE(w->xWerte, x);
+    QCOMPARE(w->yWerte, y);
+    QCOMPARE(w->listWidget->count(), x.size());
+    QCOMPARE(t.geladeneDatei(), "geladene Datei:  " + pfad);
+    QCOMPARE(t.status(), hinweis);
+    QCOMPARE(w->dateiName, pfad);
 }
 
 void TestDateiladen::zweiKanalSatz_data()
@@ -523,16 +625,26 @@ void TestDateiladen::beschaedigteDatei_data()
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QString>("textAnfang");
+    QTest::addColumn<QString>("textEnde");
     const QByteArray binaer("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x00\x01", 18);
-    QTest::newRow("binaere vxl") << "binaer.vxl" << binaer << "Datei nicht lesbar" << "Die Datei enthält Binärdaten";
-    QTest::newRow("binaere dat") << "binaer.dat" << binaer << "Dateivorschau" << "Die Datei enthält Binärdaten";
-    QTest::newRow("leere vxl") << "leer.vxl" << QByteArray() << "Keine Messwerte" << "Die Datei enthält keine Messwerte";
+    QTest::newRow("binaere vxl") << "binaer.vxl" << binaer << "Datei nicht lesbar" << "Die Datei enthält Binärdaten" << "";
+    QTest::newRow("binaere dat") << "binaer.dat" << binaer << "Dateivorschau" << "Die Datei enthält Binärdaten" << "";
+    QTest::newRow("leere vxl") << "leer.vxl" << QByteArray() << "Keine Messwerte" << "Die Datei enthält keine Messwerte" << "";
     QTest::newRow("nur Kopf") << "nurkopf.vxl" << QByteArray("Nur Kopf\nsec\tpH\n") << "Keine Messwerte"
-                              << "Die Datei enthält keine Messwerte";
-    QTest::newRow("leere txt") << "leer.txt" << QByteArray() << "Dateivorschau" << "Die Datei enthält keine Werte";
+                              << "Die Datei enthält keine Messwerte" << "";
+    QTest::newRow("Werte in Zeile 1 und 2") << "ohnekopf.vxl" << QByteArray("1 2\n3 4\n") << "Keine Messwerte"
+                                           << "Die Datei enthält keine Messwerte" << "beginnen in Zeile 3.";
+    QTest::newRow("keine gueltige Zahl") << "kaputt.vxl" << QByteArray("Info\nml\tpH\n1 1e309\n2;3\n")
+                                        << "Keine Messwerte" << "Die Datei enthält keine Messwerte"
+                                        << "2 Zeilen ohne gültiges Zahlenpaar übersprungen (erste: Zeile 3).";
+    QTest::newRow("leere txt") << "leer.txt" << QByteArray() << "Dateivorschau" << "Die Datei enthält keine Werte" << "";
     QTest::newRow("100000 Zeichen in einer Zeile") << "lang.vxl" << QByteArray(100000, 'a')
-                                                   << "Keine Messwerte" << "Die Datei enthält keine Messwerte";
-    QTest::newRow("fehlende Datei") << "" << QByteArray() << "Recent Files" << "Cannot read file ";
+                                                   << "Keine Messwerte" << "Die Datei enthält keine Messwerte" << "";
+    // The reason is German; the frame of the message is the program's fixed text.
+    QTest::newRow("fehlende Datei") << "" << QByteArray() << "Recent Files" << "Cannot read file "
+                                    << ":\nDie Datei existiert nicht.";
+    QTest::newRow("Ordner statt Datei") << "ordner.vxl/" << QByteArray() << "Recent Files" << "Cannot read file "
+                                        << ":\n'ordner.vxl' ist ein Ordner und keine Datei.";
 }
 
 void TestDateiladen::beschaedigteDatei()
@@ -541,10 +653,15 @@ void TestDateiladen::beschaedigteDatei()
     QFETCH(QByteArray, inhalt);
     QFETCH(QString, titel);
     QFETCH(QString, textAnfang);
+    QFETCH(QString, textEnde);
     QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(name.isEmpty() ? QString("fehlt.vxl") : name);
-    if (!name.isEmpty())
+    QString pfad = ordner.filePath(name.isEmpty() ? QString("fehlt.vxl") : name);
+    if (name.endsWith('/')) {
+        pfad.chop(1);
+        QVERIFY(QDir().mkdir(pfad));
+    } else if (!name.isEmpty()) {
         schreibe(pfad, inhalt);
+    }
     GuiTest t;
     MyWidget *w = t.w.get();
     lade(t, probe("titration.vxl"));
@@ -555,6 +672,7 @@ void TestDateiladen::beschaedigteDatei()
     QCOMPARE(t.skript.letzter().art, dialoge::Art::Warnung);
     QCOMPARE(t.skript.letzter().titel, titel);
     QVERIFY2(t.skript.letzter().text.startsWith(textAnfang), qPrintable(t.skript.letzter().text));
+    QVERIFY2(t.skript.letzter().text.endsWith(textEnde), qPrintable(t.skript.letzter().text));
     QVERIFY(!w->vorschauRahmen);
     QCOMPARE(w->wertAnzahl, 5);
     QCOMPARE(w->kurvenEnden, QVector<int>{5});

@@ -82,7 +82,7 @@ void TestFremdKopf::parameterEinheiten_data()
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
 
-    // The previous units are "alt-X" and "alt-Y".
+    // A unit the line does not name is "": no unit of another file.
     QTest::newRow("sec und pH") << "Zeit sec  pH-Wert" << "sec" << "pH";
     QTest::newRow("sek und ph klein") << "Zeit sek  ph" << "sec" << "pH";
     QTest::newRow("( s ) und GC") << "t ( s )  GC-Signal" << "sec" << "GC-Int.";
@@ -91,13 +91,13 @@ void TestFremdKopf::parameterEinheiten_data()
     QTest::newRow("I heisst mA") << "ml Strom I" << "ml" << "mA";
     QTest::newRow("A") << "ml Strom A" << "ml" << "A";
     QTest::newRow("Trans") << "ml Transmission" << "ml" << "Trans.";
-    QTest::newRow("mV vor V") << "Spannung in mV" << "alt-X" << "mV";
-    QTest::newRow("V") << "Spannung in V" << "alt-X" << "V";
-    QTest::newRow("U heisst V") << "Spannung U" << "alt-X" << "V";
+    QTest::newRow("mV vor V") << "Spannung in mV" << "" << "mV";
+    QTest::newRow("V") << "Spannung in V" << "" << "V";
+    QTest::newRow("U heisst V") << "Spannung U" << "" << "V";
     QTest::newRow("Leitfaehigkeit") << "ml Leitf. \u00b5S/cm" << "ml" << "\u00b5S/cm";
-    QTest::newRow("nichts erkannt: vorige Einheiten") << "Messung 3" << "alt-X" << "alt-Y";
-    QTest::newRow("nur die ersten 24 Zeichen zaehlen") << "Messung Nummer drei     sec pH" << "alt-X"
-                                                       << "alt-Y";
+    QTest::newRow("nichts erkannt: keine Einheiten") << "Messung 3" << "" << "";
+    QTest::newRow("nur die ersten 24 Zeichen zaehlen") << "Messung Nummer drei     sec pH" << ""
+                                                       << "";
 }
 
 void TestFremdKopf::parameterEinheiten()
@@ -106,7 +106,7 @@ void TestFremdKopf::parameterEinheiten()
     QFETCH(QString, x);
     QFETCH(QString, y);
 
-    const FremdKopf k = parameterKopf(parDatei(beschreibung), "alt-X", "alt-Y");
+    const FremdKopf k = parameterKopf(parDatei(beschreibung));
 
     QCOMPARE(k.typ, Fremdtyp::Parameter);
     QCOMPARE(k.xEinheit, x);
@@ -136,7 +136,7 @@ void TestFremdKopf::parameterInfo()
     QFETCH(QStringList, zeilen);
     QFETCH(QString, info);
     const QByteArray par = ibm850("Parameter\n" + zeilen.join('\n') + '\n');
-    QCOMPARE(parameterKopf(par, QString(), QString()).info, info);
+    QCOMPARE(parameterKopf(par).info, info);
 }
 
 void TestFremdKopf::instrument_data()
@@ -157,7 +157,7 @@ void TestFremdKopf::instrument_data()
     QTest::newRow("Transmission") << "TRA nm Transmission" << "nm" << "Transm." << "";
     QTest::newRow("Leitfaehigkeit") << "LFK sec Leitf\u00e4higkeit" << "sec" << "Leit. mS" << "";
     QTest::newRow("unbekannte Y-Einheit bleibt") << "MAS Zeit Masse/g" << "Zeit" << "Masse/g" << "";
-    QTest::newRow("zu kurz: vorige Einheiten") << "KZT" << "alt-X" << "alt-Y" << "";
+    QTest::newRow("zu kurz: keine Einheiten") << "KZT" << "" << "" << "";
     QTest::newRow("Woerter ueber Zeilen hinweg") << "RTK\nsec\n\n  mV   x\n" << "sec" << "mV" << "x ";
 }
 
@@ -168,7 +168,7 @@ void TestFremdKopf::instrument()
     QFETCH(QString, y);
     QFETCH(QString, info);
 
-    const FremdKopf k = instrumentKopf(ibm850(text), "alt-X", "alt-Y");
+    const FremdKopf k = instrumentKopf(ibm850(text));
 
     QCOMPARE(k.typ, Fremdtyp::Instrument);
     QCOMPARE(k.xEinheit, x);
@@ -187,7 +187,7 @@ void TestFremdKopf::wer_data()
     QTest::newRow("Grad Celcius") << "Temperatur in Grad Celcius" << "Grad" << "s" << "s" << "\u00b0C";
     QTest::newRow("mA") << "Strom in mA" << "Milliampere" << "min" << "min" << "mA";
     QTest::newRow("Einheit aus Zeile 17") << "Spannung" << "  mV " << "s" << "s" << "mV";
-    QTest::newRow("leere Einheitenzeilen: vorige") << "Spannung" << "" << "" << "alt-X" << "alt-Y";
+    QTest::newRow("leere Einheitenzeilen: keine Einheiten") << "Spannung" << "" << "" << "" << "";
 }
 
 void TestFremdKopf::wer()
@@ -202,7 +202,7 @@ void TestFremdKopf::wer()
     for (int n = 2; n <= 14; ++n)
         zeilen << QStringLiteral("Zeile %1").arg(n);
     zeilen << zeile15 << "Zeile 16" << zeile17 << zeile18 << "0 1";
-    const FremdKopf k = werKopf(ibm850(zeilen.join('\n')), "alt-X", "alt-Y");
+    const FremdKopf k = werKopf(ibm850(zeilen.join('\n')));
 
     QCOMPARE(k.typ, Fremdtyp::Wer);
     QCOMPARE(k.xEinheit, x);
@@ -221,11 +221,11 @@ void TestFremdKopf::dateien_data()
         << "data/essig.vxc" << "sec" << "pH" << "Essigs\u00e4ure-Titration, Gruppe Wei\u00df";
     QTest::newRow("vxc mit PAR in Grossbuchstaben, ohne txt")
         << "data/strom.vxc" << "ml" << "mA" << " I       ElektrolyseKupfer(II)-sulfat";
-    QTest::newRow("vxc ohne par: vorige Einheiten, keine Info") << "data/ohnepar.vxc" << "alt-X"
-                                                                << "alt-Y" << "";
+    QTest::newRow("vxc ohne par: keine Einheiten, keine Info") << "data/ohnepar.vxc" << ""
+                                                               << "" << "";
     QTest::newRow("dat mit par: Info aus der ersten Zeile")
-        << "data/spannung.dat" << "alt-X" << "mV" << "Spannungsmessung Zelle 2";
-    QTest::newRow("txt ohne par") << "data/zeitreihe.txt" << "alt-X" << "alt-Y"
+        << "data/spannung.dat" << "" << "mV" << "Spannungsmessung Zelle 2";
+    QTest::newRow("txt ohne par") << "data/zeitreihe.txt" << "" << ""
                                   << "Time\tTemperatur \u00b0C";
     QTest::newRow("Temperaturdatei IBM 850") << "data/wasser.TEM" << "sec" << "Temp."
                                              << "Wasser erhitzen bis 80 \u00b0C Gruppe3";
@@ -243,7 +243,7 @@ void TestFremdKopf::dateien()
     const QString pfad = QFINDTESTDATA(datei);
     QVERIFY(!pfad.isEmpty());
 
-    const FremdKopf k = ladeFremdKopf(pfad, "alt-X", "alt-Y");
+    const FremdKopf k = ladeFremdKopf(pfad);
 
     QCOMPARE(k.xEinheit, x);
     QCOMPARE(k.yEinheit, y);
@@ -261,18 +261,17 @@ void TestFremdKopf::fremdKurve()
     QCOMPARE(v.zeilen.at(5), (QStringList{"Gruppe3", "0"}));
     QCOMPARE(v.zeilen.at(6), (QStringList{"20.1", "5"}));
 
-    const FremdKurve k = ladeFremdKurve(pfad, v.zeilen, Zelle{5, 1}, Zelle{6, 0}, 0, "alt-X", "alt-Y");
+    const FremdKurve k = ladeFremdKurve(pfad, v.zeilen, Zelle{5, 1}, Zelle{6, 0}, 0);
     QVERIFY(k.ok());
     QCOMPARE(k.werte.x, (QVector<double>{0, 5, 10}));
     QCOMPARE(k.werte.y, (QVector<double>{20.1, 21.3, 22.8}));
     QCOMPARE(k.kopf.yEinheit, QStringLiteral("Temp."));
 
-    // A failed pairing leaves the remembered units unchanged.
-    const FremdKurve f = ladeFremdKurve(pfad, v.zeilen, Zelle{99, 0}, Zelle{6, 0}, 0, "alt-X", "alt-Y");
+    // A failed pairing gives no curve and no units.
+    const FremdKurve f = ladeFremdKurve(pfad, v.zeilen, Zelle{99, 0}, Zelle{6, 0}, 0);
     QVERIFY(!f.ok());
     QVERIFY(!f.fehler().text.isEmpty());
-    QCOMPARE(f.kopf.xEinheit, QStringLiteral("alt-X"));
-    QCOMPARE(f.kopf.yEinheit, QStringLiteral("alt-Y"));
+    QVERIFY(f.kopf.xEinheit.isEmpty() && f.kopf.yEinheit.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFremdKopf)

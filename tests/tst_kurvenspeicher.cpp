@@ -115,15 +115,17 @@ void TestKurvenspeicher::dateiKurveAnhaengen()
     Kurvenspeicher s;
     s.kurveAnhaengen({1, 2, 3, 4, 5}, {7, 6, 9, 8, 7}, "ml", "pH", "Titration");
     s.kurveAnhaengen({0, 10, 20}, {-1, 0, 1}, "sec", "°C", "Temperatur");
-    QCOMPARE(s.kurvenEnden, (QVector<int>{5, 8}));
-    QCOMPARE(s.wertAnzahl, 8);
+    // a file without units: "---", not the unit of the curve before
+    s.kurveAnhaengen({30}, {2}, "", "", "");
+    QCOMPARE(s.kurvenEnden, (QVector<int>{5, 8, 9}));
+    QCOMPARE(s.wertAnzahl, 9);
     QCOMPARE(s.urXWerte, s.xWerte);
     QCOMPARE(s.urYWerte, s.yWerte);
-    QCOMPARE(s.xEinheiten, (QStringList{"ml", "sec"}));
-    QCOMPARE(s.yEinheiten, (QStringList{"pH", "°C"}));
-    QCOMPARE(s.kurvenInfos, (QStringList{"Titration", "Temperatur"}));
+    QCOMPARE(s.xEinheiten, (QStringList{"ml", "sec", "---"}));
+    QCOMPARE(s.yEinheiten, (QStringList{"pH", "°C", "---"}));
+    QCOMPARE(s.kurvenInfos, (QStringList{"Titration", "Temperatur", ""}));
     QCOMPARE(s.xMin, 0.0);
-    QCOMPARE(s.xMax, 20.0);
+    QCOMPARE(s.xMax, 30.0);
     QCOMPARE(s.yMin, -1.0);
     QCOMPARE(s.yMax, 9.0);
     QVERIFY(!s.bereicheAktuell);

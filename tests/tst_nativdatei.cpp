@@ -2,6 +2,9 @@
 // damaged files, the number format of the writer and save/reload round trips.
 #include "data/nativdatei.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,17 +17,22 @@ class TestNativDatei : public QObject
 private slots:
     void werteZeilen_data();
     void werteZeilen();
+    void ungueltigeZahlen_data();
+    void ungueltigeZahlen();
     void kopf_data();
     void kopf();
     void beispielDatei();
     void kaputteDateien_data();
     void kaputteDateien();
-    void fehlendeDatei();
+    void dateiFehler_data();
+    void dateiFehler();
     void langeZeile();
     void dateiZahl_data();
     void dateiZahl();
     void rundreise_data();
     void rundreise();
+    void kopfzeilenRundreise_data();
+    void kopfzeilenRundreise();
     void schreiberFormat();
     void speichern();
     void speicherVorschlag();
@@ -52,9 +60,9 @@ void TestNativDatei::werteZeilen_data()
         << QStringList{"1.  3.5/7.25", "2.  3.5/7.25"};
     QTest::newRow("eine Zahl ohne Blank gibt X gleich Y")
         << kopf + "42\n" << QVector<double>{42} << QVector<double>{42} << QStringList{"1.  42/42"};
-    QTest::newRow("erste Zeile nur Ziffern ist auch ein Wertepaar")
-        << QStringLiteral("12 13\nsec\tpH\n1\t2\n") << QVector<double>{12, 1} << QVector<double>{13, 2}
-        << QStringList{"1.  12/13", "2.  1/2"};
+    QTest::newRow("Zeilen 1 und 2 sind nie Werte, auch nur aus Ziffern")
+        << QStringLiteral("12 13\n1\t2\n3\t4\n") << QVector<double>{3} << QVector<double>{4}
+        << QStringList{"1.  3/4"};
     QTest::newRow("Leerzeilen und Blanks am Rand")
         << kopf + "\n   \n  1\t2  \n\t3\t4\t\n" << QVector<double>{1, 3} << QVector<double>{2, 4}
         << QStringList{"1.  1/2", "2.  3/4"};
@@ -66,13 +74,13 @@ void TestNativDatei::werteZeilen_data()
         << QVector<double>{123456789, -1.5e-3, 1e5}
         << QStringList{"1.  1e-05/123456789", "2.  2.5E+03/-1.5e-3", "3.  1e5/1e5"};
     QTest::newRow("andere Zeilen mit e bleiben Text")
-        << kopf + "inf 3\n1 nan\n0x10 5\n1e 5\n1e5 Grad\n1e-3 2 3e4\n9 9\n" << QVector<double>{9}
+        << kopf + "inf 3\n1 nan\n0x10 5\n1e 5\n1e5 Grad\ne5 1\n1 2 Messung\n9 9\n" << QVector<double>{9}
         << QVector<double>{9} << QStringList{"1.  9/9"};
-    QTest::newRow("keine Zahl ohne Buchstaben gibt 0")
-        << kopf + "3.5 7.2 8.1\n20\u00b0 5\n-\t4\n" << QVector<double>{3.5, 0, 0}
-        << QVector<double>{0, 5, 4} << QStringList{"1.  3.5/7.2 8.1", "2.  20\u00b0/5", "3.  -/4"};
-    QTest::newRow("Zeilen ohne Ziffer wie unbekannte Einheiten fallen weg")
-        << QStringLiteral("Info\n---\t---\n- -\n1\t2\n") << QVector<double>{1} << QVector<double>{2}
+    QTest::newRow("Y ist die erste Zahl nach X, weitere Spalten zaehlen nicht")
+        << kopf + "3,5 7,2 8,1\n1e-3\t2\t3e4\n1 2 -\n" << QVector<double>{3.5, 1e-3, 1}
+        << QVector<double>{7.2, 2, 2} << QStringList{"1.  3.5/7.2", "2.  1e-3/2", "3.  1/2"};
+    QTest::newRow("Einheiten aus Strichen sind Kopf, keine Werte")
+        << QStringLiteral("Info\n---\t---\n1\t2\n") << QVector<double>{1} << QVector<double>{2}
         << QStringList{"1.  1/2"};
     QTest::newRow("CRLF und CR als Zeilenende")
         << QStringLiteral("Info\r\nml\tpH\r\n1\t2\r\n3\t4\r5\t6") << QVector<double>{1, 3, 5}
@@ -92,6 +100,45 @@ void TestNativDatei::werteZeilen()
     QCOMPARE(d.x, x);
     QCOMPARE(d.y, y);
     QCOMPARE(d.listenZeilen, zeilen);
+}
+
+void TestNativDatei::ungueltigeZahlen_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("y");
+    QTest::addColumn<int>("uebersprungen");
+    QTest::addColumn<int>("ersteZeile");
+
+    const QByteArray kopf("Info\nml\tpH\n");
+    QTest::newRow("Ueberlauf 1e309 wird nicht 0")
+        << kopf + "1 2\n6 1e309\n-1e400 3\n" << QVector<double>{1} << QVector<double>{2} << 2 << 4;
+    QTest::newRow("eine Million Ziffern wird nicht 0")
+        << kopf + QByteArray(1000000, '9') + "\n1 2\n" << QVector<double>{1} << QVector<double>{2} << 1 << 3;
+    QTest::newRow("Bytes ohne Zeichen in Windows-1250")
+        << kopf + "1\x81 2\n3 \x98\n5 6\n" << QVector<double>{5} << QVector<double>{6} << 2 << 3;
+    QTest::newRow("Zeichen ohne Buchstaben: Grad, Strich, Semikolon")
+        << kopf + "20\xb0 5\n-\t4\n1;2\n- -\n7 8\n" << QVector<double>{7} << QVector<double>{8} << 4 << 3;
+    QTest::newRow("Zahlform mit zwei Dezimaltrennern")
+        << kopf + "1.000,5 2\n1 2\n" << QVector<double>{1} << QVector<double>{2} << 1 << 3;
+}
+
+void TestNativDatei::ungueltigeZahlen()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, y);
+    QFETCH(int, uebersprungen);
+    QFETCH(int, ersteZeile);
+
+    const NativDatei d = leseNativDatei(inhalt, QStringLiteral("a.vxl"));
+
+    QVERIFY2(d.ok(), qPrintable(d.fehler.text));
+    QCOMPARE(d.x, x);
+    QCOMPARE(d.y, y);
+    QCOMPARE(d.listenZeilen.size(), x.size());
+    QCOMPARE(d.uebersprungen.anzahl, uebersprungen);
+    QCOMPARE(d.uebersprungen.ersteZeile, ersteZeile);
 }
 
 void TestNativDatei::kopf_data()
@@ -176,16 +223,18 @@ void TestNativDatei::kaputteDateien_data()
     QTest::newRow("leere Datei") << "data/leer.vxl" << "keine Messwerte";
     QTest::newRow("nur Kopfzeilen") << "data/nurkopf.vxl" << "keine Messwerte";
     QTest::newRow("Binaerdaten") << "data/binaer.vxl" << "Binärdaten";
+    QTest::newRow("nur ungueltige Zahlen") << "*Info\nml\tpH\n1 1e999\n2 3;\n"
+                                          << "2 Zeilen ohne gültiges Zahlenpaar übersprungen (erste: Zeile 3)";
+    QTest::newRow("Werte ab Zeile 1") << "*1 2\n3 4\n" << "die Messwerte beginnen in Zeile 3";
 }
 
 void TestNativDatei::kaputteDateien()
 {
     QFETCH(QString, datei);
     QFETCH(QString, fehlerTeil);
-    const QString pfad = QFINDTESTDATA(datei);
-    QVERIFY(!pfad.isEmpty());
-
-    const NativDatei d = ladeNativDatei(pfad);
+    // "*" marks the content of a file instead of a sample file.
+    const NativDatei d = datei.startsWith('*') ? leseNativDatei(datei.mid(1).toLatin1(), "a.vxl")
+                                               : ladeNativDatei(QFINDTESTDATA(datei));
 
     QVERIFY(!d.ok());
     QVERIFY2(d.fehler.text.contains(fehlerTeil), qPrintable(d.fehler.text));
@@ -193,15 +242,53 @@ void TestNativDatei::kaputteDateien()
     QVERIFY(d.x.isEmpty() && d.listenZeilen.isEmpty());
 }
 
-void TestNativDatei::fehlendeDatei()
+void TestNativDatei::dateiFehler_data()
 {
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("grund");
+
+    QTest::newRow("Lesen: Datei fehlt") << "fehlt" << "Die Datei existiert nicht";
+    QTest::newRow("Lesen: Ordner statt Datei") << "ordner" << "'messung.vxl' ist ein Ordner und keine Datei";
+    QTest::newRow("Lesen: keine Leseberechtigung") << "gesperrt" << "Keine Berechtigung, die Datei zu lesen";
+    QTest::newRow("Schreiben: Ordner fehlt") << "ordnerFehlt" << "Der Ordner '%1' existiert nicht";
+    QTest::newRow("Schreiben: Ordner statt Datei") << "ordnerSchreiben"
+                                                   << "'messung.vxl' ist ein Ordner und keine Datei";
+    QTest::newRow("Schreiben: schreibgeschuetzte Datei") << "schreibgeschuetzt" << "Die Datei ist schreibgeschützt";
+}
+
+void TestNativDatei::dateiFehler()
+{
+    QFETCH(QString, fall);
+    QFETCH(QString, grund);
     QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("gibtsnicht.vxl"));
-    const NativDatei d = ladeNativDatei(pfad);
-    QCOMPARE(d.fehler.titel, QStringLiteral("Recent Files"));
-    QVERIFY2(d.fehler.text.startsWith(QStringLiteral("Cannot read file ") + pfad + ":\n"),
-             qPrintable(d.fehler.text));
-    QVERIFY(d.fehler.text.endsWith(QLatin1Char('.')));
+    QString pfad = ordner.filePath(QStringLiteral("messung.vxl"));
+    if (fall == "ordner" || fall == "ordnerSchreiben")
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("messung.vxl")));
+    if (fall == "gesperrt" || fall == "schreibgeschuetzt") {
+        QVERIFY(speichereNativDatei(pfad, "Info", "ml", "pH", {1}, {2}).ok);
+        QFile::setPermissions(pfad, fall == "gesperrt" ? QFile::WriteOwner : QFile::ReadOwner);
+        const QFileInfo info(pfad);
+        if (fall == "gesperrt" ? info.isReadable() : info.isWritable())
+            QSKIP("Dateirechte gelten hier nicht (Administrator)");
+    }
+    if (fall == "ordnerFehlt") {
+        pfad = ordner.filePath(QStringLiteral("fehlt/messung.vxl"));
+        grund = grund.arg(QDir::toNativeSeparators(ordner.filePath(QStringLiteral("fehlt"))));
+    }
+
+    if (fall == "fehlt" || fall == "ordner" || fall == "gesperrt") {
+        // Reading: the fixed title and frame around the German reason.
+        const NativDatei d = ladeNativDatei(pfad);
+        QCOMPARE(d.fehler.titel, QStringLiteral("Recent Files"));
+        QCOMPARE(d.fehler.text, QStringLiteral("Cannot read file %1:\n%2.").arg(pfad, grund));
+        QVERIFY(d.x.isEmpty());
+    } else {
+        const Speicherung s = speichereNativDatei(pfad, "Neu", "sec", "mV", {5}, {6});
+        QVERIFY(!s.ok);
+        QCOMPARE(s.meldung.titel, QStringLiteral("Datei nicht gespeichert"));
+        QCOMPARE(s.meldung.text, QStringLiteral("Die Datei '%1' konnte nicht gespeichert werden:\n%2.")
+                                     .arg(pfad, grund));
+    }
 }
 
 void TestNativDatei::langeZeile()
@@ -275,6 +362,45 @@ void TestNativDatei::rundreise()
         // Exact: a saved value must read back as the same double.
         QVERIFY2(d.x.at(i) == x.at(i) && d.y.at(i) == y.at(i), qPrintable(d.listenZeilen.at(i)));
     }
+}
+
+void TestNativDatei::kopfzeilenRundreise_data()
+{
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QString>("xEinheit");
+    QTest::addColumn<QString>("yEinheit");
+
+    QTest::newRow("Info nur Ziffern") << "2" << "sec" << "pH";
+    QTest::newRow("Info zwei Zahlen") << "1 2" << "ml" << "pH";
+    QTest::newRow("Info ein Datum") << "12.05.2023" << "ml" << "pH";
+    QTest::newRow("Info Zahl mit Komma") << "3,5" << "ml" << "pH";
+    QTest::newRow("Info leer") << "" << "ml" << "pH";
+    QTest::newRow("Einheiten 10^3 und %") << "Probe" << "10^3" << "%";
+    QTest::newRow("Einheiten aus Ziffern") << "Probe" << "1" << "2";
+    QTest::newRow("Einheiten ---") << "Probe" << "---" << "---";
+    QTest::newRow("Einheiten leer") << "Probe" << "" << "";
+    QTest::newRow("alles Ziffern") << "12.05.2023" << "0" << "0";
+}
+
+void TestNativDatei::kopfzeilenRundreise()
+{
+    QFETCH(QString, info);
+    QFETCH(QString, xEinheit);
+    QFETCH(QString, yEinheit);
+    const QVector<double> x{1, 2};
+    const QVector<double> y{3, 4};
+
+    const NativDatei d = leseNativDatei(nativDateiInhalt(info, xEinheit, yEinheit, x, y),
+                                        QStringLiteral("r.vxl"));
+
+    QVERIFY2(d.ok(), qPrintable(d.fehler.text));
+    QCOMPARE(d.x, x);
+    QCOMPARE(d.y, y);
+    QCOMPARE(d.listenZeilen, (QStringList{"1.  1/3", "2.  2/4"}));
+    QCOMPARE(d.kurvenInfo, info);
+    QCOMPARE(d.xEinheit, xEinheit);
+    QCOMPARE(d.yEinheit, yEinheit);
+    QCOMPARE(d.uebersprungen.anzahl, 0);
 }
 
 void TestNativDatei::schreiberFormat()

@@ -22,6 +22,11 @@ private slots:
     void rundreise_data();
     void rundreise();
     void zweiKurvenWerdenEineDatei();
+    void kopfzeilenSindKeineWerte_data();
+    void kopfzeilenSindKeineWerte();
+    void ungueltigeZeilenRundreise();
+    void fremdeInfoWirdAngeboten_data();
+    void fremdeInfoWirdAngeboten();
     void abgebrochen_data();
     void abgebrochen();
     void ohneWerte();
@@ -131,15 +136,128 @@ void TestSpeichern::zweiKurvenWerdenEineDatei()
     lade(t, probe("exponent.vxl"), "nein");
     QCOMPARE(w->kurvenAnzahl, 2);
     const QVector<double> x = w->xWerte, y = w->yWerte;
+    // with two curves the labels carry colour markup ...
+    QCOMPARE(w->xEinheitLabel->text(), QString("<font color=darkBlue>ml</font>"));
     speichere(t, true, "zwei Kurven", ziel);
-    // the unit line holds the labels' texts as they are
-    QCOMPARE(dateiZeilen(ziel).value(1), w->xEinheitLabel->text() + '\t' + w->yEinheitLabel->text());
+    // ... but the unit line holds the units the labels show
+    QCOMPARE(dateiZeilen(ziel).value(1), QString("ml\tpH"));
 
     lade(t, ziel, "alle Kurven");
     QCOMPARE(w->kurvenAnzahl, 1);
     QCOMPARE(w->xWerte, x);
     QCOMPARE(w->yWerte, y);
     QCOMPARE(w->listWidget->count(), 7);
+    QCOMPARE(w->xEinheiten, QStringList{"ml"});
+    QCOMPARE(w->yEinheiten, QStringList{"pH"});
+    QCOMPARE(w->yEinheitLabel->text(), QString("pH"));
+}
+
+void TestSpeichern::kopfzeilenSindKeineWerte_data()
+{
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QString>("xEinheit");
+    QTest::addColumn<QString>("yEinheit");
+    QTest::newRow("Info ein Datum") << "12.05.2023" << "ml" << "pH";
+    QTest::newRow("Info nur Ziffern") << "2" << "sec" << "pH";
+    QTest::newRow("Info zwei Zahlen") << "1 2" << "sec" << "pH";
+    QTest::newRow("Info leer") << "" << "sec" << "pH";
+    QTest::newRow("Einheiten 10^3 und %") << "Probe" << "10^3" << "%";
+    QTest::newRow("Einheiten ---") << "Probe" << "---" << "---";
+    QTest::newRow("Datum und Ziffern als Einheiten") << "12.05.2023" << "1" << "2";
+}
+
+void TestSpeichern::kopfzeilenSindKeineWerte()
+{
+    QFETCH(QString, info);
+    QFETCH(QString, xEinheit);
+    QFETCH(QString, yEinheit);
+    QTemporaryDir ordner;
+    const QString quelle = ordner.filePath("quelle.vxl");
+    const QString ziel = ordner.filePath("ziel.vxl");
+    schreibe(quelle, ("Start\n" + xEinheit + '\t' + yEinheit + "\n1\t3\n2\t4\n").toUtf8());
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    lade(t, quelle);
+    QCOMPARE(w->xWerte, (QVector<double>{1, 2}));
+    speichere(t, true, info, ziel);
+    QCOMPARE(dateiZeilen(ziel).mid(0, 2), (QStringList{info, xEinheit + '\t' + yEinheit}));
+
+    // the reload holds exactly the saved values, no pair made of the header
+    lade(t, ziel, "ja");
+    QCOMPARE(w->xWerte, (QVector<double>{1, 2}));
+    QCOMPARE(w->yWerte, (QVector<double>{3, 4}));
+    QCOMPARE(t.listenZeilen(), (QStringList{"1.  1/3", "2.  2/4"}));
+    QCOMPARE(w->kurvenInfos, QStringList{info});
+    QCOMPARE(w->xEinheitLabel->text(), xEinheit);
+    QCOMPARE(w->yEinheitLabel->text(), yEinheit);
+    QCOMPARE(t.geladeneDatei(), "geladene Datei:  " + ziel);
+}
+
+void TestSpeichern::ungueltigeZeilenRundreise()
+{
+    // Skipped lines of a damaged file are gone; what is saved reads back
+    // exactly, without a note about skipped lines.
+    QTemporaryDir ordner;
+    const QString quelle = ordner.filePath("kaputt.vxl");
+    const QString ziel = ordner.filePath("repariert.vxl");
+    schreibe(quelle, "Info\nml\tpH\n1 2 3\n6 1e309\n2,5\t-1e-300\n" + QByteArray(100000, '1') + "\n1e308 7\n");
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    lade(t, quelle);
+    const QVector<double> x{1, 2.5, 1e308}, y{2, -1e-300, 7};
+    QCOMPARE(w->xWerte, x);
+    QCOMPARE(w->yWerte, y);
+    QVERIFY2(t.status().endsWith("2 Zeilen ohne gültiges Zahlenpaar übersprungen (erste: Zeile 4)"), qPrintable(t.status()));
+
+    speichere(t, false, QString(), ziel);
+    lade(t, ziel, "ja");
+    QCOMPARE(w->xWerte, x);
+    QCOMPARE(w->yWerte, y);
+    QCOMPARE(t.geladeneDatei(), "geladene Datei:  " + ziel);
+    QVERIFY(t.status().isEmpty());
+}
+
+void TestSpeichern::fremdeInfoWirdAngeboten_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QPoint>("xZelle");     // row, column as x, y
+    QTest::addColumn<QPoint>("yZelle");
+    QTest::addColumn<QString>("info");
+    QTest::newRow("GCG") << "lauf.GCG" << QPoint(5, 1) << QPoint(6, 0) << QString::fromUtf8("Probe A Säule 1 x ");
+    QTest::newRow("vxc mit txt") << "essig.vxc" << QPoint(0, 0) << QPoint(0, 1)
+                                 << QString::fromUtf8("Essigsäure-Titration, Gruppe Weiß");
+    QTest::newRow("WER") << "abkuehlung.WER" << QPoint(18, 0) << QPoint(18, 1)
+                         << QString::fromUtf8("Abkühlkurve Wasser, Temperatur in Grad Celcius");
+}
+
+void TestSpeichern::fremdeInfoWirdAngeboten()
+{
+    QFETCH(QString, datei);
+    QFETCH(QPoint, xZelle);
+    QFETCH(QPoint, yZelle);
+    QFETCH(QString, info);
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath("fremd.vxl");
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    lade(t, probe(datei));
+    klicke(t, xZelle.x(), xZelle.y());
+    klicke(t, yZelle.x(), yZelle.y());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    w->infos_speichern();
+    MyFrame *frage = rahmen("Speicherung der Messreihe");
+    QVERIFY(frage);
+    knopf(frage, "weiter")->click();
+    MyFrame *eingabe = rahmen("Messreihen-Infos");
+    QVERIFY(eingabe);
+    QCOMPARE(eingabe->eingabe1->text(), info);
+    t.skript.datei(ziel);
+    knopf(eingabe, "weiter")->click();
+
+    QCOMPARE(dateiZeilen(ziel).value(0), info);
+    lade(t, ziel, "ja");
+    QCOMPARE(w->kurvenInfos, QStringList{info.trimmed()});
 }
 
 void TestSpeichern::abgebrochen_data()
@@ -209,6 +327,10 @@ void TestSpeichern::nichtSchreibbar()
     speichere(t, false, QString(), ziel);
     QCOMPARE(t.skript.letzter().art, dialoge::Art::Warnung);
     QCOMPARE(t.skript.letzter().titel, QString("Datei nicht gespeichert"));
+    // the reason in German, not the C library's English
+    QCOMPARE(t.skript.letzter().text, QString::fromUtf8("Die Datei '%1' konnte nicht gespeichert werden:\n"
+                                                        "Der Ordner '%2' existiert nicht.")
+                                          .arg(ziel, QDir::toNativeSeparators(ordner.filePath("fehlt/unter"))));
     QCOMPARE(anzahl(t.skript, dialoge::Art::Information), 0);
     QCOMPARE(t.status(), status);
     QVERIFY(!QFile::exists(ziel));
@@ -220,8 +342,12 @@ void TestSpeichern::zweiKanal_data()
     QTest::addColumn<QStringList>("kanalEinheiten");
     QTest::addColumn<QString>("y1");
     QTest::addColumn<QString>("y2");
-    QTest::newRow("mit Einheiten") << QStringList{"pH", QString::fromUtf8("°C")} << "pH" << QString::fromUtf8("°C");
-    QTest::newRow("ohne Einheiten") << QStringList{} << "---" << "---";
+    QTest::addColumn<QString>("xLabel");
+    QTest::newRow("mit Einheiten") << QStringList{"pH", QString::fromUtf8("°C")} << "pH" << QString::fromUtf8("°C")
+                                   << "sec";
+    QTest::newRow("ohne Einheiten") << QStringList{} << "---" << "---" << "sec";
+    QTest::newRow("X-Beschriftung mit Farbe") << QStringList{"pH", "mV"} << "pH" << "mV"
+                                              << "<font color=darkBlue>sec</font>";
 }
 
 void TestSpeichern::zweiKanal()
@@ -229,6 +355,7 @@ void TestSpeichern::zweiKanal()
     QFETCH(QStringList, kanalEinheiten);
     QFETCH(QString, y1);
     QFETCH(QString, y2);
+    QFETCH(QString, xLabel);
     QTemporaryDir ordner;
     ArbeitsOrdner hier(ordner.path());
     GuiTest t;
@@ -238,7 +365,7 @@ void TestSpeichern::zweiKanal()
     w->kanal2X = {0, 1, 2.5};
     w->kanal2Y = {20, 21, 123456789};
     w->kanalEinheiten = kanalEinheiten;
-    w->xEinheitLabel->setText("sec");
+    w->xEinheitLabel->setText(xLabel);
     const QString datum = "04.09.2023 10:15";
 
     w->speichere2Kanal("zweiKanal-1.vxl", datum);

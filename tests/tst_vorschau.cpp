@@ -141,28 +141,31 @@ void TestVorschau::paarung_data()
     QTest::addColumn<QVector<double>>("xWerte");
     QTest::addColumn<QVector<double>>("yWerte");
     QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<int>("uebersprungen");
+    QTest::addColumn<int>("ersteZeile");
 
     const Tabelle t = zweiSpalten({"x", "1", "2", "3"}, {"y", "10", "20", "30"});
     QTest::newRow("gleiche Zeile") << t << Zelle{1, 0} << Zelle{1, 1} << QVector<double>{1, 2, 3}
                                    << QVector<double>{10, 20, 30}
-                                   << QStringList{"4. 1/10", "5. 2/20", "6. 3/30"};
+                                   << QStringList{"4. 1/10", "5. 2/20", "6. 3/30"} << 0 << 0;
     QTest::newRow("Y eine Zeile tiefer: X mit dem Y der Folgezeile")
         << t << Zelle{1, 0} << Zelle{2, 1} << QVector<double>{1, 2} << QVector<double>{20, 30}
-        << QStringList{"4. 1/20", "5. 2/30"};
+        << QStringList{"4. 1/20", "5. 2/30"} << 0 << 0;
     QTest::newRow("Y eine Zeile hoeher") << t << Zelle{2, 0} << Zelle{1, 1} << QVector<double>{2, 3}
-                                        << QVector<double>{10, 20} << QStringList{"4. 2/10", "5. 3/20"};
+                                        << QVector<double>{10, 20} << QStringList{"4. 2/10", "5. 3/20"} << 0 << 0;
     QTest::newRow("Y-Spalte links von X") << t << Zelle{1, 1} << Zelle{1, 0}
                                          << QVector<double>{10, 20, 30} << QVector<double>{1, 2, 3}
-                                         << QStringList{"4. 10/1", "5. 20/2", "6. 30/3"};
-    QTest::newRow("leere Zellen und Text ohne Ziffer fallen weg")
+                                         << QStringList{"4. 10/1", "5. 20/2", "6. 30/3"} << 0 << 0;
+    QTest::newRow("leere Zellen still, Text gezaehlt")
         << zweiSpalten({"1", "", "3", "Ende", "5"}, {"-1", "-2", "", "x", "---"}) << Zelle{0, 0}
-        << Zelle{0, 1} << QVector<double>{1} << QVector<double>{-1} << QStringList{"4. 1/-1"};
-    QTest::newRow("Text mit Ziffer ist keine Zahl und gibt 0")
-        << zweiSpalten({"1", "2"}, {"7.1pH", "1e-3"}) << Zelle{0, 0} << Zelle{0, 1}
-        << QVector<double>{1, 2} << QVector<double>{0, 1e-3} << QStringList{"4. 1/7.1pH", "5. 2/1e-3"};
+        << Zelle{0, 1} << QVector<double>{1} << QVector<double>{-1} << QStringList{"4. 1/-1"} << 2 << 4;
+    QTest::newRow("keine endliche Zahl wird nie 0")
+        << zweiSpalten({"1", "2", "3", "4", QString(1000000, '9')}, {"7.1pH", "1e-3", "1e309", "1.5e3", "5"})
+        << Zelle{0, 0} << Zelle{0, 1} << QVector<double>{2, 4} << QVector<double>{1e-3, 1500}
+        << QStringList{"4. 2/1e-3", "5. 4/1.5e3"} << 3 << 1;
     QTest::newRow("X-Spalte aus mehreren Spalten")
         << Tabelle{{"a", "b", "c"}, {"0.5", "7", "9"}, {"1.5", "8", "10"}} << Zelle{1, 0} << Zelle{1, 2}
-        << QVector<double>{0.5, 1.5} << QVector<double>{9, 10} << QStringList{"4. 0.5/9", "5. 1.5/10"};
+        << QVector<double>{0.5, 1.5} << QVector<double>{9, 10} << QStringList{"4. 0.5/9", "5. 1.5/10"} << 0 << 0;
 }
 
 void TestVorschau::paarung()
@@ -173,6 +176,8 @@ void TestVorschau::paarung()
     QFETCH(QVector<double>, xWerte);
     QFETCH(QVector<double>, yWerte);
     QFETCH(QStringList, zeilen);
+    QFETCH(int, uebersprungen);
+    QFETCH(int, ersteZeile);
 
     const VorschauWerte w = werteAusVorschau(tabelle, x, y, 3);
 
@@ -181,6 +186,8 @@ void TestVorschau::paarung()
     QCOMPARE(w.x, xWerte);
     QCOMPARE(w.y, yWerte);
     QCOMPARE(w.listenZeilen, zeilen);
+    QCOMPARE(w.uebersprungen.anzahl, uebersprungen);
+    QCOMPARE(w.uebersprungen.ersteZeile, ersteZeile);
 }
 
 void TestVorschau::zeitspalte_data()
