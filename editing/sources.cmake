@@ -7,4 +7,7 @@ target_sources(appcore PRIVATE
 )
 target_sources(appui PRIVATE
   editing/mywidget_editing.cpp
+  editing/mywidget_editing_umrechnen.cpp
+  editing/mywidget_editing_grenzen.cpp
+  editing/myframe_editing.cpp
 )
