@@ -248,7 +248,10 @@ void MyWidget::delete_messwerte()
     f->eingabe3->setGeometry(250, 95, 110, 25);
     QPushButton *abbrechen = dateirahmen::knopf(f, QStringLiteral("abbrechen"), QRect(20, 145, 100, 28));
     QPushButton *ok = dateirahmen::knopf(f, QStringLiteral("Ok"), QRect(260, 145, 100, 28));
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, f, &MyFrame::ok_loeschBereich);
+    for (QLineEdit *e : {f->eingabe2, f->eingabe3})
+        connect(e, &QLineEdit::returnPressed, ok, &QPushButton::click);
     connect(abbrechen, &QPushButton::clicked, f, &QWidget::close);
     f->show();
     f->eingabe2->setFocus();
@@ -317,6 +320,7 @@ void MyWidget::kurve_verbergen(const QString &modus)
     const int knopfY = a->hoehe - 43;
     QPushButton *abbrechen = dateirahmen::knopf(f, QStringLiteral("abbrechen"), QRect(20, knopfY, 100, 28));
     QPushButton *aktion = dateirahmen::knopf(f, QString::fromUtf8(a->knopf), QRect(a->breite - 120, knopfY, 100, 28));
+    aktion->setDefault(true);
     connect(abbrechen, &QPushButton::clicked, f, &MyFrame::auswahl_abbrechen);
     if (a == &arten[0])
         connect(aktion, &QPushButton::clicked, f, &MyFrame::ok_kurvehide);

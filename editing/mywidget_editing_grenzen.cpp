@@ -187,6 +187,7 @@ void MyWidget::XYeinheit_label()
     QPushButton *abbrechen = dateirahmen::knopf(f, QStringLiteral("abbrechen"), QRect(20, 150, 100, 28));
     QPushButton *ok = dateirahmen::knopf(f, QStringLiteral("Ok"), QRect(180, 150, 100, 28));
     ok->setAutoDefault(true);
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, f, &MyFrame::ok_XY_einheiten);
     for (QLineEdit *e : {f->eingabe1, f->eingabe2})
         connect(e, &QLineEdit::returnPressed, ok, &QPushButton::click);

@@ -66,6 +66,7 @@ void umrechnungsDialog(MyWidget *w, Achse achse)
     f->eingabe1->setVisible(d.eingabe);
     QPushButton *abbrechen = dateirahmen::knopf(f, QStringLiteral("abbrechen"), QRect(20, 110, 100, 28));
     QPushButton *ok = dateirahmen::knopf(f, QStringLiteral("Ok"), QRect(d.breite - 120, 110, 100, 28));
+    ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, f, &MyFrame::ok_XY_umrechnen);
     QObject::connect(f->eingabe1, &QLineEdit::returnPressed, ok, &QPushButton::click);
     QObject::connect(abbrechen, &QPushButton::clicked, f, &MyFrame::delete_objekt);

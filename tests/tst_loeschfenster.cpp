@@ -37,6 +37,7 @@ private slots:
     void urWerte();
     void urWerteZweiKurven_data();
     void urWerteZweiKurven();
+    void stillOhneWerte();
 };
 
 static QString probe(const QString &name)
@@ -572,6 +573,24 @@ void TestLoeschfenster::urWerteZweiKurven()
                  QString("Die ursprünglichen X- und Y-Werte der 2-Kanalmessung wurden wieder hergestellt!"));
         QVERIFY(w->rechteYAchse);
     }
+}
+
+void TestLoeschfenster::stillOhneWerte()
+{
+    // swapping, hiding, the curve choice and the sliders say nothing without values
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    w->vertauscheMesswerte();
+    w->kurve_verbergen_0();
+    w->kurve_verbergen("loeschen");
+    w->kurve_anzeigen();
+    w->skaliere_Xachse(3);
+    w->skaliere_Yachse(3);
+    QCOMPARE(t.skript.anzahl(), 0);
+    QVERIFY(!rahmen("Kurve löschen"));
+    QVERIFY(!rahmen("Kurve verbergen"));
+    QCOMPARE(w->sliderXPosition, 0);
+    QCOMPARE(w->listWidget->count(), 0);
 }
 
 QTEST_MAIN(TestLoeschfenster)
