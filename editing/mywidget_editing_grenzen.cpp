@@ -171,6 +171,9 @@ void MyWidget::XYeinheit_label()
     if (listWidget->count() == 0)
         return;
     const MyLabel *l = letztesLabel ? letztesLabel : yEinheitLabel;
+    // The labels of a deleted curve 2 stay hidden; the units are then those of curve 1.
+    if ((l == x2EinheitLabel || l == y2EinheitLabel) && kurvenAnzahl < 2)
+        l = l == x2EinheitLabel ? xEinheitLabel : yEinheitLabel;
     const bool kurve2 = l == x2EinheitLabel || l == y2EinheitLabel;
     const bool xAchse = l == xEinheitLabel || l == x2EinheitLabel;
     const MyLabel *xLabel = kurve2 ? x2EinheitLabel : xEinheitLabel;

@@ -32,6 +32,7 @@ private slots:
     void einheitenDialog_data();
     void einheitenDialog();
     void einheitenOhneWerte();
+    void einheitenNachKurve2Geloescht();
     void sekundenInMl_data();
     void sekundenInMl();
     void sekundenInMlMehrereKurven();
@@ -281,6 +282,29 @@ void TestGrenzenfenster::einheitenOhneWerte()
     t.w->XYeinheit_label();
     QVERIFY(!rahmen("Einheiten der Messwerte"));
     QCOMPARE(t.skript.anzahl(), 0);
+}
+
+void TestGrenzenfenster::einheitenNachKurve2Geloescht()
+{
+    // the last label clicked belonged to a curve that is gone: the dialog
+    // edits the units that are still shown
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    kurvenLaden(w, {3, 3});
+    QTest::mouseClick(w->x2EinheitLabel, Qt::LeftButton);
+    rahmen("Einheiten der Messwerte")->close();
+    t.skript.knopf("eine Kurve");
+    w->pB_loeschenClicked();
+    radios(rahmen("Kurve löschen"))[1]->setChecked(true);
+    knopf(rahmen("Kurve löschen"), "löschen")->click();
+    QCOMPARE(w->kurvenAnzahl, 1);
+    w->XYeinheit_label();
+    MyFrame *f = rahmen("Einheiten der Messwerte");
+    QVERIFY(f);
+    QCOMPARE(f->eingabe1->text(), QString("ml"));
+    f->eingabe1->setText("l");
+    knopf(f, "Ok")->click();
+    QCOMPARE(w->xEinheitLabel->text(), QString("<font color=darkblue>l</font>"));
 }
 
 void TestGrenzenfenster::sekundenInMl_data()
