@@ -241,6 +241,28 @@ public:
     // ---- Editing ----
     /// "ja"/"alle Kurven" of the curve-deletion question: remove everything.
     void kurvenLoeschenBestaetigt(bool zweiKanalWarGeladen);
+    bool loeschModus = false;                   // a click on a marker deletes its value
+    int loeschUnten = 0, loeschOben = 0;        // numbers of the range dialog
+    double umrechnungsParameter = 0.0;          // factor f or summand a
+    QPointer<QLabel> xFormelLabel, yFormelLabel;    // last transformation of each axis
+    QPointer<MyFrame> umrechnungsWahl;          // "Umrechnung der X- oder Y-Werte"
+    QPointer<MyFrame> umrechnungsEingabe;       // input dialog of one kind of transformation
+    QPointer<MyFrame> grenzenRahmen;            // "Änderung der Koordinaten-Grenzen"
+    QPointer<MyFrame> einheitenRahmen;          // "Einheiten der Messwerte"
+    int einheitenKurve = 1;                     // curve whose unit labels the open dialog sets
+    QPointer<MyFrame> mlRahmen;                 // "X-Werte in ml-Werte umrechnen"
+    int sliderXPosition = 0, sliderYPosition = 0;   // last applied slider positions
+    /// The question "Messwert löschen" for value @p index (0-based), then the deletion.
+    void messwertLoeschen(int index);
+    /// Applies the transformation of a kind key with the text of its input dialog.
+    void umrechnungAnwenden(const QString &schluessel, const QString &eingabe);
+    /// The range deletion with the texts of the range dialog.
+    void bereichLoeschen(const QString &unten, const QString &oben);
+    /// Deletes or hides curve 1 to 4 chosen in the curve-choice dialog.
+    void kurveLoeschen(int kurve);
+    void kurveVerbergen(int kurve);
+    /// Writes the units entered in the units dialog to the labels of its curve.
+    void einheitenSetzen(const QString &xEinheit, const QString &yEinheit);
 
     // ---- Hooks for the dialog frames ----
     void limitPickAbbrechen(bool gc, bool dreiGeraden);
@@ -285,6 +307,14 @@ public slots:
     void skaliere_Xachse(int wert);
     void skaliere_Yachse(int wert);
     void in_list_dclick_delete(QListWidgetItem *item);
+    void x_umrechnen();
+    void y_umrechnen();
+    void kurve_verbergen(const QString &modus);
+    void new_Xug_Koorsys();
+    void new_Xog_Koorsys();
+    void new_Yug_Koorsys();
+    void new_Yog_Koorsys();
+    void xwerte2ml();
 
     // Evaluation
     void dreigeraden_methode();

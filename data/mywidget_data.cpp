@@ -74,6 +74,7 @@ void MyWidget::alleKurvenLoeschen()
         listWidget->hide();
         label->hide();
     }
+    emit umrechnungsFensterSchliessen();
     statusBar()->showMessage(QStringLiteral("Es sind keine Messwerte geladen"));
     l_geladeneDatei->clear();
     if (kurvenAnzahl > 1 || rechteYAchse) {

@@ -172,9 +172,11 @@ void MyWidget::punktGeklickt(MyPunkt *p, Qt::MouseButton taste, Qt::MouseButtons
     case MyPunkt::KlickAktion::Info:
         dialoge::ueber(this, QStringLiteral("Messwerte: "), plot::punktInfoText(wertNr, x, y));
         break;
+    case MyPunkt::KlickAktion::Loeschen:
+        messwertLoeschen(wertNr - 1);
+        break;
     case MyPunkt::KlickAktion::DreiGeradenGrenze:
     case MyPunkt::KlickAktion::GcGrenze:
-    case MyPunkt::KlickAktion::Loeschen:
     case MyPunkt::KlickAktion::Keine:
         break;
     }
@@ -259,8 +261,7 @@ void MyWidget::showhide_XYslider()
     if (slider_Xachse->isHidden() || slider_Yachse->isHidden()) {
         slider_Xachse->show();
         slider_Yachse->show();
-        slider_Xachse->setValue(0);
-        slider_Yachse->setValue(0);
+        UrMesswerteHolen();     // also sets both sliders to 0
     } else {
         slider_Xachse->hide();
         slider_Yachse->hide();

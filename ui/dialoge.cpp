@@ -1,6 +1,7 @@
 // Real dialogs, or the test script's answers when one is installed.
 #include "ui/dialoge.h"
 #include "ui/deutsch.h"
+#include "ui/zahllesen.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -72,7 +73,8 @@ static int rejectIndex(const QVector<Knopf> &knoepfe)
 }
 
 int frage(QWidget *eltern, const QString &titel, const QString &text,
-          const QVector<Knopf> &knoepfe, int standard, QMessageBox::Icon icon)
+          const QVector<Knopf> &knoepfe, int standard, QMessageBox::Icon icon,
+          const QString &infoText)
 {
     if (skriptAktiv()) {
         Aufruf a;
@@ -81,11 +83,14 @@ int frage(QWidget *eltern, const QString &titel, const QString &text,
         a.text = text;
         a.knoepfe = knoepfe;
         a.standardKnopf = standard;
+        a.infoText = infoText;
         a.eltern = eltern;
         const int k = frageSkript(a).knopf;
         return (k >= 0 && k < knoepfe.size()) ? k : rejectIndex(knoepfe);
     }
     QMessageBox box(icon, titel, text, QMessageBox::NoButton, eltern);
+    if (!infoText.isEmpty())
+        box.setInformativeText(infoText);
     QVector<QPushButton *> tasten;
     for (const Knopf &k : knoepfe)
         tasten.append(box.addButton(k.text, k.rolle));
@@ -192,6 +197,27 @@ QString textEingabe(QWidget *eltern, const QString &titel, const QString &label,
         return antw.ok ? antw.text : QString();
     }
     return QInputDialog::getText(eltern, titel, label, QLineEdit::Normal, vorgabe, ok);
+}
+
+double zahlEingabe(QWidget *eltern, const QString &titel, const QString &label, double wert,
+                   double minimum, double maximum, int dezimalen, bool *ok)
+{
+    if (skriptAktiv()) {
+        Aufruf a;
+        a.art = Art::ZahlEingabe;
+        a.titel = titel;
+        a.text = label;
+        a.vorgabe = QString::number(wert, 'g', 10);
+        a.eltern = eltern;
+        a.minimum = minimum;
+        a.maximum = maximum;
+        a.dezimalen = dezimalen;
+        const Antwort antw = frageSkript(a);
+        if (ok)
+            *ok = antw.ok;
+        return antw.ok ? qBound(minimum, zahlOderNull(antw.text), maximum) : wert;
+    }
+    return QInputDialog::getDouble(eltern, titel, label, wert, minimum, maximum, dezimalen, ok);
 }
 
 } // namespace dialoge

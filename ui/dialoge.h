@@ -44,6 +44,9 @@ struct Aufruf
     QString verzeichnis;          // file dialogs: start folder or preset name
     QString filter;               // file dialogs
     QString vorgabe;              // input dialogs: preset text
+    QString infoText;             // question boxes: informative text below the text
+    double minimum = 0, maximum = 0;  // number input: allowed range
+    int dezimalen = 0;            // number input: decimals
     QWidget *eltern = nullptr;
 };
 
@@ -73,12 +76,13 @@ void ueber(QWidget *eltern, const QString &titel, const QString &text);
 ///
 /// @param icon  the box's icon (question, information, warning)
 /// @param standard index of the button that has the focus, or -1
+/// @param infoText informative text shown below @p text; empty: none
 ///
 /// @return the index of the chosen button; closing the box or Escape gives
 ///         the index of the button with the reject role, or -1 when there is none.
 int frage(QWidget *eltern, const QString &titel, const QString &text,
           const QVector<Knopf> &knoepfe, int standard = -1,
-          QMessageBox::Icon icon = QMessageBox::Question);
+          QMessageBox::Icon icon = QMessageBox::Question, const QString &infoText = QString());
 
 /// File dialogs; an empty text means cancelled.
 QString dateiOeffnen(QWidget *eltern, const QString &titel, const QString &verzeichnis,
@@ -110,5 +114,13 @@ QString dateiDialog(QWidget *eltern, const DateiDialog &d);
 /// Text input; @p ok is false when cancelled.
 QString textEingabe(QWidget *eltern, const QString &titel, const QString &label,
                     const QString &vorgabe, bool *ok);
+
+/// Number input starting at @p wert, limited to @p minimum … @p maximum with
+/// @p dezimalen decimals. A script answers with the number as text (read by
+/// zahlOderNull(), then limited to the range).
+///
+/// @return the number entered; @p wert when cancelled (@p ok false then).
+double zahlEingabe(QWidget *eltern, const QString &titel, const QString &label, double wert,
+                   double minimum, double maximum, int dezimalen, bool *ok);
 
 } // namespace dialoge

@@ -55,6 +55,12 @@ public slots:
     // ---- Saving ----
     void ok_messInfos_ja_nein();
     void ok_infos_edit();
+    // ---- Editing ----
+    void ok_XY_umrechnen();
+    void ok_loeschBereich();
+    void ok_kurvehide();
+    void ok_loeschKurve();
+    void ok_XY_einheiten();
     // ---- Measurement ----
     void ok_myWandler();
     void ok_ohneBuer_oder_tastenmess();
