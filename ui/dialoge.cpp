@@ -86,8 +86,10 @@ int frage(QWidget *eltern, const QString &titel, const QString &text,
     }
     QMessageBox box(icon, titel, text, QMessageBox::NoButton, eltern);
     QVector<QPushButton *> tasten;
-    for (const Knopf &k : knoepfe)
+    for (const Knopf &k : knoepfe) {
         tasten.append(box.addButton(k.text, k.rolle));
+        tasten.last()->setFlat(k.flach);
+    }
     if (standard >= 0 && standard < tasten.size()) {
         box.setDefaultButton(tasten[standard]);
         tasten[standard]->setFocus();
