@@ -232,9 +232,13 @@ void TestMetersim::disturbances()
                     && !f.chopped(p.kind == FrameKind::Line ? 1 : 0).contains('\n'));
     }
     QVERIFY(sim.beenden());
-    const QString bericht = QString::fromUtf8(sim.prozess.readAllStandardError());
-    QVERIFY2(bericht.contains(QStringLiteral("Störung gesendet: Müll")), qPrintable(bericht));
-    QVERIFY2(bericht.contains(QStringLiteral("Störung gesendet: OL")), qPrintable(bericht));
+    // The report names each reading as it was sent.
+    const QStringList bericht = QString::fromUtf8(sim.prozess.readAllStandardError()).split(QLatin1Char('\n'));
+    QVERIFY(bericht.size() >= 8);
+    const QStringList soll{QStringLiteral("gesendet: 2.5"), QStringLiteral("Störung gesendet: Müll"),
+                           QStringLiteral("gesendet: 2.5"), QStringLiteral("Störung gesendet: OL")};
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(bericht.at(i), soll.at(i % 4));
 }
 
 void TestMetersim::helpNamesDisturbances()

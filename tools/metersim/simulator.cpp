@@ -144,17 +144,17 @@ int Simulator::laufen(const SimEinstellung &e, Reihe &reihe, const volatile std:
         const double w = reihe.wert(double(nowMs - startMs) / 1000.0);
         // With --stoerung: value, garbage, value, overload, value, ...
         const int art = e.stoerung ? int(gesendet % 4) : 0;
-        const QByteArray frame = art == 1   ? stoerbytes(*e.protokoll, zufall)
-                                 : art == 3 ? measurement::encodeFrame(e.protokoll->id, HUGE_VAL)
-                                            : measurement::encodeFrame(e.protokoll->id, w);
+        const bool muell = art == 1, ueberlauf = art == 3;
+        const QByteArray frame = muell       ? stoerbytes(*e.protokoll, zufall)
+                                 : ueberlauf ? measurement::encodeFrame(e.protokoll->id, HUGE_VAL)
+                                             : measurement::encodeFrame(e.protokoll->id, w);
         bool ok = true;
         for (int i = 0; i < e.wiederholungen && ok; ++i)
             ok = senden(frame);
-        if (e.zeigen && art == 0)
+        if (e.zeigen && !muell && !ueberlauf)
             std::fprintf(stderr, ok ? "gesendet: %g\n" : "nicht gesendet: %g\n", w);
         else if (e.zeigen)
-            std::fprintf(stderr, "Störung %s: %s\n", ok ? "gesendet" : "nicht gesendet",
-                         art == 1 ? "Müll" : "OL");
+            std::fprintf(stderr, "Störung %s: %s\n", ok ? "gesendet" : "nicht gesendet", muell ? "Müll" : "OL");
         ++gesendet;
     };
 
