@@ -406,16 +406,16 @@ void MyMess::openusbport()
     connect(m_leser, &measurement::FrameReader::overloadReceived, this, &MyMess::portUeberlauf);
 
     m_portName = w->cB_portBox->currentText().trimmed();
-    // A typed name joins the list, whose drop-down shows it whole.
-    if (!m_portName.isEmpty() && w->cB_portBox->findText(m_portName) < 0) {
-        w->cB_portBox->addItem(m_portName);
-        w->cB_portBox->setCurrentIndex(w->cB_portBox->count() - 1);
-        portListeAnpassen(w->cB_portBox);
-    }
     m_verbindungVerloren = false;
     if (m_portName.isEmpty() || !port->open(measurement::portSettings(wandlerparameter(), m_portName))) {
         portNichtGeoeffnet();
         return;
+    }
+    // A typed name that opened joins the list, whose drop-down shows it whole.
+    if (w->cB_portBox->findText(m_portName) < 0) {
+        w->cB_portBox->addItem(m_portName);
+        w->cB_portBox->setCurrentIndex(w->cB_portBox->count() - 1);
+        portListeAnpassen(w->cB_portBox);
     }
     m_wertErhalten = false;
     m_ueberlauf = false;

@@ -538,6 +538,8 @@ void TestMessung::falscherPortname()
     QCOMPARE(text, QString("<b>Die Schnittstelle '/dev/ttyUSB7' lässt sich nicht öffnen!</b><br>Gerät nicht gefunden"));
     QVERIFY(portKnoepfeDa());
     QVERIFY(m->vorStart);
+    QVERIFY(w->cB_portBox->toolTip().endsWith("\n/dev/ttyUSB7"));
+    QCOMPARE(w->cB_portBox->findText("/dev/ttyUSB7"), -1);   // only names that opened join the list
 
     u.t->skript.leeren();
     u.fake->failOpen = false;
