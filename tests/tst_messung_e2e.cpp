@@ -61,6 +61,18 @@ data::NativDatei speichern(messtest::Messumgebung &u, const QString &pfad)
     return data::ladeNativDatei(pfad);
 }
 
+/// A VC-820 on the simulator's terminal: set up, opened, started, and
+/// recording until @p werte values are in the store.
+MyMess *vc820Aufnahme(messtest::Messumgebung &u, const QString &pfad, int werte)
+{
+    MyMess *m = u.einrichten(QStringLiteral("Voltcraft VC-820"));
+    if (!m || !u.portOeffnen(pfad) || !QTest::qWaitFor([m] { return m->wertErhalten(); }, 5000)
+        || !klick(u.w->pB_messstart))
+        return nullptr;
+    MyWidget *w = u.w;
+    return QTest::qWaitFor([w, werte] { return w->xWerte.size() >= werte; }, 5000) ? m : nullptr;
+}
+
 } // namespace
 
 class TestMessungE2e : public QObject
@@ -320,12 +332,8 @@ void TestMessungE2e::stummesGeraet()
     QVERIFY(sim.starten({"vc820", "--wert", "1.75", "--intervall", "100"}));
     Messumgebung u(false);
     MyWidget *w = u.w;
-    MyMess *m = u.einrichten("Voltcraft VC-820");
+    MyMess *m = vc820Aufnahme(u, sim.pfad, 2);
     QVERIFY(m);
-    QVERIFY(u.portOeffnen(sim.pfad));
-    QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
-    QVERIFY(klick(w->pB_messstart));
-    QTRY_VERIFY_WITH_TIMEOUT(w->xWerte.size() >= 2, 5000);
 
     // The meter falls silent while its port stays open.
     const pid_t pid = pid_t(sim.prozess.processId());
@@ -363,12 +371,8 @@ void TestMessungE2e::geraetAbgezogen()
     QVERIFY(sim.starten({"vc820", "--wert", "2.5", "--intervall", "150"}));
     Messumgebung u(false);
     MyWidget *w = u.w;
-    MyMess *m = u.einrichten("Voltcraft VC-820");
+    MyMess *m = vc820Aufnahme(u, sim.pfad, 2);
     QVERIFY(m);
-    QVERIFY(u.portOeffnen(sim.pfad));
-    QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
-    QVERIFY(klick(w->pB_messstart));
-    QTRY_VERIFY_WITH_TIMEOUT(w->xWerte.size() >= 2, 5000);
 
     sim.prozess.kill();
     sim.prozess.waitForFinished(3000);
