@@ -2,6 +2,7 @@
 #include "measurement/adw16.h"
 
 #include "measurement/readingtext.h"
+#include "ui/zahllesen.h"
 
 namespace measurement {
 
@@ -16,7 +17,12 @@ QString adw16Text(const QByteArray &line)
 
 double decodeAdw16(const QByteArray &line)
 {
-    return parseReading(adw16Text(line));
+    return zahlOderNull(adw16Text(line));
+}
+
+FrameCheck adw16Check(const QByteArray &line)
+{
+    return textShowsOverload(eightBitText(line)) ? FrameCheck::Overload : FrameCheck::Reading;
 }
 
 } // namespace measurement

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "measurement/framecheck.h"
+
 namespace measurement {
 
 /// Reading text of one converter line: the bytes up to the first NUL as 8-bit
@@ -18,9 +20,14 @@ namespace measurement {
 /// @return for "  2.345\r\n" the text "2.345"; "" for an empty line.
 QString adw16Text(const QByteArray &line);
 
-/// Reading of one converter line: adw16Text() read as a number.
+/// Reading of one converter line: adw16Text() read as a number (zahlLesen()).
 ///
 /// @return the number in the converter's unit; 0 when the line is no number.
 double decodeAdw16(const QByteArray &line);
+
+/// Structure of a converter line: Overload when it shows "OL" or "OVER"
+/// (textShowsOverload()), otherwise Reading. Whether the line holds a number
+/// is judged by checkFrame().
+FrameCheck adw16Check(const QByteArray &line);
 
 } // namespace measurement

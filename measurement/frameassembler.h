@@ -26,8 +26,8 @@ namespace measurement {
 /// - ADW-16: a line up to and including the line feed; text meter: up to and
 ///   including the carriage return. An incomplete line is dropped 2 s after its
 ///   first byte, and a line longer than 256 bytes is dropped.
-/// Frames that start out of step are delivered as they are; the decoders
-/// decode them all the same.
+/// Frames that start out of step are delivered as they are; checkFrame()
+/// (FrameReader) then drops those that fail their protocol's structure.
 class FrameAssembler
 {
 public:

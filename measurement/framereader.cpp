@@ -1,7 +1,6 @@
 // Port → FrameAssembler → decoder, event driven.
 #include "measurement/framereader.h"
 
-#include "measurement/readingtext.h"
 #include "measurement/serialport.h"
 
 namespace measurement {
@@ -43,10 +42,20 @@ void FrameReader::checkTimeouts()
 
 void FrameReader::deliver(const QVector<QByteArray> &frames)
 {
+    const ProtocolInfo &p = m_assembler.protocol();
     for (const QByteArray &frame : frames) {
         emit frameReceived(frame);
-        const QString text = readingTextOf(m_assembler.protocol(), frame);
-        emit readingReceived(parseReading(text), text);
+        switch (checkFrame(p, frame)) {
+        case FrameCheck::Reading:
+            emit readingReceived(readingOf(p, frame), readingTextOf(p, frame));
+            break;
+        case FrameCheck::Overload:
+            emit overloadReceived();
+            break;
+        case FrameCheck::Invalid:
+            ++m_rejected;
+            break;
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // Connects a serial port to a FrameAssembler and a decoder: every complete
-// frame that arrives becomes one reading (what `portDaten` shows, before
-// the converter factor). QtCore only; the time limits of the frame
-// collection run on a single-shot timer, never in a waiting loop.
+// frame that arrives is checked against its protocol's structure and becomes
+// one reading (what `portDaten` shows, before the converter factor), an
+// overload, or nothing. QtCore only; the time limits of the frame collection
+// run on a single-shot timer, never in a waiting loop.
 #pragma once
 
 #include <QElapsedTimer>
@@ -37,6 +38,9 @@ public:
     /// Forgets a partly collected frame (for example after reopening the port).
     void reset();
 
+    /// Frames dropped because they are no reading (checkFrame() Invalid).
+    int rejectedFrames() const { return m_rejected; }
+
 public slots:
     /// Bytes from the port (connected to SerialPort::bytesReceived).
     void bytesArrived(const QByteArray &data);
@@ -44,11 +48,13 @@ public slots:
     void checkTimeouts();
 
 signals:
-    /// One complete frame, as cut by the assembler.
+    /// One complete frame, as cut by the assembler (valid or not).
     void frameReceived(const QByteArray &frame);
-    /// The reading of that frame before the converter factor, and its reading
-    /// text (the text of a text decoder, or the number in format 'g').
+    /// The reading of a valid frame before the converter factor, and its
+    /// reading text (the text of a text decoder, or the number in format 'g').
     void readingReceived(double reading, const QString &text);
+    /// A valid frame whose display shows an overload.
+    void overloadReceived();
 
 private:
     void deliver(const QVector<QByteArray> &frames);
@@ -58,6 +64,7 @@ private:
     Clock m_clock;
     QElapsedTimer m_elapsed;
     QTimer m_timer;
+    int m_rejected = 0;
 };
 
 } // namespace measurement

@@ -2,6 +2,9 @@
 #include "measurement/messablauf.h"
 
 #include "measurement/readingtext.h"
+#include "ui/zahllesen.h"
+
+#include <cmath>
 
 namespace measurement {
 
@@ -22,17 +25,12 @@ QString messText(double wert)
 
 double sechsStellen(double wert)
 {
-    return parseReading(messText(wert).replace(QLatin1Char(','), QLatin1Char('.')));
+    return zahlOderNull(messText(wert));
 }
 
 QString messzeile(int nummer, const QString &xText, const QString &yText)
 {
     return QStringLiteral("%1. %2/%3").arg(nummer).arg(xText, yText);
-}
-
-static double zahl(QString text)
-{
-    return parseReading(text.replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
 std::optional<Messpunkt> zeileLesen(const QString &zeile)
@@ -42,8 +40,8 @@ std::optional<Messpunkt> zeileLesen(const QString &zeile)
     if (blank < 0 || strich < 0 || strich < blank)
         return std::nullopt;
     Messpunkt p;
-    p.x = zahl(zeile.mid(blank + 1, strich - blank - 1));
-    p.y = zahl(zeile.mid(strich + 1));
+    p.x = zahlOderNull(QStringView(zeile).mid(blank + 1, strich - blank - 1));
+    p.y = zahlOderNull(QStringView(zeile).mid(strich + 1));
     return p;
 }
 
@@ -62,19 +60,23 @@ Zeit100ml zeit100mlLesen(const QString &eingabe)
 {
     Zeit100ml z;
     z.text = eingabe;
-    const int komma = z.text.indexOf(QLatin1Char(','));
-    if (komma >= 0) {
-        z.text = z.text.left(komma);
-    } else {
-        const int punkt = z.text.indexOf(QLatin1Char('.'));
-        if (punkt >= 0)
-            z.text = z.text.left(punkt);
+    const std::optional<double> zahl = zahlLesen(eingabe);
+    // Whole seconds: a fraction is cut off, as the field always did.
+    if (zahl && std::trunc(*zahl) >= 1 && std::trunc(*zahl) <= kMaxZeit100ml) {
+        z.sekunden = int(std::trunc(*zahl));
+        z.text = QString::number(*z.sekunden);
     }
-    bool ok = false;
-    const int s = z.text.trimmed().toInt(&ok);
-    if (ok && s > 0)
-        z.sekunden = s;
     return z;
+}
+
+qint64 stilleGrenzeMs(int messintervall)
+{
+    return qMax<qint64>(3000, 3 * qint64(messintervall) * 1000);
+}
+
+bool geraetStumm(qint64 seitLetztemWertMs, int messintervall)
+{
+    return seitLetztemWertMs >= stilleGrenzeMs(messintervall);
 }
 
 } // namespace measurement

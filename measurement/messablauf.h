@@ -43,8 +43,9 @@ struct Messpunkt
 };
 
 /// Reads a row of the list of values back: X is the text between the first
-/// blank and the first "/", Y the text after that "/"; a decimal comma counts
-/// as a point, a text that is no number as 0.
+/// blank and the first "/", Y the text after that "/", each read by
+/// zahlOderNull() (a decimal comma counts as a point, a text that is no
+/// number as 0).
 ///
 /// @return the pair; nothing for a row without blank or "/".
 std::optional<Messpunkt> zeileLesen(const QString &zeile);
@@ -53,15 +54,36 @@ std::optional<Messpunkt> zeileLesen(const QString &zeile);
 /// are skipped.
 QVector<Messpunkt> zeilenLesen(const QStringList &zeilen);
 
+/// Longest 100-ml time taken, in seconds (one day).
+constexpr int kMaxZeit100ml = 86400;
+
 /// Time the constant-flow burette needs for 100 ml, as typed.
 struct Zeit100ml
 {
-    QString text;               ///< the text cut before its first "," or else its first "."
-    std::optional<int> sekunden; ///< the whole seconds; nothing unless a positive integer
+    QString text;               ///< the whole seconds when taken, else the text as typed
+    std::optional<int> sekunden; ///< 1 .. kMaxZeit100ml; nothing when refused
 };
 
-/// Reads the typed 100-ml time: "120,5" gives 120, "Zeit in sec", "0" and
-/// "-5" give nothing.
+/// Reads the typed 100-ml time by zahlLesen() and cuts it to whole seconds:
+/// "120,5" gives 120, "1,5e3" 1500; "Zeit in sec", "0", "0,5" and "-5" give
+/// nothing.
 Zeit100ml zeit100mlLesen(const QString &eingabe);
+
+/// How long a meter may send no valid frame before a running measurement
+/// counts it as silent: three measuring intervals, at least 3 s.
+///
+/// @param messintervall tick period in seconds
+///
+/// @return milliseconds
+qint64 stilleGrenzeMs(int messintervall);
+
+/// Whether the meter counts as silent.
+///
+/// @param seitLetztemWertMs milliseconds since the latest valid frame (a
+///        reading or an overload) arrived, or since the port was opened
+///        when none has arrived yet
+///
+/// @return true from stilleGrenzeMs() on
+bool geraetStumm(qint64 seitLetztemWertMs, int messintervall);
 
 } // namespace measurement

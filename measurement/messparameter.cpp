@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "measurement/readingtext.h"
+#include "ui/zahllesen.h"
 
 namespace measurement {
 
@@ -13,7 +13,7 @@ MessparameterPruefung checkMessparameter(const QString &intervallText, const QSt
 {
     MessparameterPruefung r;
     r.intervallText = QString(intervallText).replace(QLatin1Char(','), QLatin1Char('.'));
-    const double sekunden = std::trunc(parseReading(r.intervallText));
+    const double sekunden = std::trunc(zahlOderNull(intervallText));
     if (sekunden < 1) {
         r.fehler = QStringLiteral("Das Messintervall muss mindestens 1 Sekunde betragen!");
         return r;
@@ -23,13 +23,12 @@ MessparameterPruefung checkMessparameter(const QString &intervallText, const QSt
                        .arg(kMaxMessintervall);
         return r;
     }
-    bool ok = false;
-    const int faktor = faktorText.trimmed().toInt(&ok);
-    if (!ok || (faktor != 1 && faktor != 10 && faktor != 100 && faktor != 1000)) {
+    const double faktor = zahlOderNull(faktorText);
+    if (faktor != 1 && faktor != 10 && faktor != 100 && faktor != 1000) {
         r.fehler = QStringLiteral("Der Wandlerfaktor muss 1, 10, 100 oder 1000 betragen!");
         return r;
     }
-    r.werte = Messparameter{int(sekunden), messeinheit, faktor};
+    r.werte = Messparameter{int(sekunden), messeinheit, int(faktor)};
     return r;
 }
 

@@ -25,9 +25,9 @@ struct MessparameterPruefung
     QString fehler;                      ///< German message when refused, else empty
 };
 
-/// Checks the input of "Messparameter". The interval text is read as a
-/// C-locale number after "," became "."; the value is truncated towards zero,
-/// a text that is not a number gives 0. An interval below 1 second is
+/// Checks the input of "Messparameter". The interval text is read by
+/// zahlOderNull() ("1,5e3" is 1500) and truncated towards zero; a text that is
+/// not a number gives 0. An interval below 1 second is
 /// refused ("Das Messintervall muss mindestens 1 Sekunde betragen!"), one above
 /// kMaxMessintervall as well ("Das Messintervall darf höchstens 86400 Sekunden
 /// betragen!"); a factor other than 1, 10, 100, 1000 is refused ("Der

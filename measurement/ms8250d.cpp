@@ -4,7 +4,7 @@
 #include "measurement/ms8250d.h"
 
 #include "measurement/framebytes.h"
-#include "measurement/readingtext.h"
+#include "ui/zahllesen.h"
 
 namespace measurement {
 
@@ -84,7 +84,24 @@ double ms8250dMultiplier(const QByteArray &frame)
 
 double decodeMs8250d(const QByteArray &frame)
 {
-    return parseReading(ms8250dDisplayText(frame)) * ms8250dMultiplier(frame);
+    return zahlOderNull(ms8250dDisplayText(frame)) * ms8250dMultiplier(frame);
+}
+
+FrameCheck ms8250dCheck(const QByteArray &frame)
+{
+    if (frame.size() != kMs8250dFrameSize || frameByte(frame, kMs8250dFrameSize - 1) != 0)
+        return FrameCheck::Invalid;
+    const auto b = [&frame](int i) { return frameByte(frame, i); };
+    const int codes[4] = {ms8250dCodeA(b(2), b(3)), ms8250dCodeB(b(4), b(5)), ms8250dCodeA(b(5), b(6)),
+                          ms8250dCodeB(b(7), b(8))};
+    bool ueberlauf = false;
+    for (const int code : codes) {
+        if (code == kMs8250dCodeL)
+            ueberlauf = true;
+        else if (code != 0 && digitText(code).isEmpty())
+            return FrameCheck::Invalid;
+    }
+    return ueberlauf ? FrameCheck::Overload : FrameCheck::Reading;
 }
 
 } // namespace measurement

@@ -16,6 +16,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "measurement/framecheck.h"
+
 namespace measurement {
 
 constexpr int kMs8250dFrameSize = 18;
@@ -48,5 +50,11 @@ double ms8250dMultiplier(const QByteArray &frame);
 ///
 /// @return the reading in volt, ampere, ohm, hertz or farad; 0 for overload.
 double decodeMs8250d(const QByteArray &frame);
+
+/// Structure of a frame (the meter sends neither position marks nor a
+/// checksum): Invalid unless it has 18 bytes, the last one 0x00, and each of
+/// the four digit codes is a digit, the "L" or a dark digit (code 0);
+/// Overload when a digit shows the "L"; otherwise Reading.
+FrameCheck ms8250dCheck(const QByteArray &frame);
 
 } // namespace measurement

@@ -13,6 +13,7 @@
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
+#include "ui/zahllesen.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -64,6 +65,7 @@ MyMess::MyMess(MyWidget *mainWindow)
     connect(w->pB_openttyusb, &QPushButton::clicked, this, &MyMess::openusbport);
     connect(w->pB_zeigeUSB, &QPushButton::clicked, this, &MyMess::get_usbport);
     connect(beendenKnopf, &QPushButton::clicked, this, &MyMess::beende_Messung);
+    portboxEinrichten();
 
     w->pB_messparam->setToolTip(QStringLiteral("Festlegung von Messintervall, Mess-\nwerteinheit und Wandlerfaktor"));
     w->tE_ADWwerte->setToolTip(QStringLiteral("Fortlaufende Messwertanzeige bei geöff-\nneter Schnittstelle und ankommender\nDaten vom Messgerät/Wandler"));
@@ -113,12 +115,16 @@ void MyMess::mess_start()
     if (!port || !port->isOpen()) {
         const QString name = m_portName.isEmpty() ? w->cB_portBox->currentText() : m_portName;
         dialoge::information(w, QStringLiteral("Messung nicht möglich"),
-                             QStringLiteral("<b>Die Schnittstelle '") + name
-                                 + QStringLiteral("\n' ist nicht geöffnet!</b>"));
+                             QStringLiteral("<b>Die Schnittstelle '") + name.toHtmlEscaped()
+                                 + QStringLiteral("'\nist nicht geöffnet!</b>"));
         return;
     }
     w->kurvenEnden.clear();
     w->beendeteKanaele = 0;
+    // While recording only the small live list shows the rows; the end
+    // gives the list of values back as it was.
+    m_listeWarSichtbar = w->listWidget->isVisibleTo(w);
+    w->listWidget->hide();
     delete kalibrierKnopf.data();
     delete abbrechenKnopf.data();
     knopfListe.clear();
@@ -173,7 +179,7 @@ void MyMess::send2usb()
     // A closed port records nothing: no X without its Y.
     if (!port || !port->isOpen())
         return;
-    if (m_wertErhalten && !vorStart)
+    if (!vorStart)
         aktuellesX = measurement::tickX(messuhr.elapsed(), messintervall, w->gleichlaufBuerette, w->zeit100ml);
     if (!istDauersender()) {
         const QString zeichen = w->lE_sendEdit_usb->text();
@@ -190,8 +196,30 @@ void MyMess::send2usb()
             return;
         }
     }
-    if (!vorStart && m_wertErhalten && !w->tastenMessung)
+    // Asked in the Return-key mode too, so that its status bar tells of a
+    // silent meter as well.
+    if (!vorStart && aufnahmeBereit() && !w->tastenMessung)
         schreibe_werte2list();
+}
+
+bool MyMess::geraetStumm() const
+{
+    return measurement::geraetStumm(m_seitLetztemRahmen.elapsed(), messintervall);
+}
+
+bool MyMess::aufnahmeBereit()
+{
+    MyWidget *w = mainwin;
+    const bool stumm = geraetStumm();
+    if (stumm != m_stummGemeldet) {
+        m_stummGemeldet = stumm;
+        w->statusBar()->showMessage(stumm ? QStringLiteral("Das Messgerät sendet keine Messwerte – bis wieder "
+                                                           "Messwerte ankommen, wird nichts aufgezeichnet.")
+                                          : QStringLiteral("Aufnahme von Messwerten"));
+    }
+    if (m_ueberlauf && !stumm)
+        w->lE_Yaktuell->setText(measurement::overloadText());
+    return m_wertErhalten && !m_ueberlauf && !stumm;
 }
 
 void MyMess::schreibe_werte2list()
@@ -208,7 +236,7 @@ void MyMess::schreibe_werte2list()
     const int k = w->xWerte.size() + 1;
     const QString xText = measurement::messText(aktuellesX);
     const QString yText = measurement::messText(y);
-    const double x = measurement::parseReading(xText);
+    const double x = zahlOderNull(xText);
     const bool zweiKanalTasten = w->taste && w->taste->zweiKanalTasten;
     if (!zweiKanalTasten) {
         if (k == 1 || !w->messListe) {
@@ -309,6 +337,7 @@ void MyMess::beende_Messung()
     if (!zweiKanal) {
         dialoge::information(w, QStringLiteral("Ende der Messung"), text);
         kurveNeuAufbauen();
+        w->listWidget->setVisible(m_listeWarSichtbar);
     }
 
     w->messungLaeuft = false;
@@ -432,7 +461,8 @@ void MyMess::abloesen()
     // they must no longer reach it.
     MyWidget *w = mainwin;
     for (QObject *sender : {static_cast<QObject *>(w->pB_messstart), static_cast<QObject *>(w->pB_messparam),
-                            static_cast<QObject *>(w->pB_openttyusb), static_cast<QObject *>(w->pB_zeigeUSB)})
+                            static_cast<QObject *>(w->pB_openttyusb), static_cast<QObject *>(w->pB_zeigeUSB),
+                            static_cast<QObject *>(w->cB_portBox), static_cast<QObject *>(w->cB_portBox->lineEdit())})
         disconnect(sender, nullptr, this, nullptr);
     if (messTimer)
         messTimer->stop();

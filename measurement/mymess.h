@@ -98,6 +98,18 @@ public:
     /// A reading has arrived since the port was opened.
     bool wertErhalten() const { return m_wertErhalten; }
 
+    /// The latest valid frame showed an overload ("OL").
+    bool ueberlauf() const { return m_ueberlauf; }
+
+    /// No valid frame for three measuring intervals (at least 3 s).
+    bool geraetStumm() const;
+
+    /// Whether the latest reading may be recorded now: one has arrived, it is
+    /// no overload and the meter is not silent. While recording, a silent
+    /// meter is reported in the status bar (and the report taken back when
+    /// frames come again), and an overload shows "OL" as the current Y.
+    bool aufnahmeBereit();
+
     /// The port was lost during the measurement.
     bool verbindungVerloren() const { return m_verbindungVerloren; }
 
@@ -121,6 +133,8 @@ public slots:
     void send2usb();
     /// One decoded reading (before the converter factor) with its text.
     void portDaten(double wert, const QString &text);
+    /// A frame whose display shows an overload.
+    void portUeberlauf();
     void mywidget_fuer_Messung_vorbereiten();
     void show_in_mywidget();
     void input_Eichwert();
@@ -134,12 +148,18 @@ private:
     void portAnlegen();
     void portVerloren(const QString &meldung);
     void grossanzeigeAnlegen();
-    void anzeigeAnhaengen(double wert);
+    void anzeigeAnhaengen(const QString &zeile);
+    void portNichtGeoeffnet();
+    void portboxEinrichten();
     void abloesen();
 
     QString m_portName;
     measurement::FrameReader *m_leser = nullptr;
     bool m_wertErhalten = false;
+    bool m_ueberlauf = false;
+    QElapsedTimer m_seitLetztemRahmen;   // since the latest valid frame, or since the opening
+    bool m_stummGemeldet = false;        // the status bar says the meter is silent
+    bool m_listeWarSichtbar = false;     // the list of values before the start
     bool m_verbindungVerloren = false;
     bool m_beendet = false;
 
@@ -150,5 +170,4 @@ private:
     QLineEdit *m_intervallEdit = nullptr;
     QLineEdit *m_einheitEdit = nullptr;
     QComboBox *m_faktorBox = nullptr;
-    int m_intervallVorDialog = 1;
 };

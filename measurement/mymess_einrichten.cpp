@@ -15,6 +15,7 @@
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
@@ -43,6 +44,23 @@ QFont schrift(const QWidget *w, int punkt, bool fett)
     f.setPointSize(punkt);
     f.setBold(fett);
     return f;
+}
+
+// The port box is narrow, port names are long ("/dev/serial/by-id/usb-…"):
+// its drop-down is made as wide as its longest entry.
+void portListeAnpassen(QComboBox *box)
+{
+    int breite = box->width();
+    for (int i = 0; i < box->count(); ++i)
+        breite = qMax(breite, box->fontMetrics().horizontalAdvance(box->itemText(i)) + 40);
+    box->view()->setMinimumWidth(breite);
+}
+
+// Its tool tip names the port shown, which the box may cut off.
+void portTippSetzen(QComboBox *box, const QString &name)
+{
+    const QString tipp = QStringLiteral("Aufklappliste der Schnittstellen");
+    box->setToolTip(name.trimmed().isEmpty() ? tipp : tipp + QLatin1Char('\n') + name.trimmed());
 }
 
 } // namespace
@@ -276,7 +294,9 @@ void MyMess::messparam()
 
     auto *l1 = new QLabel(QStringLiteral("Messintervall  [sec]:"), f);
     l1->setGeometry(20, 20, 170, 26);
-    m_intervallEdit = new QLineEdit(QStringLiteral("1"), f);
+    // The fields show what applies now, so that "übernehmen" without an
+    // edit changes nothing.
+    m_intervallEdit = new QLineEdit(QString::number(messintervall), f);
     m_intervallEdit->setGeometry(200, 20, 100, 26);
     auto *l2 = new QLabel(QStringLiteral("Messwerteinheit:"), f);
     l2->setGeometry(20, 60, 170, 26);
@@ -289,6 +309,7 @@ void MyMess::messparam()
     m_faktorBox = new QComboBox(f);
     m_faktorBox->setGeometry(200, 150, 100, 26);
     m_faktorBox->addItems({QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("1000")});
+    m_faktorBox->setCurrentText(QString::number(wandlerfaktor));
     auto *l5 = new QLabel(QStringLiteral("(1 für VC-Multimeter)"), f);
     l5->setGeometry(20, 180, 200, 22);
     l5->setFont(schrift(l5, 9, false));
@@ -347,6 +368,7 @@ void MyMess::get_usbport()
     MyWidget *w = mainwin;
     const QStringList namen = w->portNamenQuelle ? w->portNamenQuelle() : measurement::QtSerialPort::portNamen();
     w->cB_portBox->addItems(namen);
+    portListeAnpassen(w->cB_portBox);
     // A port that the system does not list (a pseudo-terminal, a symbolic
     // link) can be typed.
     w->cB_portBox->setEditable(true);
@@ -358,6 +380,22 @@ void MyMess::get_usbport()
     w->cB_portBox->setFocus();
 }
 
+void MyMess::portboxEinrichten()
+{
+    // The port name can be typed at once; typing offers "Schnittstelle öffnen".
+    QComboBox *box = mainwin->cB_portBox;
+    box->setEditable(true);
+    portTippSetzen(box, box->currentText());
+    connect(box, &QComboBox::editTextChanged, this, [box](const QString &name) { portTippSetzen(box, name); });
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &name) {
+        MyWidget *w = mainwin;
+        if (vorStart && !(port && port->isOpen()) && !name.trimmed().isEmpty()) {
+            w->pB_openttyusb->setToolTip(QStringLiteral("LMT-Klick öffnet die angezeigte Schnittstelle"));
+            w->pB_openttyusb->show();
+        }
+    });
+}
+
 void MyMess::openusbport()
 {
     MyWidget *w = mainwin;
@@ -365,17 +403,26 @@ void MyMess::openusbport()
     delete m_leser;
     m_leser = new measurement::FrameReader(port, measurement::protocolFor(geraetName), this);
     connect(m_leser, &measurement::FrameReader::readingReceived, this, &MyMess::portDaten);
+    connect(m_leser, &measurement::FrameReader::overloadReceived, this, &MyMess::portUeberlauf);
 
     m_portName = w->cB_portBox->currentText().trimmed();
+    m_verbindungVerloren = false;
+    if (m_portName.isEmpty() || !port->open(measurement::portSettings(wandlerparameter(), m_portName))) {
+        portNichtGeoeffnet();
+        return;
+    }
+    // A typed name that opened joins the list, whose drop-down shows it whole.
+    if (w->cB_portBox->findText(m_portName) < 0) {
+        w->cB_portBox->addItem(m_portName);
+        w->cB_portBox->setCurrentIndex(w->cB_portBox->count() - 1);
+        portListeAnpassen(w->cB_portBox);
+    }
+    m_wertErhalten = false;
+    m_ueberlauf = false;
+    m_seitLetztemRahmen.start();
     if (istDauersender()) {
         w->pB_messstart->setFocus();
         w->lE_sendEdit_usb->hide();
-    }
-    m_verbindungVerloren = false;
-    if (!port->open(measurement::portSettings(wandlerparameter(), m_portName))) {
-        // The start names the port that is not open; the status bar says why.
-        w->statusBar()->showMessage(QStringLiteral("Die Schnittstelle '%1' konnte nicht geöffnet werden: %2")
-                                        .arg(m_portName, port->errorString()));
     }
 
     kalibrierKnopf = new QPushButton(QStringLiteral("Kalibriermessung"), w);
@@ -398,6 +445,22 @@ void MyMess::openusbport()
         zweiKanalmessung();
 }
 
+void MyMess::portNichtGeoeffnet()
+{
+    // Said at once, while the port buttons are still there for a second try.
+    MyWidget *w = mainwin;
+    const QString text = m_portName.isEmpty()
+                             ? QStringLiteral("<b>Es ist keine Schnittstelle angegeben!</b><br>"
+                                              "Bitte eine Schnittstelle auswählen oder ihren Namen eingeben.")
+                             : QStringLiteral("<b>Die Schnittstelle '%1' lässt sich nicht öffnen!</b><br>%2")
+                                   .arg(m_portName.toHtmlEscaped(), port->errorString().toHtmlEscaped());
+    dialoge::warnung(w, QStringLiteral("Schnittstelle öffnen"), text);
+    w->pB_openttyusb->show();
+    w->cB_portBox->setFocus();
+    if (w->cB_portBox->lineEdit())
+        w->cB_portBox->lineEdit()->selectAll();
+}
+
 void MyMess::portVerloren(const QString &)
 {
     // The device is gone: record nothing more, keep what was recorded, and
@@ -416,22 +479,34 @@ void MyMess::portVerloren(const QString &)
 void MyMess::portDaten(double wert, const QString &)
 {
     m_wertErhalten = true;
+    m_ueberlauf = false;
+    m_seitLetztemRahmen.restart();
     aktuellerWert = wandlerfaktor * wert;
     if (!kalibrierModus) {
-        anzeigeAnhaengen(aktuellerWert);
+        anzeigeAnhaengen(measurement::readingText(aktuellerWert));
         return;
     }
     schreibe_werte2list();
     if (kalibriert)
-        anzeigeAnhaengen(kalibrierterWert(aktuellerWert));
+        anzeigeAnhaengen(measurement::readingText(kalibrierterWert(aktuellerWert)));
 }
 
-void MyMess::anzeigeAnhaengen(double wert)
+void MyMess::portUeberlauf()
+{
+    // The meter is there but shows no value: the reading before stays in
+    // aktuellerWert, and no tick records it while the overload lasts.
+    m_ueberlauf = true;
+    m_seitLetztemRahmen.restart();
+    if (!kalibrierModus)
+        anzeigeAnhaengen(measurement::overloadText());
+}
+
+void MyMess::anzeigeAnhaengen(const QString &zeile)
 {
     QTextEdit *t = mainwin->tE_ADWwerte;
     QTextCursor c(t->document());
     c.movePosition(QTextCursor::End);
-    c.insertText(measurement::readingText(wert) + QLatin1Char('\n'));
+    c.insertText(zeile + QLatin1Char('\n'));
     t->moveCursor(QTextCursor::End);
 }
 

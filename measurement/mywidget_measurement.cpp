@@ -10,6 +10,7 @@
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
 
+#include <QButtonGroup>
 #include <QColor>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -221,7 +222,7 @@ void MyWidget::messen()
                            "AD-Wandler, die Messparameter und\ndie Schnittstelle auszuwählen!</b>"),
             {{QStringLiteral("abbrechen"), QMessageBox::RejectRole},
              {QStringLiteral("weiter"), QMessageBox::YesRole},
-             {QString(), QMessageBox::NoRole}},
+             {QString(), QMessageBox::NoRole, true}},
             1, QMessageBox::Information);
         if (k == 0)
             gleichlaufBuerette = false;
@@ -248,11 +249,16 @@ void MyWidget::messen()
         {"Mastech MS8250D", "ms8250d"},    {"eigene Eingaben", ""},
         {"gespeicherte Wandlerdaten", "myadw"},
     };
+    // The meters and "ja"/"nein" are two exclusive groups of their own: as
+    // automatic groups of one parent they would count the checked "nein" as
+    // the checked button of the meters, and a click could uncheck a meter.
+    auto *geraeteGruppe = new QButtonGroup(f);
     int y = 15;
     for (const auto &g : geraete) {
         auto *r = new QRadioButton(QString::fromUtf8(g[0]), f);
         r->setGeometry(25, y, 250, 24);
         r->setProperty("geraetSchluessel", QString::fromUtf8(g[1]));
+        geraeteGruppe->addButton(r);
         f->wandlerAuswahl.append(r);
         y += 29;
     }
@@ -260,10 +266,13 @@ void MyWidget::messen()
     auto *gruppe = new QGroupBox(QStringLiteral("2-Kanalmessung:"), f);
     gruppe->setGeometry(25, 285, 245, 60);
     gruppe->setToolTip(QStringLiteral("Aktivierung einer 2-Kanalmessung"));
+    auto *kanalGruppe = new QButtonGroup(gruppe);
     f->zweiKanalJa = new QRadioButton(QStringLiteral("ja"), gruppe);
     f->zweiKanalJa->setGeometry(20, 25, 80, 24);
     auto *nein = new QRadioButton(QStringLiteral("nein"), gruppe);
     nein->setGeometry(120, 25, 80, 24);
+    kanalGruppe->addButton(f->zweiKanalJa);
+    kanalGruppe->addButton(nein);
     nein->setChecked(true);
     gruppe->setEnabled(!zweiKanalAngefordert);
 
@@ -336,7 +345,6 @@ void MyWidget::messwertEintragen(double x, double y, const QString &xEinheit, co
         yEinheitLabel->setText(yEinheit);
         xEinheitLabel->show();
         yEinheitLabel->show();
-        listWidget->show();
         rB_PunkteKurve->setChecked(true);
     } else {
         if (k == 2) {
@@ -389,6 +397,9 @@ void MyWidget::get_werte_taste_1_kanal()
 {
     pB_rechteYachse->hide();
     if (xWerte.isEmpty() || !aktuelleMessung)
+        return;
+    // An overload or a silent meter gives no value to record.
+    if (!aktuelleMessung->aufnahmeBereit())
         return;
     if (xWerte.size() == 1) {
         // First press: the volume step is fixed now, later changes of the

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "measurement/protocols.h"
+#include "ui/zahllesen.h"
 
 namespace measurement {
 
@@ -17,6 +18,30 @@ int firstContained(const QString &text, const QStringList &candidates)
             return i;
     }
     return -1;
+}
+
+// Index of the candidate a numeric parameter names, or -1. A text that is a
+// number is read as one, so that "1,5" stop bits are 1.5 and not 1; any other
+// text ("9600 Baud") takes the first candidate it contains.
+int chosenNumber(const QString &text, const QStringList &candidates)
+{
+    const std::optional<double> zahl = zahlLesen(text);
+    if (!zahl)
+        return firstContained(text, candidates);
+    for (int i = 0; i < candidates.size(); ++i) {
+        if (zahlLesen(candidates.at(i)) == zahl)
+            return i;
+    }
+    return -1;
+}
+
+// One line of a parameter file holds one text: a line break would split it.
+QString eineZeile(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t.trimmed();
 }
 
 QString joined(const Wandlerparameter &p, const QString &dtrLabel, const QString &rtsLabel)
@@ -65,7 +90,7 @@ SerialPort::Settings portSettings(const Wandlerparameter &p, const QString &port
                                       QStringLiteral("4800"),  QStringLiteral("2400"),
                                       QStringLiteral("1200"),  QStringLiteral("600")};
     static const qint32 baudValues[] = {19200, 9600, 4800, 2400, 1200, 600};
-    int i = firstContained(p.baudrate, bauds);
+    int i = chosenNumber(p.baudrate, bauds);
     if (i >= 0)
         s.baud = baudValues[i];
 
@@ -79,7 +104,7 @@ SerialPort::Settings portSettings(const Wandlerparameter &p, const QString &port
 
     static const QStringList dataBits = {QStringLiteral("5"), QStringLiteral("6"),
                                          QStringLiteral("7"), QStringLiteral("8")};
-    i = firstContained(p.datenbits, dataBits);
+    i = chosenNumber(p.datenbits, dataBits);
     if (i >= 0)
         s.dataBits = 5 + i;
 
@@ -87,7 +112,7 @@ SerialPort::Settings portSettings(const Wandlerparameter &p, const QString &port
                                          QStringLiteral("1")};
     static const SerialPort::StopBits stopValues[] = {
         SerialPort::StopBits::OneAndHalf, SerialPort::StopBits::Two, SerialPort::StopBits::One};
-    i = firstContained(p.stoppbits, stopBits);
+    i = chosenNumber(p.stoppbits, stopBits);
     if (i >= 0)
         s.stopBits = stopValues[i];
 
@@ -104,9 +129,9 @@ QString wandlerText(const Wandlerparameter &p)
 Wandlerparameter dialogEingabe(const Wandlerparameter &roh)
 {
     Wandlerparameter p = roh;
-    p.geraetName = roh.geraetName.trimmed();
-    p.baudrate = roh.baudrate.trimmed();
-    p.sendezeichen = roh.sendezeichen.toUpper();
+    p.geraetName = eineZeile(roh.geraetName);
+    p.baudrate = eineZeile(roh.baudrate);
+    p.sendezeichen = eineZeile(roh.sendezeichen).toUpper();
     return p;
 }
 
@@ -117,7 +142,11 @@ QString dialogWandlerText(const Wandlerparameter &p)
 
 QString myadwDateiText(const Wandlerparameter &p)
 {
-    return dialogWandlerText(p).replace(QStringLiteral(", "), QStringLiteral("\n"));
+    // Line by line, not the summary with its ", " made line feeds: a name
+    // such as "Voltcraft, VC-820" must stay one line.
+    const QStringList zeilen = {p.geraetName, p.baudrate, p.paritaet, p.datenbits, p.stoppbits,
+                                p.sendezeichen, QStringLiteral("Dtr:") + p.dtr, QStringLiteral("Rts:") + p.rts};
+    return zeilen.join(QLatin1Char('\n'));
 }
 
 bool sendefelderVerbergen(const Wandlerparameter &p)

@@ -38,7 +38,10 @@ Wandlerparameter parseParameterdatei(const QByteArray &utf8);
 /// the parameter contains — baud "19200", "9600", "4800", "2400", "1200",
 /// "600"; parity "keine", "ungerade", "gerade"; data bits "5", "6", "7", "8";
 /// stop bits "1.5", "2", "1" — and keeps the SerialPort::Settings default when
-/// it contains none. DTR and RTS are on when their text contains "true", else off.
+/// it contains none. A baud rate, data bits or stop bits text that is a number
+/// (zahlLesen(): "1,5" is 1.5) takes the candidate of that number, or the
+/// default when no candidate has it. DTR and RTS are on when their text
+/// contains "true", else off.
 ///
 /// @param portName the port chosen in `cB_portBox`, copied into Settings::name.
 SerialPort::Settings portSettings(const Wandlerparameter &p, const QString &portName = QString());
@@ -47,17 +50,21 @@ SerialPort::Settings portSettings(const Wandlerparameter &p, const QString &port
 /// ", ", with "Dtr: " and "Rts: " before the last two.
 QString wandlerText(const Wandlerparameter &p);
 
-/// The dialog's input as the program takes it: name and
-/// baud rate trimmed, the send character in upper case, the rest unchanged.
+/// The dialog's input as the program takes it: name, baud rate and send
+/// character as one line each (line breaks become blanks) and trimmed, the
+/// send character in upper case, the rest unchanged. What a parameter file
+/// can hold, so that "myadw.dat" reads back the same.
 Wandlerparameter dialogEingabe(const Wandlerparameter &roh);
 
 /// `lE_Wandler` after the parameter dialog: the eight texts joined by ", ",
 /// with "Dtr:" and "Rts:" (no blank) before the last two.
 QString dialogWandlerText(const Wandlerparameter &p);
 
-/// Text of "myadw.dat": dialogWandlerText() with every
-/// ", " replaced by a line feed, no line feed after the last line. Write it
-/// as UTF-8, the encoding parseParameterdatei() reads.
+/// Text of "myadw.dat": the eight parameters one per line in file order, with
+/// "Dtr:" and "Rts:" before the last two and no line feed after the last line,
+/// so that parseParameterdatei() reads back the parameters of dialogEingabe()
+/// even when a text holds ", " (as in "Voltcraft, VC-820"). Write it as UTF-8,
+/// the encoding parseParameterdatei() reads.
 QString myadwDateiText(const Wandlerparameter &p);
 
 /// Whether `lE_sendEdit_usb` and `l_sendezeichen` are hidden: the name contains "VC-820", "UT70B" or "MS8250D", or the send

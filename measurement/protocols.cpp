@@ -7,6 +7,7 @@
 #include "measurement/textmeter.h"
 #include "measurement/ut70b.h"
 #include "measurement/vc820.h"
+#include "ui/zahllesen.h"
 
 namespace measurement {
 
@@ -22,18 +23,18 @@ constexpr int kDropMs = 2000;
 } // namespace
 
 // Fields: id, key, marker, kind, size, lineEnd, windowMs, quietMs,
-// loneLineFeedMs, resyncOnCrLf, dropAfterMs, givesText, displayText, decode.
+// loneLineFeedMs, resyncOnCrLf, dropAfterMs, givesText, displayText, decode, check.
 const ProtocolInfo kProtocols[5] = {
     {ProtocolId::Adw16, "adw16", "ADW-16", FrameKind::Line, kMaxLine, '\n', 0, 0, -1, false,
-     kDropMs, true, adw16Text, decodeAdw16},
+     kDropMs, true, adw16Text, decodeAdw16, adw16Check},
     {ProtocolId::Vc820, "vc820", "VC-820", FrameKind::Fixed, kVc820FrameSize, 0, 80, 0, -1,
-     false, 0, false, vc820DisplayText, decodeVc820},
+     false, 0, false, vc820DisplayText, decodeVc820, vc820Check},
     {ProtocolId::Ut70b, "ut70b", "UT70B", FrameKind::Fixed, kUt70bFrameSize, 0, 0, 0, 10, true,
-     kDropMs, false, ut70bDisplayText, decodeUt70b},
+     kDropMs, false, ut70bDisplayText, decodeUt70b, ut70bCheck},
     {ProtocolId::Ms8250d, "ms8250d", "MS8250D", FrameKind::Fixed, kMs8250dFrameSize, 0, 80, 20,
-     -1, false, 0, false, ms8250dDisplayText, decodeMs8250d},
+     -1, false, 0, false, ms8250dDisplayText, decodeMs8250d, ms8250dCheck},
     {ProtocolId::TextMeter, "text", nullptr, FrameKind::Line, kMaxLine, '\r', 0, 0, -1, false,
-     kDropMs, true, textMeterText, decodeTextMeter},
+     kDropMs, true, textMeterText, decodeTextMeter, textMeterCheck},
 };
 
 const ProtocolInfo &protocolFor(const QString &geraetName)
@@ -76,7 +77,17 @@ QString readingTextOf(const ProtocolInfo &protocol, const QByteArray &frame)
 
 double readingOf(const ProtocolInfo &protocol, const QByteArray &frame)
 {
-    return parseReading(readingTextOf(protocol, frame));
+    return zahlOderNull(readingTextOf(protocol, frame));
+}
+
+FrameCheck checkFrame(const ProtocolInfo &protocol, const QByteArray &frame)
+{
+    const FrameCheck c = protocol.check(frame);
+    if (c != FrameCheck::Reading)
+        return c;
+    // A dark display or a line without a number is no reading; it must not
+    // become a 0 that looks like a true zero.
+    return zahlLesen(protocol.displayText(frame)) ? FrameCheck::Reading : FrameCheck::Invalid;
 }
 
 } // namespace measurement

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "measurement/framecheck.h"
+
 namespace measurement {
 
 enum class ProtocolId { Adw16, Vc820, Ut70b, Ms8250d, TextMeter };
@@ -32,6 +34,7 @@ struct ProtocolInfo
     bool givesText;         ///< text decoder: its text is the reading text (what `portDaten` shows)
     QString (*displayText)(const QByteArray &frame); ///< text of one frame (display text of frame meters)
     double (*decode)(const QByteArray &frame);       ///< reading of one frame
+    FrameCheck (*check)(const QByteArray &frame);    ///< the protocol's own structure and its overload display
 };
 
 /// Every protocol, in the order of the decoder selection; the text meter last.
@@ -58,9 +61,16 @@ bool isDauersender(const QString &geraetName);
 QString readingTextOf(const ProtocolInfo &protocol, const QByteArray &frame);
 
 /// The reading of one frame before the converter factor: readingTextOf() read
-/// as a number (so frame meters keep 6 significant digits).
+/// as a number by zahlLesen() (so frame meters keep 6 significant digits).
+/// Only a frame that checkFrame() calls a Reading is a reading.
 ///
 /// @return the reading; 0 for a frame that shows no number.
 double readingOf(const ProtocolInfo &protocol, const QByteArray &frame);
+
+/// What a frame is: Invalid when it fails its protocol's structure
+/// (ProtocolInfo::check) or, well-formed, shows no number (a text line
+/// without a number, a dark display); Overload when its display shows an
+/// overload; otherwise Reading.
+FrameCheck checkFrame(const ProtocolInfo &protocol, const QByteArray &frame);
 
 } // namespace measurement

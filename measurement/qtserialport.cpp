@@ -77,9 +77,12 @@ bool QtSerialPort::open(const Settings &s)
     m_port.setDataBits(qtDatenbits(s.dataBits));
     m_port.setParity(qtParitaet(s.parity));
     m_port.setStopBits(qtStoppbits(s.stopBits));
-    if (s.name.trimmed().isEmpty() || !m_port.open(QIODevice::ReadWrite)) {
-        m_fehlertext = s.name.trimmed().isEmpty() ? QStringLiteral("Kein Schnittstellenname angegeben")
-                                                  : m_port.errorString();
+    if (s.name.trimmed().isEmpty()) {
+        m_fehlertext = QStringLiteral("Kein Schnittstellenname angegeben");
+        return false;
+    }
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        m_fehlertext = fehlerText(m_port.error(), m_port.errorString());
         return false;
     }
     // Many meter cables draw their power from DTR/RTS. A pseudo-terminal has
@@ -112,7 +115,51 @@ qint64 QtSerialPort::write(const QByteArray &data)
 
 QString QtSerialPort::errorString() const
 {
-    return m_fehlertext.isEmpty() ? m_port.errorString() : m_fehlertext;
+    if (!m_fehlertext.isEmpty())
+        return m_fehlertext;
+    return m_port.error() == QSerialPort::NoError ? QString() : fehlerText(m_port.error(), m_port.errorString());
+}
+
+QString QtSerialPort::fehlerText(QSerialPort::SerialPortError art, const QString &systemGrund)
+{
+    QString text;
+    switch (art) {
+    case QSerialPort::NoError:
+        text = QStringLiteral("Kein Fehler");
+        break;
+    case QSerialPort::DeviceNotFoundError:
+        text = QStringLiteral("Die Schnittstelle gibt es nicht");
+        break;
+    case QSerialPort::PermissionError:
+        text = QStringLiteral("Kein Zugriff auf die Schnittstelle: Sie ist schon belegt, oder die Rechte fehlen");
+        break;
+    case QSerialPort::OpenError:
+        text = QStringLiteral("Die Schnittstelle ist schon geöffnet");
+        break;
+    case QSerialPort::NotOpenError:
+        text = QStringLiteral("Die Schnittstelle ist nicht geöffnet");
+        break;
+    case QSerialPort::WriteError:
+        text = QStringLiteral("Fehler beim Senden an das Messgerät");
+        break;
+    case QSerialPort::ReadError:
+        text = QStringLiteral("Fehler beim Lesen vom Messgerät");
+        break;
+    case QSerialPort::ResourceError:
+        text = QStringLiteral("Die Schnittstelle ist nicht mehr erreichbar (Kabel gezogen oder Gerät entfernt?)");
+        break;
+    case QSerialPort::UnsupportedOperationError:
+        text = QStringLiteral("Diese Einstellung unterstützt die Schnittstelle nicht");
+        break;
+    case QSerialPort::TimeoutError:
+        text = QStringLiteral("Zeitüberschreitung an der Schnittstelle");
+        break;
+    default:
+        text = QStringLiteral("Unbekannter Fehler der Schnittstelle");
+        break;
+    }
+    const QString grund = systemGrund.trimmed();
+    return grund.isEmpty() ? text : text + QStringLiteral(" (") + grund + QLatin1Char(')');
 }
 
 QStringList QtSerialPort::portNamen()
@@ -145,7 +192,7 @@ void QtSerialPort::fehler(QSerialPort::SerialPortError art)
         // Timeouts and refused settings leave the port usable.
         return;
     }
-    m_fehlertext = m_port.errorString();
+    m_fehlertext = fehlerText(art, m_port.errorString());
     m_port.close();
     emit failed(m_fehlertext);
 }

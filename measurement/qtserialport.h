@@ -19,7 +19,8 @@ public:
     /// Opens the named port (a name such as "ttyUSB0" or a full path such as
     /// a pseudo-terminal or a symbolic link) for reading and writing and sets
     /// the lines afterwards. A device that refuses DTR/RTS (a pseudo-terminal)
-    /// is still open: the line setting is not an error.
+    /// is still open: the line setting is not an error. errorString() and
+    /// failed() speak German (fehlerText()).
     bool open(const Settings &s) override;
     void close() override;
     bool isOpen() const override;
@@ -28,6 +29,11 @@ public:
 
     /// Names of the machine's serial ports as the system reports them.
     static QStringList portNamen();
+
+    /// German text of a port error, the system's reason in parentheses after
+    /// it when there is one, for example "Die Schnittstelle gibt es nicht (No
+    /// such file or directory)".
+    static QString fehlerText(QSerialPort::SerialPortError art, const QString &systemGrund = QString());
 
 private:
     void lesen();

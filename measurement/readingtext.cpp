@@ -1,21 +1,15 @@
-// Number texts of readings (format 'g', 6 digits; C-locale parsing).
+// Number texts of readings (format 'g', 6 digits) and the overload words of
+// text meters.
 #include "measurement/readingtext.h"
 
-#include <cmath>
+#include <QRegularExpression>
+#include <QStringList>
 
 namespace measurement {
 
 QString readingText(double value)
 {
     return QStringLiteral("%1").arg(value);
-}
-
-double parseReading(const QString &text)
-{
-    bool ok = false;
-    // QString::toDouble always parses in the C locale and rejects group separators.
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
 }
 
 QString eightBitText(const QByteArray &bytes)
@@ -28,6 +22,22 @@ QString eightBitText(const QByteArray &bytes)
     if (utf8.contains(QChar::ReplacementCharacter) && !b.contains("\xEF\xBF\xBD"))
         return QString::fromLatin1(b);
     return utf8;
+}
+
+bool textShowsOverload(const QString &text)
+{
+    // Metex-style meters write the overload in several forms (".OL", "O.L",
+    // " OL", "-0.L"); the sign and the points say nothing about it.
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (QString wort : text.split(blanks, Qt::SkipEmptyParts)) {
+        wort.remove(QLatin1Char('.'));
+        wort.remove(QLatin1Char('-'));
+        wort.remove(QLatin1Char('+'));
+        wort = wort.toUpper();
+        if (wort == QLatin1String("OL") || wort == QLatin1String("0L") || wort == QLatin1String("OVER"))
+            return true;
+    }
+    return false;
 }
 
 } // namespace measurement

@@ -1,5 +1,6 @@
 // The number-text rule of the live measurement: how a reading becomes
-// text for the live display and how a text becomes a reading again.
+// text for the live display, how meter bytes become text, and how a text
+// line shows an overload. Texts become numbers by zahlLesen() (ui/zahllesen.h).
 #pragma once
 
 #include <QByteArray>
@@ -13,16 +14,22 @@ namespace measurement {
 /// @return for example "1.23457", "-0.0123", "1.234e+06"
 QString readingText(double value);
 
-/// Reads a reading text as a C-locale decimal number.
-///
-/// @param text leading and trailing blanks are ignored; no group separators.
-///
-/// @return the number; 0 for a text that is not a number (also for "inf" and
-///         "nan", which are no readings).
-double parseReading(const QString &text);
+/// Text of an overload in the live display.
+inline QString overloadText()
+{
+    return QStringLiteral("OL");
+}
 
 /// Turns meter bytes into text: up to the first NUL byte; UTF-8 when the bytes
 /// are valid UTF-8, otherwise Latin-1 (8-bit text).
 QString eightBitText(const QByteArray &bytes);
+
+/// Whether a text line of a meter shows an overload: one of its blank-separated
+/// words is "OL" or "0L" (letter O or digit zero, either case, with any sign
+/// and points, such as ".OL", "O.L" or "-0.L"), or "OVER".
+///
+/// @return true for "DC   OL     V\r", "  O.L\r\n" and "OVER\r\n"; false for
+///         "DC  1.234  V\r".
+bool textShowsOverload(const QString &text);
 
 } // namespace measurement

@@ -4,6 +4,7 @@ target_sources(appcore PRIVATE
   measurement/messablauf.cpp
   measurement/serialport.h
   measurement/framebytes.h
+  measurement/framecheck.h
   measurement/readingtext.h
   measurement/readingtext.cpp
   measurement/adw16.h

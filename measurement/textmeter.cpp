@@ -4,6 +4,7 @@
 #include "measurement/textmeter.h"
 
 #include "measurement/readingtext.h"
+#include "ui/zahllesen.h"
 
 namespace measurement {
 
@@ -45,7 +46,13 @@ QString textMeterText(const QByteArray &answer)
 
 double decodeTextMeter(const QByteArray &answer)
 {
-    return parseReading(textMeterText(answer));
+    return zahlOderNull(textMeterText(answer));
+}
+
+FrameCheck textMeterCheck(const QByteArray &answer)
+{
+    // The whole answer, not the chunk text: the letters of "OL" are removed there.
+    return textShowsOverload(eightBitText(answer)) ? FrameCheck::Overload : FrameCheck::Reading;
 }
 
 } // namespace measurement

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "measurement/framecheck.h"
+
 namespace measurement {
 
 /// Bytes taken per read by the text meter rule.
@@ -30,5 +32,10 @@ QString textMeterText(const QByteArray &answer);
 /// @return the displayed number (unit prefixes are letters and are dropped);
 ///         0 when the text is no number.
 double decodeTextMeter(const QByteArray &answer);
+
+/// Structure of an answer: Overload when one of its words is an overload
+/// ("DC   OL     V", ".OL", "O.L"; textShowsOverload()), otherwise Reading.
+/// Whether the answer holds a number is judged by checkFrame().
+FrameCheck textMeterCheck(const QByteArray &answer);
 
 } // namespace measurement

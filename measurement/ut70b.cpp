@@ -4,7 +4,7 @@
 #include "measurement/ut70b.h"
 
 #include "measurement/framebytes.h"
-#include "measurement/readingtext.h"
+#include "ui/zahllesen.h"
 
 namespace measurement {
 
@@ -48,6 +48,25 @@ Ut70bScale ut70bScale(char function, char range)
     return kNone;
 }
 
+FrameCheck ut70bCheck(const QByteArray &frame)
+{
+    if (frame.size() != kUt70bFrameSize || !frame.endsWith("\r\n"))
+        return FrameCheck::Invalid;
+    const auto zwischen = [](unsigned char b, char von, char bis) { return b >= von && b <= bis; };
+    if (!zwischen(frameByte(frame, 0), '0', '7'))
+        return FrameCheck::Invalid;
+    for (int i = 1; i <= 4; ++i) {
+        if (!zwischen(frameByte(frame, i), '0', '9'))
+            return FrameCheck::Invalid;
+    }
+    bool bekannt = false;
+    for (const Row &row : kRows)
+        bekannt = bekannt || row.function == char(frameByte(frame, 5));
+    if (!bekannt)
+        return FrameCheck::Invalid;
+    return frameBit(frame, 6, 0) ? FrameCheck::Overload : FrameCheck::Reading;
+}
+
 QString ut70bDisplayText(const QByteArray &frame)
 {
     QString text;
@@ -70,7 +89,7 @@ QString ut70bDisplayText(const QByteArray &frame)
 
 double decodeUt70b(const QByteArray &frame)
 {
-    const double shown = parseReading(ut70bDisplayText(frame));
+    const double shown = zahlOderNull(ut70bDisplayText(frame));
     if (frame.size() < 6)
         return shown;
     return shown * ut70bScale(char(frameByte(frame, 5)), char(frameByte(frame, 0))).multiplier;

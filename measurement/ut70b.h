@@ -13,6 +13,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "measurement/framecheck.h"
+
 namespace measurement {
 
 constexpr int kUt70bFrameSize = 11;
@@ -42,5 +44,10 @@ QString ut70bDisplayText(const QByteArray &frame);
 ///
 /// @return the reading in volt, ampere, ohm, hertz or farad; 0 for overload.
 double decodeUt70b(const QByteArray &frame);
+
+/// Structure of a frame: Invalid unless it has 11 bytes ending in CR LF, a
+/// range byte "0".."7", the digit bytes "0".."9" and a known function byte
+/// (see the layout above); Overload when byte 6 bit 0 is set; otherwise Reading.
+FrameCheck ut70bCheck(const QByteArray &frame);
 
 } // namespace measurement

@@ -2,7 +2,7 @@
 #include "measurement/vc820.h"
 
 #include "measurement/framebytes.h"
-#include "measurement/readingtext.h"
+#include "ui/zahllesen.h"
 
 namespace measurement {
 
@@ -49,7 +49,25 @@ double vc820Multiplier(const QByteArray &frame)
 
 double decodeVc820(const QByteArray &frame)
 {
-    return parseReading(vc820DisplayText(frame)) * vc820Multiplier(frame);
+    return zahlOderNull(vc820DisplayText(frame)) * vc820Multiplier(frame);
+}
+
+FrameCheck vc820Check(const QByteArray &frame)
+{
+    // The position numbers are the chip's only frame mark: random bytes and
+    // a frame picked up in the middle fail them.
+    if (frame.size() != kVc820FrameSize)
+        return FrameCheck::Invalid;
+    for (int i = 0; i < kVc820FrameSize; ++i) {
+        if ((frameByte(frame, i) >> 4) != i + 1)
+            return FrameCheck::Invalid;
+    }
+    for (int digit = 0; digit < 4; ++digit) {
+        const int a = 1 + 2 * digit;
+        if (vc820SegmentCode(frameByte(frame, a), frameByte(frame, a + 1)) == kVc820CodeL)
+            return FrameCheck::Overload;
+    }
+    return FrameCheck::Reading;
 }
 
 } // namespace measurement

@@ -1,7 +1,8 @@
 // Decoder of the Voltcraft VC-820 multimeter (FS9721 display chip).
 // Port: 2400 baud 8N1, DTR on (the cable draws power from it), RTS off; the
 // meter sends a 14-byte frame by itself about twice a second. Byte n carries
-// n + 1 in its high nibble (not checked); the low nibbles hold the LCD bits:
+// n + 1 in its high nibble (its position number); the low nibbles hold the
+// LCD bits:
 //   byte 0      AC, DC, AUTO, RS232 flags
 //   bytes 1..8  four digits as pairs (1,2) (3,4) (5,6) (7,8); byte 1 bit 3 is
 //               the minus sign, bit 3 of bytes 3, 5, 7 a decimal point
@@ -12,6 +13,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+#include "measurement/framecheck.h"
 
 namespace measurement {
 
@@ -45,5 +48,10 @@ double vc820Multiplier(const QByteArray &frame);
 ///
 /// @return the reading; 0 when the display shows no number (overload).
 double decodeVc820(const QByteArray &frame);
+
+/// Structure of a frame: Invalid unless it has 14 bytes each carrying its
+/// position number (byte n: n + 1) in the upper four bits; Overload when a
+/// digit shows the "L" of an overload; otherwise Reading.
+FrameCheck vc820Check(const QByteArray &frame);
 
 } // namespace measurement

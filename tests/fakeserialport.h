@@ -19,7 +19,7 @@ public:
         ++openCalls;
         lastSettings = s;
         if (failOpen) {
-            m_error = QStringLiteral("Die Schnittstelle '%1' lässt sich nicht öffnen.").arg(s.name);
+            m_error = QStringLiteral("Gerät nicht gefunden");
             return false;
         }
         m_error.clear();

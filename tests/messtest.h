@@ -55,6 +55,16 @@ inline bool klick(QAbstractButton *b)
     return true;
 }
 
+/// Clicks a radio button or check box on its indicator, where a click
+/// counts however short the button's text is.
+inline bool ankreuzen(QAbstractButton *b)
+{
+    if (!b || !b->isVisible() || !b->isEnabled())
+        return false;
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2));
+    return true;
+}
+
 inline QStringList zeilen(const QListWidget *liste)
 {
     QStringList z;
@@ -131,9 +141,16 @@ struct Messumgebung
     /// "Schnittstelle auswählen", the typed port name, "Schnittstelle öffnen".
     bool portOeffnen(const QString &name)
     {
-        if (!klick(w->pB_zeigeUSB) || !w->cB_portBox->isEditable())
+        return klick(w->pB_zeigeUSB) && portEintippen(name);
+    }
+
+    /// The port name typed into the port box as it is, "Schnittstelle öffnen".
+    bool portEintippen(const QString &name)
+    {
+        if (!w->cB_portBox->isVisible() || !w->cB_portBox->isEditable())
             return false;
-        w->cB_portBox->lineEdit()->clear();
+        w->cB_portBox->lineEdit()->selectAll();
+        QTest::keyClick(w->cB_portBox->lineEdit(), Qt::Key_Backspace);
         QTest::keyClicks(w->cB_portBox->lineEdit(), name);
         return klick(w->pB_openttyusb);
     }

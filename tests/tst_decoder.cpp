@@ -1,5 +1,6 @@
-// Decoders of the five meter protocols, the number-text rule and the decoder
-// selection: frames as hex with the text the display shows and the reading.
+// Decoders of the five meter protocols, the reading text and the decoder
+// selection: frames as hex with the text the display shows and the reading;
+// which frames are readings, overloads or no reading at all.
 #include <QtTest>
 
 #include "measurement/adw16.h"
@@ -13,6 +14,7 @@
 using namespace measurement;
 
 Q_DECLARE_METATYPE(measurement::ProtocolId)
+Q_DECLARE_METATYPE(measurement::FrameCheck)
 
 namespace {
 
@@ -36,8 +38,6 @@ class TestDecoder : public QObject
 private slots:
     void readingText_data();
     void readingText();
-    void parseReading_data();
-    void parseReading();
 
     void vc820_data();
     void vc820();
@@ -54,6 +54,8 @@ private slots:
     void selection_data();
     void selection();
     void readingOfFrameMeterKeepsSixDigits();
+    void frameCheck_data();
+    void frameCheck();
 };
 
 void TestDecoder::readingText_data()
@@ -73,30 +75,6 @@ void TestDecoder::readingText()
     QFETCH(double, wert);
     QFETCH(QString, text);
     QCOMPARE(measurement::readingText(wert), text);
-}
-
-void TestDecoder::parseReading_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("wert");
-    QTest::newRow("Punkt") << "2.345" << 2.345;
-    QTest::newRow("Blanks außen") << "  -1.234   " << -1.234;
-    QTest::newRow("Exponent") << "1.5e3" << 1500.0;
-    QTest::newRow("Punkt vorne") << ".5" << 0.5;
-    QTest::newRow("Komma ist keine Zahl") << "1,5" << 0.0;
-    QTest::newRow("Überlauf 0L") << "0L" << 0.0;
-    QTest::newRow("zwei Punkte") << "1.2.3" << 0.0;
-    QTest::newRow("leer") << "" << 0.0;
-    QTest::newRow("Buchstaben") << "abc" << 0.0;
-    QTest::newRow("inf") << "inf" << 0.0;
-    QTest::newRow("nan") << "nan" << 0.0;
-}
-
-void TestDecoder::parseReading()
-{
-    QFETCH(QString, text);
-    QFETCH(double, wert);
-    QCOMPARE(measurement::parseReading(text), wert);
 }
 
 void TestDecoder::vc820_data()
@@ -288,7 +266,8 @@ void TestDecoder::adw16_data()
     QTest::newRow("negativ, nur LF") << QByteArray("-0.5\n") << "-0.5" << -0.5;
     QTest::newRow("Blanks in der Zahl") << QByteArray(" 1 234.5\r\n") << "1234.5" << 1234.5;
     QTest::newRow("NUL beendet den Text") << QByteArray("2.5\0" "99\n", 6) << "2.5" << 2.5;
-    QTest::newRow("Komma ist keine Zahl") << QByteArray("1,5\r\n") << "1,5" << 0.0;
+    QTest::newRow("Dezimalkomma") << QByteArray("1,5\r\n") << "1,5" << 1.5;
+    QTest::newRow("Dezimalkomma mit Exponent") << QByteArray("1,5e3\r\n") << "1,5e3" << 1500.0;
     QTest::newRow("leere Zeile") << QByteArray("\r\n") << "" << 0.0;
     QTest::newRow("Text") << QByteArray("ERR\n") << "ERR" << 0.0;
 }
@@ -318,7 +297,7 @@ void TestDecoder::textMeter_data()
         << QByteArray("12345678901234567890\r") << "1234567890123456" << 1234567890123456.0;
     QTest::newRow("nur CR: leer") << QByteArray("\r") << "" << 0.0;
     QTest::newRow("Überlauf OL") << QByteArray("DC   OL     V\r") << "        " << 0.0;
-    QTest::newRow("Komma ist keine Zahl") << QByteArray("DC  1,234  V\r") << "  1,234  " << 0.0;
+    QTest::newRow("Dezimalkomma") << QByteArray("DC  1,234  V\r") << "  1,234  " << 1.234;
 }
 
 void TestDecoder::textMeter()
@@ -366,6 +345,74 @@ void TestDecoder::readingOfFrameMeterKeepsSixDigits()
     const ProtocolInfo &text = protocolById(ProtocolId::TextMeter);
     QCOMPARE(readingTextOf(text, "DC -1.234   V\r"), QStringLiteral(" -1.234   "));
     QCOMPARE(readingOf(text, "DC -1.234   V\r"), -1.234);
+}
+
+void TestDecoder::frameCheck_data()
+{
+    QTest::addColumn<ProtocolId>("protokoll");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<FrameCheck>("soll");
+    const ProtocolId vc = ProtocolId::Vc820, ut = ProtocolId::Ut70b, ms = ProtocolId::Ms8250d,
+                     adw = ProtocolId::Adw16, txt = ProtocolId::TextMeter;
+    const FrameCheck wert = FrameCheck::Reading, ol = FrameCheck::Overload, kein = FrameCheck::Invalid;
+
+    QTest::newRow("VC-820 12.34 k") << vc << hex("17 20 35 45 5B 69 7F 82 97 A2 B0 C0 D0 E0") << wert;
+    QTest::newRow("VC-820 Überlauf .0L") << vc << hex("17 20 30 47 5D 6E 78 80 90 A0 B0 C0 D0 E0") << ol;
+    QTest::newRow("VC-820 alle Bits gesetzt") << vc << QByteArray(14, char(0xFF)) << kein;
+    QTest::newRow("VC-820 Nullbytes") << vc << QByteArray(14, '\0') << kein;
+    QTest::newRow("VC-820 Positionsnummer in Byte 6 falsch")
+        << vc << hex("17 20 35 45 5B 69 8F 82 97 A2 B0 C0 D0 E0") << kein;
+    QTest::newRow("VC-820 mitten im Telegramm begonnen")
+        << vc << hex("20 35 45 5B 69 7F 82 97 A2 B0 C0 D0 E0 17") << kein;
+    QTest::newRow("VC-820 zu kurz") << vc << hex("17 20 35 45 5B") << kein;
+    QTest::newRow("VC-820 dunkle Anzeige") << vc << hex("17 20 30 40 50 60 70 80 90 A0 B0 C0 D0 E0") << kein;
+
+    QTest::newRow("UT70B 123.4 Ohm") << ut << hex("30 31 32 33 34 33 30 30 30 0D 0A") << wert;
+    QTest::newRow("UT70B Bereich 7") << ut << hex("37 31 32 33 34 36 30 30 30 0D 0A") << wert;
+    QTest::newRow("UT70B Überlauf") << ut << hex("34 30 30 30 30 3B 31 30 30 0D 0A") << ol;
+    QTest::newRow("UT70B ohne CR LF") << ut << hex("30 31 32 33 34 33 30 30 30 0D 0D") << kein;
+    QTest::newRow("UT70B Buchstabe statt Ziffer") << ut << hex("30 31 32 78 34 33 30 30 30 0D 0A") << kein;
+    QTest::newRow("UT70B unbekannter Bereich 8") << ut << hex("38 31 32 33 34 3B 30 30 30 0D 0A") << kein;
+    QTest::newRow("UT70B unbekannte Funktion X") << ut << hex("31 31 32 33 34 58 30 30 30 0D 0A") << kein;
+    QTest::newRow("UT70B einzelnes Byte") << ut << hex("0D") << kein;
+    QTest::newRow("UT70B Buchstaben") << ut << QByteArray("xyzxyzxyz\r\n") << kein;
+
+    QTest::newRow("MS8250D echt 0.659 k")
+        << ms << hex("C8 06 30 75 73 12 27 71 03 44 00 00 00 00 00 00 00 00") << wert;
+    QTest::newRow("MS8250D Überlauf 0.L")
+        << ms << hex("00 00 00 00 53 73 04 00 00 00 00 00 00 00 00 00 00 00") << ol;
+    QTest::newRow("MS8250D letztes Byte nicht 0")
+        << ms << hex("C8 06 30 75 73 12 27 71 03 44 00 00 00 00 00 00 00 01") << kein;
+    QTest::newRow("MS8250D Ziffernmuster nicht in der Tabelle")
+        << ms << hex("C8 06 30 71 73 12 27 71 03 44 00 00 00 00 00 00 00 00") << kein;
+    QTest::newRow("MS8250D alle Bits gesetzt") << ms << QByteArray(18, char(0xFF)) << kein;
+    QTest::newRow("MS8250D Nullbytes: dunkle Anzeige") << ms << QByteArray(18, '\0') << kein;
+    QTest::newRow("MS8250D zu kurz") << ms << hex("00 00 00 70 72 01 37 21 03") << kein;
+
+    QTest::newRow("ADW-16 Zahl") << adw << QByteArray("  2.345\r\n") << wert;
+    QTest::newRow("ADW-16 Dezimalkomma") << adw << QByteArray("1,5e3\r\n") << wert;
+    QTest::newRow("ADW-16 OVER") << adw << QByteArray("OVER\r\n") << ol;
+    QTest::newRow("ADW-16 O.L") << adw << QByteArray("   O.L\r\n") << ol;
+    QTest::newRow("ADW-16 Text") << adw << QByteArray("ERR\n") << kein;
+    QTest::newRow("ADW-16 leere Zeile") << adw << QByteArray("\r\n") << kein;
+    QTest::newRow("ADW-16 zwei Zahlen sind keine") << adw << QByteArray("1.2 3.4\r\n") << kein;
+    QTest::newRow("ADW-16 Binärmüll") << adw << QByteArray("\x93\xfe-\x07.\n") << kein;
+
+    QTest::newRow("Text DC -1.234 V") << txt << QByteArray("DC -1.234   V\r") << wert;
+    QTest::newRow("Text Überlauf OL") << txt << QByteArray("DC   OL     V\r") << ol;
+    QTest::newRow("Text Überlauf .0L mit Minus") << txt << QByteArray("DC  -.0L   mV\r") << ol;
+    QTest::newRow("Text ohne Zahl") << txt << QByteArray("Hallo\r") << kein;
+    QTest::newRow("Text nur CR") << txt << QByteArray("\r") << kein;
+    QTest::newRow("Text Binärmüll") << txt << QByteArray("\x01\x80\xfe\x00\xff\x7f\x02\r", 8) << kein;
+    QTest::newRow("Text OLM ist kein Überlauf") << txt << QByteArray("DC OLM 1.5  V\r") << wert;
+}
+
+void TestDecoder::frameCheck()
+{
+    QFETCH(ProtocolId, protokoll);
+    QFETCH(QByteArray, frame);
+    QFETCH(FrameCheck, soll);
+    QCOMPARE(checkFrame(protocolById(protokoll), frame), soll);
 }
 
 QTEST_GUILESS_MAIN(TestDecoder)

@@ -10,6 +10,7 @@
 using namespace measurement;
 
 Q_DECLARE_METATYPE(measurement::ProtocolId)
+Q_DECLARE_METATYPE(measurement::FrameCheck)
 
 class TestEncoders : public QObject
 {
@@ -19,6 +20,8 @@ private slots:
     void roundTrip();
     void frameText_data();
     void frameText();
+    void framesAreReadingsOrOverloads_data();
+    void framesAreReadingsOrOverloads();
 };
 
 void TestEncoders::roundTrip_data()
@@ -126,6 +129,32 @@ void TestEncoders::frameText()
     QFETCH(double, wert);
     QFETCH(QByteArray, frame);
     QCOMPARE(encodeFrame(protokoll, wert), frame);
+}
+
+void TestEncoders::framesAreReadingsOrOverloads_data()
+{
+    QTest::addColumn<ProtocolId>("protokoll");
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<bool>("ueberlauf");
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const ProtocolInfo &p : kProtocols) {
+        const QByteArray key(p.key);
+        QTest::addRow("%s 0", key.constData()) << p.id << 0.0 << false;
+        QTest::addRow("%s -1.234", key.constData()) << p.id << -1.234 << false;
+        QTest::addRow("%s 42", key.constData()) << p.id << 42.0 << false;
+        QTest::addRow("%s 0.000123", key.constData()) << p.id << 0.000123 << false;
+        QTest::addRow("%s unendlich", key.constData()) << p.id << inf << true;
+    }
+}
+
+void TestEncoders::framesAreReadingsOrOverloads()
+{
+    // What the simulator sends passes the program's frame check.
+    QFETCH(ProtocolId, protokoll);
+    QFETCH(double, wert);
+    QFETCH(bool, ueberlauf);
+    const QByteArray frame = encodeFrame(protokoll, wert);
+    QCOMPARE(checkFrame(protocolById(protokoll), frame), ueberlauf ? FrameCheck::Overload : FrameCheck::Reading);
 }
 
 QTEST_GUILESS_MAIN(TestEncoders)

@@ -1,10 +1,12 @@
 // FrameAssembler and FrameReader: byte streams split at every offset, the
-// time windows, the line-feed exception, getting back in step, the drop bound
-// and garbage.
+// time windows, the line-feed exception, getting back in step, the drop bound,
+// garbage and overloads.
 #include <QtTest>
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
+
+#include <limits>
 
 #include "fakeserialport.h"
 #include "measurement/encoders.h"
@@ -15,6 +17,7 @@
 using namespace measurement;
 
 Q_DECLARE_METATYPE(measurement::ProtocolId)
+Q_DECLARE_METATYPE(measurement::FrameCheck)
 
 namespace {
 
@@ -57,8 +60,10 @@ private slots:
     void ut70bBackInStep();
     void dropBound();
     void overlongLine();
-    void garbageDecodesToZero_data();
-    void garbageDecodesToZero();
+    void garbageIsNoReading_data();
+    void garbageIsNoReading();
+    void readerPassesOnlyReadings_data();
+    void readerPassesOnlyReadings();
     void randomBytesNeverCrash();
     void readerTimerEndsWindow();
 };
@@ -269,7 +274,7 @@ void TestFrameAssembler::overlongLine()
     QCOMPARE(readingOf(a.protocol(), ist.first()), 0.0);
 }
 
-void TestFrameAssembler::garbageDecodesToZero_data()
+void TestFrameAssembler::garbageIsNoReading_data()
 {
     QTest::addColumn<ProtocolId>("protokoll");
     QTest::addColumn<QByteArray>("muell");
@@ -278,18 +283,56 @@ void TestFrameAssembler::garbageDecodesToZero_data()
     QTest::newRow("UT70B 0xFF") << ProtocolId::Ut70b << QByteArray(40, char(0xFF));
     QTest::newRow("UT70B Buchstaben") << ProtocolId::Ut70b << QByteArray("abcdefghijklmnopqrstuvwxyz");
     QTest::newRow("MS8250D 0xFF") << ProtocolId::Ms8250d << QByteArray(36, char(0xFF));
+    QTest::newRow("MS8250D Nullbytes") << ProtocolId::Ms8250d << QByteArray(36, '\0');
     QTest::newRow("ADW-16 Text") << ProtocolId::Adw16 << QByteArray("Fehler\n\xFF\xFE\n--\n");
     QTest::newRow("Textmessgerät Text") << ProtocolId::TextMeter << QByteArray("Hallo\r\xB5\xB5\r.\r");
 }
 
-void TestFrameAssembler::garbageDecodesToZero()
+void TestFrameAssembler::garbageIsNoReading()
 {
     QFETCH(ProtocolId, protokoll);
     QFETCH(QByteArray, muell);
     const Frames ist = run(protokoll, {{0, muell}}, 100000);
     QVERIFY(!ist.isEmpty());
     for (const QByteArray &f : ist)
-        QCOMPARE(readingOf(protocolById(protokoll), f), 0.0);
+        QCOMPARE(checkFrame(protocolById(protokoll), f), FrameCheck::Invalid);
+}
+
+void TestFrameAssembler::readerPassesOnlyReadings_data()
+{
+    QTest::addColumn<ProtocolId>("protokoll");
+    QTest::addColumn<QByteArray>("muell");
+    QTest::newRow("VC-820") << ProtocolId::Vc820 << QByteArray::fromHex("4a7d3e0f5b27993fa203b4c1d2e5");
+    QTest::newRow("UT70B") << ProtocolId::Ut70b << QByteArray("xyzxyzxyz\r\n");
+    QTest::newRow("MS8250D") << ProtocolId::Ms8250d << QByteArray(18, '\0');
+    QTest::newRow("ADW-16") << ProtocolId::Adw16 << QByteArray("ERR\r\n");
+    QTest::newRow("Textmessgerät") << ProtocolId::TextMeter << QByteArray("\x01\x80\xfe\xff\x7f\r");
+}
+
+void TestFrameAssembler::readerPassesOnlyReadings()
+{
+    // value, garbage, overload, value: two readings, one overload, one dropped.
+    QFETCH(ProtocolId, protokoll);
+    QFETCH(QByteArray, muell);
+    FakeSerialPort port;
+    FrameReader reader(&port, protocolById(protokoll));
+    qint64 jetzt = 1000;
+    reader.setClock([&jetzt] { return jetzt; });
+    QSignalSpy werte(&reader, &FrameReader::readingReceived);
+    QSignalSpy ueberlauf(&reader, &FrameReader::overloadReceived);
+    const QVector<QByteArray> folge{encodeFrame(protokoll, 1.5), muell,
+                                    encodeFrame(protokoll, std::numeric_limits<double>::infinity()),
+                                    encodeFrame(protokoll, -2.25)};
+    for (const QByteArray &b : folge) {
+        port.feed(b);
+        jetzt += 500;   // past every time window: each piece is a frame of its own
+        reader.checkTimeouts();
+    }
+    QCOMPARE(werte.count(), 2);
+    QCOMPARE(werte.at(0).at(0).toDouble(), 1.5);
+    QCOMPARE(werte.at(1).at(0).toDouble(), -2.25);
+    QCOMPARE(ueberlauf.count(), 1);
+    QCOMPARE(reader.rejectedFrames(), 1);
 }
 
 void TestFrameAssembler::randomBytesNeverCrash()

@@ -21,6 +21,8 @@ private slots:
     void zeilenLesenUeberspringtFremdes();
     void zeit100ml_data();
     void zeit100ml();
+    void geraetStumm_data();
+    void geraetStumm();
 };
 
 void TestMessablauf::tickX_data()
@@ -139,7 +141,11 @@ void TestMessablauf::zeit100ml_data()
     QTest::newRow("ganze Zahl") << "200" << "200" << 200;
     QTest::newRow("Komma abgeschnitten") << "120,5" << "120" << 120;
     QTest::newRow("Punkt abgeschnitten") << "90.9" << "90" << 90;
-    QTest::newRow("Komma vor Punkt") << "1.5,7" << "1.5" << 0;
+    QTest::newRow("Komma und Punkt: keine Zahl") << "1.5,7" << "1.5,7" << 0;
+    QTest::newRow("Exponent mit Dezimalkomma") << "1,5e3" << "1500" << 1500;
+    QTest::newRow("Blanks") << " 90 " << "90" << 90;
+    QTest::newRow("unter einer Sekunde") << "0,5" << "0,5" << 0;
+    QTest::newRow("über einen Tag") << "1e9" << "1e9" << 0;
     QTest::newRow("Vorgabetext") << "Zeit in sec" << "Zeit in sec" << 0;
     QTest::newRow("null") << "0" << "0" << 0;
     QTest::newRow("negativ") << "-5" << "-5" << 0;
@@ -154,6 +160,28 @@ void TestMessablauf::zeit100ml()
     const Zeit100ml z = zeit100mlLesen(eingabe);
     QCOMPARE(z.text, text);
     QCOMPARE(z.sekunden.value_or(0), sekunden);
+}
+
+void TestMessablauf::geraetStumm_data()
+{
+    QTest::addColumn<qint64>("seitMs");
+    QTest::addColumn<int>("intervall");
+    QTest::addColumn<bool>("stumm");
+    QTest::newRow("eben angekommen") << qint64(0) << 1 << false;
+    QTest::newRow("1 s: knapp 3 Intervalle") << qint64(2999) << 1 << false;
+    QTest::newRow("1 s: 3 Intervalle") << qint64(3000) << 1 << true;
+    QTest::newRow("2 s: 3 s reichen nicht") << qint64(3000) << 2 << false;
+    QTest::newRow("2 s: 6 s") << qint64(6000) << 2 << true;
+    QTest::newRow("60 s: 2 Minuten") << qint64(120000) << 60 << false;
+    QTest::newRow("60 s: 3 Minuten") << qint64(180000) << 60 << true;
+}
+
+void TestMessablauf::geraetStumm()
+{
+    QFETCH(qint64, seitMs);
+    QFETCH(int, intervall);
+    QFETCH(bool, stumm);
+    QCOMPARE(measurement::geraetStumm(seitMs, intervall), stumm);
 }
 
 QTEST_GUILESS_MAIN(TestMessablauf)

@@ -1,13 +1,15 @@
 // The live measurement in the main window with a fake port: meter choice and
 // parameter files, the converter dialog and "myadw.dat", the measuring
-// parameters, cancelling, garbage from the meter, a lost port, the locking of
-// the main window, the burette choice and the Return-key recording.
+// parameters, cancelling, a port that does not open, garbage and overloads
+// from the meter, a lost port, the locking of the main window, the lists
+// while recording, the burette choice and the Return-key recording.
 #include "messtest.h"
 
 #include "measurement/encoders.h"
 #include "measurement/mytaste.h"
 #include "ui/mylabel.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -17,6 +19,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+
+#include <limits>
 
 using dialoge::Art;
 using measurement::SerialPort;
@@ -49,18 +53,28 @@ class TestMessung : public QObject
 {
     Q_OBJECT
 private slots:
+    void geraetewahlBleibtBestehen();
+    void einfuehrungHatFlachenKnopf();
     void geraeteParameter_data();
     void geraeteParameter();
     void fehlendeParameterdatei();
     void wandlerDialogSchreibtMyadw();
+    void wandlerNameMitKomma();
     void messparameter_data();
     void messparameter();
+    void messparameterOhneAenderung();
     void abbrechenLaesstNichtsZurueck_data();
     void abbrechenLaesstNichtsZurueck();
     void startOhneOffeneSchnittstelle();
-    void muellGibtNull_data();
-    void muellGibtNull();
+    void falscherPortname();
+    void portnameOhneAuswahlTippen();
+    void muellIstKeinMesswert_data();
+    void muellIstKeinMesswert();
+    void ueberlaufZeigtOL_data();
+    void ueberlaufZeigtOL();
     void aufnahmeSperrtUndEndeGibtFrei();
+    void listenWaehrendDerAufnahme_data();
+    void listenWaehrendDerAufnahme();
     void endeOhneMesswerte();
     void verbindungVerloren();
     void abfrageWiederholtSichVorDemStart();
@@ -71,6 +85,77 @@ private slots:
     void tastenmessung();
     void messenMitGeladenerKurve();
 };
+
+void TestMessung::geraetewahlBleibtBestehen()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    u.t->skript.knopf("weiter");
+    QVERIFY(klick(w->pB_messen));
+    QVERIFY(klick(knopf(fenster("Messung mit/ohne Bürette"), "ohne Volumenerfassung")));
+    QWidget *auswahl = fenster("AD-Wandler-Auswahl");
+    QVERIFY(auswahl);
+    auto *adw = knopf<QRadioButton>(auswahl, "Steiber ADW-16");
+    auto *vc = knopf<QRadioButton>(auswahl, "Voltcraft VC-820");
+    auto *ja = knopf<QRadioButton>(auswahl, "ja");
+    auto *nein = knopf<QRadioButton>(auswahl, "nein");
+    QVERIFY(adw && vc && ja && nein);
+    const auto geraete = [&] {
+        QStringList g;
+        for (QRadioButton *r : auswahl->findChildren<QRadioButton *>())
+            if (r->isChecked() && r != ja && r != nein)
+                g << r->text();
+        return g;
+    };
+    QCOMPARE(geraete(), QStringList{"Steiber ADW-16"});
+    // The preselected meter clicked twice stays the one checked meter.
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(ankreuzen(adw));
+        QCOMPARE(geraete(), QStringList{"Steiber ADW-16"});
+        QVERIFY(nein->isChecked());
+    }
+    // Another meter takes the check, and keeps it when clicked again.
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(ankreuzen(vc));
+        QCOMPARE(geraete(), QStringList{"Voltcraft VC-820"});
+    }
+    QVERIFY(ankreuzen(adw));
+    QCOMPARE(geraete(), QStringList{"Steiber ADW-16"});
+    // "ja"/"nein" is a group of its own.
+    QVERIFY(ankreuzen(ja));
+    QVERIFY(!nein->isChecked());
+    QCOMPARE(geraete(), QStringList{"Steiber ADW-16"});
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(ankreuzen(nein));
+        QVERIFY(nein->isChecked() && !ja->isChecked());
+        QCOMPARE(geraete(), QStringList{"Steiber ADW-16"});
+    }
+
+    QVERIFY(klick(knopf(auswahl, "Ok")));
+    QVERIFY(w->aktuelleMessung);
+    QCOMPARE(w->lE_Wandler->text(), QString("Steiber ADW-16, 9600, keine (none), 8, 1, -, Dtr: true, Rts: false"));
+    QVERIFY(!fenster("AD-Wandler: Parametereingabe"));
+}
+
+void TestMessung::einfuehrungHatFlachenKnopf()
+{
+    Messumgebung u(true);
+    QVERIFY(u.einrichten("Voltcraft VC-820"));
+    bool gefunden = false;
+    for (const dialoge::Aufruf &a : u.t->skript.aufrufe()) {
+        if (a.titel != "Messung mit AD-Wandler")
+            continue;
+        gefunden = true;
+        QCOMPARE(a.knoepfe.size(), 3);
+        QCOMPARE(a.knoepfe[0].text, QString("abbrechen"));
+        QVERIFY(!a.knoepfe[0].flach);
+        QCOMPARE(a.knoepfe[1].text, QString("weiter"));
+        QVERIFY(!a.knoepfe[1].flach);
+        QVERIFY(a.knoepfe[2].text.isEmpty());
+        QVERIFY(a.knoepfe[2].flach);
+    }
+    QVERIFY(gefunden);
+}
 
 void TestMessung::geraeteParameter_data()
 {
@@ -198,6 +283,49 @@ void TestMessung::wandlerDialogSchreibtMyadw()
     QCOMPARE(w->lE_Wandler->text(), QString("Test, 2400, ungerade (odd), 7, 2, D, Dtr: true, Rts: false"));
 }
 
+void TestMessung::wandlerNameMitKomma()
+{
+    // A name with ", " is saved and read back whole: the decoder is chosen by
+    // it and the serial settings stay on their lines.
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("eigene Eingaben");
+    QVERIFY(m);
+    QWidget *d = fenster("AD-Wandler: Parametereingabe");
+    QVERIFY(d);
+    const QList<QComboBox *> felder = d->findChildren<QComboBox *>();
+    QCOMPARE(felder.size(), 8);
+    QTest::keyClicks(felder[0]->lineEdit(), "Voltcraft, VC-820");
+    felder[1]->setCurrentText("2400");
+    felder[2]->setCurrentText("7");
+    felder[3]->setCurrentText("ungerade (odd)");
+    felder[4]->setCurrentText("2");
+    QTest::keyClicks(felder[5]->lineEdit(), "-, x");
+    felder[6]->setCurrentText("false");
+    felder[7]->setCurrentText("true");
+    QVERIFY(klick(knopf(d, "Werte übernehmen")));
+    QCOMPARE(w->lE_Wandler->text(), QString("Voltcraft, VC-820, 2400, ungerade (odd), 7, 2, -, X, Dtr:false, Rts:true"));
+    QVERIFY(klick(m->abbrechenKnopf));
+
+    m = u.einrichten("gespeicherte Wandlerdaten");
+    QVERIFY(m);
+    QCOMPARE(m->geraetName, QString("Voltcraft, VC-820"));
+    QCOMPARE(m->sendezeichen, QString("-, X"));
+    QCOMPARE(w->lE_Wandler->text(), QString("Voltcraft, VC-820, 2400, ungerade (odd), 7, 2, -, X, Dtr: false, Rts: true"));
+    QVERIFY(!w->lE_sendEdit_usb->isVisible());   // a meter that sends by itself
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    QCOMPARE(u.fake->lastSettings.baud, 2400);
+    QCOMPARE(u.fake->lastSettings.dataBits, 7);
+    QCOMPARE(u.fake->lastSettings.parity, SerialPort::Parity::Odd);
+    QCOMPARE(u.fake->lastSettings.stopBits, SerialPort::StopBits::Two);
+    QVERIFY(!u.fake->lastSettings.dtr);
+    QVERIFY(u.fake->lastSettings.rts);
+    QVERIFY(u.fake->written.isEmpty());
+    u.fake->feed(vc820(1.25));
+    QCOMPARE(m->aktuellerWert, 1.25);
+    QVERIFY(klick(m->abbrechenKnopf));
+}
+
 void TestMessung::messparameter_data()
 {
     QTest::addColumn<QString>("intervall");
@@ -272,6 +400,38 @@ void TestMessung::messparameter()
     QVERIFY(klick(m->beendenKnopf));
 }
 
+void TestMessung::messparameterOhneAenderung()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(klick(w->pB_messparam));
+    QWidget *d = fenster("Messparameter");
+    QVERIFY(d);
+    QCOMPARE(d->findChildren<QLineEdit *>().at(0)->text(), QString("1"));
+    d->findChildren<QLineEdit *>().at(0)->setText("4");
+    d->findChildren<QLineEdit *>().at(1)->setText("pH");
+    d->findChild<QComboBox *>()->setCurrentText("100");
+    QVERIFY(klick(knopf(d, "übernehmen")));
+    QTRY_VERIFY(!fenster("Messparameter"));
+
+    // Opened again, the fields show what applies; "übernehmen" keeps it.
+    QVERIFY(klick(w->pB_messparam));
+    d = fenster("Messparameter");
+    QVERIFY(d);
+    QCOMPARE(d->findChildren<QLineEdit *>().at(0)->text(), QString("4"));
+    QCOMPARE(d->findChildren<QLineEdit *>().at(1)->text(), QString("pH"));
+    QCOMPARE(d->findChild<QComboBox *>()->currentText(), QString("100"));
+    QVERIFY(klick(knopf(d, "übernehmen")));
+    QTRY_VERIFY(!fenster("Messparameter"));
+    QCOMPARE(m->messintervall, 4);
+    QCOMPARE(m->messeinheit, QString("pH"));
+    QCOMPARE(m->wandlerfaktor, 100);
+    QVERIFY(w->tE_param->toPlainText().contains("Messintervall: 4"));
+    QVERIFY(klick(m->abbrechenKnopf));
+}
+
 void TestMessung::abbrechenLaesstNichtsZurueck_data()
 {
     QTest::addColumn<QString>("wann");
@@ -340,47 +500,185 @@ void TestMessung::startOhneOffeneSchnittstelle()
     QVERIFY(klick(w->pB_messstart));
     QString text;
     QVERIFY(dialogGezeigt(u.t->skript, Art::Information, "Messung nicht möglich", &text));
-    QCOMPARE(text, QString("<b>Die Schnittstelle 'ttyFAKE0\n' ist nicht geöffnet!</b>"));
+    QCOMPARE(text, QString("<b>Die Schnittstelle 'ttyFAKE0'\nist nicht geöffnet!</b>"));
     QVERIFY(!w->messungLaeuft);
     QVERIFY(m->vorStart);
     QVERIFY(klick(m->abbrechenKnopf));
 }
 
-void TestMessung::muellGibtNull_data()
+void TestMessung::falscherPortname()
 {
-    QTest::addColumn<QString>("geraet");
-    QTest::addColumn<QByteArray>("muell");
-    QTest::newRow("VC-820 lauter 0xFF") << "Voltcraft VC-820" << QByteArray(14, char(0xFF));
-    QTest::newRow("VC-820 Bruchstück") << "Voltcraft VC-820" << QByteArray::fromHex("17aa");
-    QTest::newRow("UT70B Buchstaben") << "UNI-T UT70B" << QByteArray("xyzxyzxyz\r\n");
-    QTest::newRow("MS8250D Nullbytes") << "Mastech MS8250D" << QByteArray(18, '\0');
-    QTest::newRow("ADW-16 Text") << "Steiber ADW-16" << QByteArray("OVER?!\r\n");
-    QTest::newRow("ME-42 Überlauf") << "Voltcraft ME-42" << QByteArray("DC   OL     V\r");
-    QTest::newRow("ME-42 Binärmüll") << "Voltcraft ME-42" << QByteArray("\x01\x80\xfe\x00\xff\x7f\x02\r", 8);
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(u.fake);
+    const auto portKnoepfeDa = [w] {
+        return w->pB_zeigeUSB->isVisible() && w->pB_openttyusb->isVisible() && w->cB_portBox->isVisible()
+               && !w->pB_messstart->isVisible() && !knopf(w, "Kalibriermessung");
+    };
+
+    // No name at all.
+    QVERIFY(klick(w->pB_zeigeUSB));
+    w->cB_portBox->setEditText(QString());
+    QVERIFY(klick(w->pB_openttyusb));
+    QString text;
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Warnung, "Schnittstelle öffnen", &text));
+    QCOMPARE(text, QString("<b>Es ist keine Schnittstelle angegeben!</b><br>"
+                           "Bitte eine Schnittstelle auswählen oder ihren Namen eingeben."));
+    QCOMPARE(u.fake->openCalls, 0);
+    QVERIFY(portKnoepfeDa());
+
+    // A name that does not open: said at the opening, in German, with the
+    // name as typed; the port buttons stay for a second try.
+    u.t->skript.leeren();
+    u.fake->failOpen = true;
+    QVERIFY(u.portEintippen("/dev/ttyUSB7"));
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Warnung, "Schnittstelle öffnen", &text));
+    QCOMPARE(text, QString("<b>Die Schnittstelle '/dev/ttyUSB7' lässt sich nicht öffnen!</b><br>Gerät nicht gefunden"));
+    QVERIFY(portKnoepfeDa());
+    QVERIFY(m->vorStart);
+    QVERIFY(w->cB_portBox->toolTip().endsWith("\n/dev/ttyUSB7"));
+    QCOMPARE(w->cB_portBox->findText("/dev/ttyUSB7"), -1);   // only names that opened join the list
+
+    u.t->skript.leeren();
+    u.fake->failOpen = false;
+    QVERIFY(u.portEintippen("ttyFAKE0"));
+    QVERIFY(u.fake->isOpen());
+    QCOMPARE(u.fake->lastSettings.name, QString("ttyFAKE0"));
+    QCOMPARE(u.t->skript.anzahl(), 0);
+    QVERIFY(w->pB_messstart->isVisible());
+    QVERIFY(!w->pB_openttyusb->isVisible());
+    u.fake->feed(vc820(2.5));
+    QVERIFY(klick(w->pB_messstart));
+    QCOMPARE(w->yWerte, QVector<double>{2.5});
+    QVERIFY(klick(m->beendenKnopf));
 }
 
-void TestMessung::muellGibtNull()
+void TestMessung::portnameOhneAuswahlTippen()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(!w->pB_openttyusb->isVisible());
+    // Typed at once, without "Schnittstelle auswählen" first.
+    const QString lang = "/tmp/vexolab-messgeraet-im-chemieraum-links";
+    QVERIFY(u.portEintippen(lang));
+    QVERIFY(u.fake->isOpen());
+    QCOMPARE(u.fake->lastSettings.name, lang);
+    // The name can be read whole: in the tool tip and in the drop-down.
+    QVERIFY2(w->cB_portBox->toolTip().contains(lang), qPrintable(w->cB_portBox->toolTip()));
+    QVERIFY(w->cB_portBox->findText(lang) >= 0);
+    QVERIFY(w->cB_portBox->view()->minimumWidth() >= w->cB_portBox->fontMetrics().horizontalAdvance(lang));
+    QVERIFY(klick(m->abbrechenKnopf));
+}
+
+void TestMessung::muellIstKeinMesswert_data()
+{
+    QTest::addColumn<QString>("geraet");
+    QTest::addColumn<QByteArray>("gut");
+    QTest::addColumn<QByteArray>("muell");
+    const QByteArray vc = vc820(1.5);
+    const QByteArray ut = measurement::encodeFrame(measurement::ProtocolId::Ut70b, 1.5);
+    const QByteArray ms = measurement::encodeFrame(measurement::ProtocolId::Ms8250d, 1.5);
+    QTest::newRow("VC-820 lauter 0xFF") << "Voltcraft VC-820" << vc << QByteArray(14, char(0xFF));
+    QTest::newRow("VC-820 Bruchstück") << "Voltcraft VC-820" << vc << QByteArray::fromHex("17aa");
+    QTest::newRow("VC-820 Zufall mit großer Zahl")
+        << "Voltcraft VC-820" << vc << QByteArray::fromHex("4a7d3e0f5b27993fa203b4c1d2e5");
+    QTest::newRow("UT70B Buchstaben") << "UNI-T UT70B" << ut << QByteArray("xyzxyzxyz\r\n");
+    // The meter sends each frame twice; the second one is whole again.
+    QTest::newRow("UT70B einzelnes CR") << "UNI-T UT70B" << ut + ut << QByteArray("\r");
+    QTest::newRow("MS8250D Nullbytes") << "Mastech MS8250D" << ms << QByteArray(18, '\0');
+    QTest::newRow("MS8250D lauter 0xFF") << "Mastech MS8250D" << ms << QByteArray(18, char(0xFF));
+    QTest::newRow("ADW-16 Text") << "Steiber ADW-16" << QByteArray("  1.5000\r\n") << QByteArray("ERR?!\r\n");
+    QTest::newRow("ME-42 Binärmüll") << "Voltcraft ME-42" << QByteArray("DC  1.500   V\r")
+                                     << QByteArray("\x01\x80\xfe\x00\xff\x7f\x02\r", 8);
+    QTest::newRow("ME-42 Text ohne Zahl") << "Voltcraft ME-42" << QByteArray("DC  1.500   V\r") << QByteArray("Hallo\r");
+}
+
+void TestMessung::muellIstKeinMesswert()
 {
     QFETCH(QString, geraet);
+    QFETCH(QByteArray, gut);
     QFETCH(QByteArray, muell);
     Messumgebung u(true);
     MyWidget *w = u.w;
     MyMess *m = u.einrichten(geraet);
     QVERIFY(m);
     QVERIFY(u.portOeffnen("ttyFAKE0"));
-    m->aktuellerWert = 99;
     u.fake->feed(muell);
-    // Frames cut by their time window arrive a little later.
-    QTRY_VERIFY(m->wertErhalten());
-    QCOMPARE(m->aktuellerWert, 0.0);
-    QCOMPARE(textZeilen(w->tE_ADWwerte).value(0), QString("0"));
-
-    // A reading of 0 is recorded like any other.
+    // Frames cut by their time window end a little later.
+    QTest::qWait(250);
+    QVERIFY(!m->wertErhalten());
+    QVERIFY(w->tE_ADWwerte->toPlainText().isEmpty());
     QVERIFY(klick(w->pB_messstart));
-    QCOMPARE(w->yWerte, QVector<double>{0.0});
-    QCOMPARE(w->xWerte, QVector<double>{0.0});
+    QVERIFY(w->xWerte.isEmpty());   // nothing to record yet
+
+    u.fake->feed(gut);
+    QTRY_VERIFY(m->wertErhalten());
+    m->send2usb();
+    QCOMPARE(w->yWerte, QVector<double>{1.5});
+    // Garbage between two ticks leaves the latest reading as it was.
+    u.fake->feed(muell);
+    QTest::qWait(250);
+    m->send2usb();
+    QCOMPARE(w->yWerte, (QVector<double>{1.5, 1.5}));
+    QCOMPARE(m->aktuellerWert, 1.5);
     QVERIFY(klick(m->beendenKnopf));
-    QCOMPARE(zeilen(w->listWidget), QStringList{"1. 0/0"});
+    QCOMPARE(w->yWerte, (QVector<double>{1.5, 1.5}));
+}
+
+void TestMessung::ueberlaufZeigtOL_data()
+{
+    QTest::addColumn<QString>("geraet");
+    QTest::addColumn<int>("protokoll");
+    QTest::addColumn<QByteArray>("ueberlauf");
+    const double inf = std::numeric_limits<double>::infinity();
+    using measurement::ProtocolId;
+    QTest::newRow("VC-820") << "Voltcraft VC-820" << int(ProtocolId::Vc820)
+                            << measurement::encodeFrame(ProtocolId::Vc820, inf);
+    QTest::newRow("UT70B") << "UNI-T UT70B" << int(ProtocolId::Ut70b) << measurement::encodeFrame(ProtocolId::Ut70b, inf);
+    QTest::newRow("MS8250D") << "Mastech MS8250D" << int(ProtocolId::Ms8250d)
+                             << measurement::encodeFrame(ProtocolId::Ms8250d, inf);
+    QTest::newRow("ADW-16") << "Steiber ADW-16" << int(ProtocolId::Adw16) << QByteArray("OVER\r\n");
+    QTest::newRow("ME-42") << "Voltcraft ME-42" << int(ProtocolId::TextMeter) << QByteArray("DC   OL     V\r");
+}
+
+void TestMessung::ueberlaufZeigtOL()
+{
+    QFETCH(QString, geraet);
+    QFETCH(int, protokoll);
+    QFETCH(QByteArray, ueberlauf);
+    const auto wert = [&](double v) { return measurement::encodeFrame(measurement::ProtocolId(protokoll), v); };
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten(geraet);
+    QVERIFY(m);
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    u.fake->feed(wert(2.5));
+    QTRY_VERIFY(m->wertErhalten());
+    u.fake->feed(ueberlauf);
+    QTRY_VERIFY(m->ueberlauf());
+    QCOMPARE(textZeilen(w->tE_ADWwerte), (QStringList{"2.5", "OL"}));
+    QCOMPARE(m->aktuellerWert, 2.5);   // an overload is no 0
+
+    // A tick whose latest reading is an overload records nothing.
+    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(w->xWerte.isEmpty());
+    QCOMPARE(w->lE_Yaktuell->text(), QString("OL"));
+    u.fake->feed(wert(3.0));
+    QTRY_VERIFY(!m->ueberlauf());
+    m->send2usb();
+    u.fake->feed(ueberlauf);
+    QTRY_VERIFY(m->ueberlauf());
+    m->send2usb();
+    QCOMPARE(w->lE_Yaktuell->text(), QString("OL"));
+    QCOMPARE(w->yWerte, QVector<double>{3.0});
+    QVERIFY(klick(m->beendenKnopf));
+    QCOMPARE(w->yWerte, QVector<double>{3.0});
+    QCOMPARE(zeilen(w->listWidget).size(), 1);
+    QVERIFY(zeilen(w->listWidget).first().endsWith("/3"));
 }
 
 void TestMessung::aufnahmeSperrtUndEndeGibtFrei()
@@ -473,6 +771,36 @@ void TestMessung::aufnahmeSperrtUndEndeGibtFrei()
     QVERIFY(klick(w->pB_messen));
     QVERIFY(klick(knopf(fenster("Messung mit/ohne Bürette"), "ohne Volumenerfassung")));
     QVERIFY(dialogGezeigt(u.t->skript, Art::Warnung, "Messung nicht möglich!", &text));
+}
+
+void TestMessung::listenWaehrendDerAufnahme_data()
+{
+    QTest::addColumn<bool>("vorher");
+    QTest::newRow("Liste vorher verborgen") << false;
+    QTest::newRow("Liste vorher sichtbar") << true;
+}
+
+void TestMessung::listenWaehrendDerAufnahme()
+{
+    QFETCH(bool, vorher);
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m);
+    w->listWidget->setVisible(vorher);
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    u.fake->feed(vc820(1.0));
+    QVERIFY(klick(w->pB_messstart));
+    u.fake->feed(vc820(2.0));
+    m->send2usb();
+    // Only the small live list shows the rows while recording.
+    QVERIFY(w->messListe && w->messListe->isVisibleTo(w));
+    QCOMPARE(zeilen(w->messListe).size(), 2);
+    QVERIFY(!w->listWidget->isVisibleTo(w));
+    QVERIFY(klick(m->beendenKnopf));
+    QVERIFY(!w->messListe);
+    QCOMPARE(w->listWidget->isVisibleTo(w), vorher);
+    QCOMPARE(zeilen(w->listWidget).size(), 2);
 }
 
 void TestMessung::endeOhneMesswerte()

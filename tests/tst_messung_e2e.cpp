@@ -1,8 +1,9 @@
 // The live measurement end to end: the meter simulator speaks each protocol on
 // a pseudo-terminal, the program opens it by its typed name through the real
 // serial port, records, ends, and the curve holds what the meter showed.
-// Also the Return-key and constant-flow burette modes and a meter that is
-// pulled out during the recording.
+// Also the Return-key and constant-flow burette modes, a meter that sends
+// garbage and overloads, one that falls silent, one that is pulled out during
+// the recording, and a port name that does not open.
 #include "messtest.h"
 #include "simulatorprozess.h"
 
@@ -14,7 +15,11 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <csignal>
+
 using namespace messtest;
+
+Q_DECLARE_METATYPE(QSerialPort::SerialPortError)
 
 namespace {
 
@@ -56,6 +61,18 @@ data::NativDatei speichern(messtest::Messumgebung &u, const QString &pfad)
     return data::ladeNativDatei(pfad);
 }
 
+/// A VC-820 on the simulator's terminal: set up, opened, started, and
+/// recording until @p werte values are in the store.
+MyMess *vc820Aufnahme(messtest::Messumgebung &u, const QString &pfad, int werte)
+{
+    MyMess *m = u.einrichten(QStringLiteral("Voltcraft VC-820"));
+    if (!m || !u.portOeffnen(pfad) || !QTest::qWaitFor([m] { return m->wertErhalten(); }, 5000)
+        || !klick(u.w->pB_messstart))
+        return nullptr;
+    MyWidget *w = u.w;
+    return QTest::qWaitFor([w, werte] { return w->xWerte.size() >= werte; }, 5000) ? m : nullptr;
+}
+
 } // namespace
 
 class TestMessungE2e : public QObject
@@ -67,11 +84,17 @@ private slots:
     void rampeFolgtDemGeraet();
     void tastenmessung();
     void gleichlaufbuerette();
+    void stoerungWirdVerworfen_data();
+    void stoerungWirdVerworfen();
+    void stummesGeraet();
     void geraetAbgezogen();
+    void falscherPortname();
     void adapterOeffnetPseudoterminal();
     void adapterMeldetVerlustEinmal();
     void adapterOeffnenScheitert_data();
     void adapterOeffnenScheitert();
+    void adapterFehlertexte_data();
+    void adapterFehlertexte();
 };
 
 // With VEXOLAB_BILDER set to a folder, pictures of the window are kept there
@@ -260,18 +283,96 @@ void TestMessungE2e::gleichlaufbuerette()
     QCOMPARE(w->xEinheiten, QStringList{"ml"});
 }
 
+void TestMessungE2e::stoerungWirdVerworfen_data()
+{
+    QTest::addColumn<QString>("simulator");
+    QTest::addColumn<QString>("geraet");
+    QTest::newRow("VC-820") << "vc820" << "Voltcraft VC-820";
+    QTest::newRow("UT70B") << "ut70b" << "UNI-T UT70B";
+    QTest::newRow("MS8250D") << "ms8250d" << "Mastech MS8250D";
+    QTest::newRow("ADW-16") << "adw16" << "Steiber ADW-16";
+    QTest::newRow("ME-42 auf Anfrage") << "me42" << "Voltcraft ME-42";
+}
+
+void TestMessungE2e::stoerungWirdVerworfen()
+{
+    // The meter sends value, garbage, value, overload, ...: the live display
+    // shows the values and "OL", and the curve holds only the meter's value.
+    QFETCH(QString, simulator);
+    QFETCH(QString, geraet);
+    Simulator sim;
+    QVERIFY(sim.starten({simulator, "--stoerung", "--wert", "2.5", "--intervall", "100", "--zeigen"}));
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten(geraet);
+    QVERIFY(m);
+    QVERIFY(u.portOeffnen(sim.pfad));
+    QTRY_VERIFY_WITH_TIMEOUT(textZeilen(w->tE_ADWwerte).contains("OL") && textZeilen(w->tE_ADWwerte).count("2.5") >= 2,
+                             10000);
+    bildAblegen(w, ("stoerung_" + simulator).toLatin1().constData());
+    const QStringList anzeige = textZeilen(w->tE_ADWwerte);
+    for (const QString &z : anzeige)
+        QVERIFY2(z == "2.5" || z == "OL", qPrintable(anzeige.join(" | ")));
+
+    QVERIFY(klick(w->pB_messstart));
+    QTRY_VERIFY_WITH_TIMEOUT(w->xWerte.size() >= 3, 10000);
+    QVERIFY(klick(m->beendenKnopf));
+    QVERIFY(w->yWerte.size() >= 3);
+    for (double y : w->yWerte)
+        QCOMPARE(y, 2.5);
+    QVERIFY(sim.beenden());
+    const QString bericht = QString::fromUtf8(sim.prozess.readAllStandardError());
+    QVERIFY2(bericht.contains("Störung gesendet: Müll"), qPrintable(bericht));
+    QVERIFY2(bericht.contains("Störung gesendet: OL"), qPrintable(bericht));
+}
+
+void TestMessungE2e::stummesGeraet()
+{
+    Simulator sim;
+    QVERIFY(sim.starten({"vc820", "--wert", "1.75", "--intervall", "100"}));
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    MyMess *m = vc820Aufnahme(u, sim.pfad, 2);
+    QVERIFY(m);
+
+    // The meter falls silent while its port stays open.
+    const pid_t pid = pid_t(sim.prozess.processId());
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(u.t->status().startsWith("Das Messgerät sendet keine Messwerte"), 6000);
+    bildAblegen(w, "stumm");
+    const int n = w->xWerte.size();
+    QTest::qWait(2500);
+    QCOMPARE(w->xWerte.size(), n);   // nothing is recorded while it is silent
+    QVERIFY(w->messungLaeuft);
+    QVERIFY(m->beendenKnopf->isVisible());
+
+    // It sends again: the recording goes on.
+    QCOMPARE(::kill(pid, SIGCONT), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(w->xWerte.size() > n, 5000);
+    QCOMPARE(u.t->status(), QString("Aufnahme von Messwerten"));
+    QVERIFY(klick(m->beendenKnopf));
+    QVERIFY(w->xWerte.size() > n);
+    for (double y : w->yWerte)
+        QCOMPARE(y, 1.75);
+    bool luecke = false;
+    for (int i = 1; i < w->xWerte.size(); ++i)
+        luecke = luecke || w->xWerte[i] - w->xWerte[i - 1] > 3.5;
+    QVERIFY2(luecke, qPrintable(zeilen(w->listWidget).join(" | ")));
+
+    const data::NativDatei d = speichern(u, u.ordner.filePath("stumm.vxl"));
+    QVERIFY2(d.ok(), qPrintable(d.fehler.text));
+    QCOMPARE(d.x, w->xWerte);
+    QCOMPARE(d.y, w->yWerte);
+}
+
 void TestMessungE2e::geraetAbgezogen()
 {
     Simulator sim;
     QVERIFY(sim.starten({"vc820", "--wert", "2.5", "--intervall", "150"}));
     Messumgebung u(false);
     MyWidget *w = u.w;
-    MyMess *m = u.einrichten("Voltcraft VC-820");
+    MyMess *m = vc820Aufnahme(u, sim.pfad, 2);
     QVERIFY(m);
-    QVERIFY(u.portOeffnen(sim.pfad));
-    QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
-    QVERIFY(klick(w->pB_messstart));
-    QTRY_VERIFY_WITH_TIMEOUT(w->xWerte.size() >= 2, 5000);
 
     sim.prozess.kill();
     sim.prozess.waitForFinished(3000);
@@ -295,6 +396,34 @@ void TestMessungE2e::geraetAbgezogen()
     QCOMPARE(zeilen(w->listWidget).size(), bisher.size());
     QVERIFY(!w->messungLaeuft);
     QVERIFY(w->pB_messen->isVisible());
+}
+
+void TestMessungE2e::falscherPortname()
+{
+    Simulator sim;
+    QVERIFY(sim.starten({"vc820", "--wert", "3.25", "--intervall", "150"}));
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(u.portOeffnen("/dev/vexolab-gibt-es-nicht"));
+    bildAblegen(w, "falscher_port");
+    const dialoge::Aufruf a = u.t->skript.letzter();
+    QCOMPARE(a.titel, QString("Schnittstelle öffnen"));
+    QVERIFY2(a.text.startsWith("<b>Die Schnittstelle '/dev/vexolab-gibt-es-nicht' lässt sich nicht öffnen!</b><br>"
+                               "Die Schnittstelle gibt es nicht"),
+             qPrintable(a.text));
+    QVERIFY(w->pB_zeigeUSB->isVisible() && w->pB_openttyusb->isVisible());
+    QVERIFY(!w->pB_messstart->isVisible());
+
+    // The right name typed over the wrong one opens the meter.
+    QVERIFY(u.portEintippen(sim.pfad));
+    QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
+    QCOMPARE(m->aktuellerWert, 3.25);
+    QVERIFY(klick(w->pB_messstart));
+    QTRY_VERIFY_WITH_TIMEOUT(w->xWerte.size() >= 2, 5000);
+    QVERIFY(klick(m->beendenKnopf));
+    QCOMPARE(w->yWerte.first(), 3.25);
 }
 
 void TestMessungE2e::adapterOeffnetPseudoterminal()
@@ -343,14 +472,16 @@ void TestMessungE2e::adapterMeldetVerlustEinmal()
 void TestMessungE2e::adapterOeffnenScheitert_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("leer") << "";
-    QTest::newRow("nur Blanks") << "   ";
-    QTest::newRow("gibt es nicht") << "/dev/vexolab-gibt-es-nicht";
+    QTest::addColumn<QString>("fehler");   // the start of the German reason
+    QTest::newRow("leer") << "" << "Kein Schnittstellenname angegeben";
+    QTest::newRow("nur Blanks") << "   " << "Kein Schnittstellenname angegeben";
+    QTest::newRow("gibt es nicht") << "/dev/vexolab-gibt-es-nicht" << "Die Schnittstelle gibt es nicht (";
 }
 
 void TestMessungE2e::adapterOeffnenScheitert()
 {
     QFETCH(QString, name);
+    QFETCH(QString, fehler);
     measurement::QtSerialPort port;
     QSignalSpy verlust(&port, &measurement::SerialPort::failed);
     measurement::SerialPort::Settings s;
@@ -358,7 +489,40 @@ void TestMessungE2e::adapterOeffnenScheitert()
     QVERIFY(!port.open(s));
     QVERIFY(!port.isOpen());
     QVERIFY(!port.errorString().isEmpty());
+    QVERIFY2(port.errorString().startsWith(fehler), qPrintable(port.errorString()));
     QCOMPARE(verlust.count(), 0);   // never opened, nothing lost
+}
+
+void TestMessungE2e::adapterFehlertexte_data()
+{
+    QTest::addColumn<QSerialPort::SerialPortError>("art");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("gibt es nicht") << QSerialPort::DeviceNotFoundError << "No such file or directory"
+                                   << "Die Schnittstelle gibt es nicht (No such file or directory)";
+    QTest::newRow("kein Zugriff") << QSerialPort::PermissionError << "Permission denied"
+                                  << "Kein Zugriff auf die Schnittstelle: Sie ist schon belegt, oder die Rechte fehlen "
+                                     "(Permission denied)";
+    QTest::newRow("schon offen") << QSerialPort::OpenError << "" << "Die Schnittstelle ist schon geöffnet";
+    QTest::newRow("Gerät weg") << QSerialPort::ResourceError << "Input/output error"
+                               << "Die Schnittstelle ist nicht mehr erreichbar (Kabel gezogen oder Gerät entfernt?) "
+                                  "(Input/output error)";
+    QTest::newRow("Lesefehler") << QSerialPort::ReadError << " " << "Fehler beim Lesen vom Messgerät";
+    QTest::newRow("Schreibfehler") << QSerialPort::WriteError << "" << "Fehler beim Senden an das Messgerät";
+    QTest::newRow("nicht offen") << QSerialPort::NotOpenError << "" << "Die Schnittstelle ist nicht geöffnet";
+    QTest::newRow("Einstellung") << QSerialPort::UnsupportedOperationError << ""
+                                 << "Diese Einstellung unterstützt die Schnittstelle nicht";
+    QTest::newRow("Zeit") << QSerialPort::TimeoutError << "" << "Zeitüberschreitung an der Schnittstelle";
+    QTest::newRow("unbekannt") << QSerialPort::UnknownError << "Unknown error"
+                               << "Unbekannter Fehler der Schnittstelle (Unknown error)";
+}
+
+void TestMessungE2e::adapterFehlertexte()
+{
+    QFETCH(QSerialPort::SerialPortError, art);
+    QFETCH(QString, system);
+    QFETCH(QString, text);
+    QCOMPARE(measurement::QtSerialPort::fehlerText(art, system), text);
 }
 
 QTEST_MAIN(TestMessungE2e)

@@ -1,6 +1,7 @@
 // The meter simulator end to end: its pseudo-terminal read like a serial
 // port, frames cut by the FrameAssembler and decoded; requests, a reader that
-// comes late, the link and a clean end on SIGTERM; the decode command.
+// comes late, garbage and overloads, the link and a clean end on SIGTERM; the
+// decode command and the help.
 #include <QtTest>
 
 #include <QElapsedTimer>
@@ -89,6 +90,9 @@ private slots:
     void answersRequests();
     void readerComesLateAndAgain();
     void rampRises();
+    void disturbances_data();
+    void disturbances();
+    void helpNamesDisturbances();
     void linkAndCleanEnd();
     void decodeCommand_data();
     void decodeCommand();
@@ -180,6 +184,74 @@ void TestMetersim::rampRises()
     QVERIFY(sim.beenden());
 }
 
+void TestMetersim::disturbances_data()
+{
+    QTest::addColumn<QString>("protokoll");
+    QTest::addColumn<int>("wiederholungen");   // frames per reading
+    QTest::newRow("VC-820") << "vc820" << 1;
+    QTest::newRow("UT70B") << "ut70b" << 2;
+    QTest::newRow("MS8250D") << "ms8250d" << 1;
+    QTest::newRow("ADW-16") << "adw16" << 1;
+    QTest::newRow("ME-42") << "me42" << 1;
+}
+
+void TestMetersim::disturbances()
+{
+    // --stoerung: value, garbage, value, overload, and again; the garbage is
+    // never taken for a reading.
+    QFETCH(QString, protokoll);
+    QFETCH(int, wiederholungen);
+    Sim sim;
+    QVERIFY(sim.starten({protokoll, QStringLiteral("--stoerung"), QStringLiteral("--wert"), QStringLiteral("2.5"),
+                         QStringLiteral("--intervall"), QStringLiteral("120"), QStringLiteral("--zeigen")}));
+    Terminal t(sim.pfad);
+    QVERIFY(t.offen());
+    const ProtocolInfo &p = *protocolByKey(protokoll == QLatin1String("me42") ? QStringLiteral("text") : protokoll);
+    FrameAssembler a(p);
+    QVector<QByteArray> frames;
+    const int anzahl = 8 * wiederholungen;
+    if (p.id == ProtocolId::TextMeter) {
+        for (int i = 0; i < 8; ++i) {
+            t.schreiben("D");
+            frames += t.frames(a, 1, 3000);
+        }
+    } else {
+        frames = t.frames(a, anzahl, 8000);
+    }
+    QCOMPARE(frames.size(), anzahl);
+    const FrameCheck R = FrameCheck::Reading, M = FrameCheck::Invalid, O = FrameCheck::Overload;
+    const QVector<FrameCheck> muster{R, M, R, O, R, M, R, O};
+    for (int i = 0; i < frames.size(); ++i) {
+        const QByteArray &f = frames.at(i);
+        const FrameCheck soll = muster.at(i / wiederholungen);
+        QCOMPARE(checkFrame(p, f), soll);
+        if (soll == R)
+            QCOMPARE(readingOf(p, f), 2.5);
+        if (soll == M)
+            QVERIFY(!f.chopped(p.kind == FrameKind::Line ? 1 : 0).contains('\r')
+                    && !f.chopped(p.kind == FrameKind::Line ? 1 : 0).contains('\n'));
+    }
+    QVERIFY(sim.beenden());
+    // The report names each reading as it was sent.
+    const QStringList bericht = QString::fromUtf8(sim.prozess.readAllStandardError()).split(QLatin1Char('\n'));
+    QVERIFY(bericht.size() >= 8);
+    const QStringList soll{QStringLiteral("gesendet: 2.5"), QStringLiteral("Störung gesendet: Müll"),
+                           QStringLiteral("gesendet: 2.5"), QStringLiteral("Störung gesendet: OL")};
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(bericht.at(i), soll.at(i % 4));
+}
+
+void TestMetersim::helpNamesDisturbances()
+{
+    QProcess p;
+    p.start(QStringLiteral(METERSIM_PFAD), {QStringLiteral("--hilfe")});
+    QVERIFY(p.waitForFinished(5000));
+    QCOMPARE(p.exitCode(), 0);
+    const QString hilfe = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY(hilfe.contains(QStringLiteral("--stoerung")));
+    QVERIFY(hilfe.contains(QStringLiteral("OL")));
+}
+
 void TestMetersim::linkAndCleanEnd()
 {
     QTemporaryDir dir;
@@ -209,6 +281,16 @@ void TestMetersim::decodeCommand_data()
                                              << "2e-10" << 0;
     QTest::newRow("ME-42 Text") << QStringList{"decode", "me42", "44 43 20 2D 31 2E 32 33 34 20 20 20 56 0D"}
                                 << "-1.234" << 0;
+    QTest::newRow("VC-820 Überlauf") << QStringList{"decode", "vc820", "17 20 30 47 5D 6E 78 80 90 A0 B0 C0 D0 E0"}
+                                     << "OL" << 0;
+    QTest::newRow("UT70B Überlauf") << QStringList{"decode", "ut70b", "34 30 30 30 30 3B 31 30 30 0D 0A"} << "OL" << 0;
+    QTest::newRow("ME-42 Überlauf") << QStringList{"decode", "me42", "44 43 20 20 20 4F 4C 20 20 20 20 20 56 0D"}
+                                    << "OL" << 0;
+    QTest::newRow("VC-820 Müll ist kein Wert") << QStringList{"decode", "vc820", "FF FF FF FF FF FF FF FF FF FF FF FF FF FF"}
+                                               << "" << 1;
+    QTest::newRow("MS8250D Nullbytes sind kein Wert") << QStringList{"decode", "ms8250d", "000000000000000000000000000000000000"}
+                                                      << "" << 1;
+    QTest::newRow("ADW-16 Dezimalkomma") << QStringList{"decode", "adw16", "31 2C 35 65 33 0D 0A"} << "1500" << 0;
     QTest::newRow("keine Hex-Bytes") << QStringList{"decode", "vc820", "xyz"} << "" << 2;
     QTest::newRow("unbekanntes Protokoll") << QStringList{"decode", "foo", "00"} << "" << 2;
     QTest::newRow("encode UT70B") << QStringList{"encode", "ut70b", "-0.3"}

@@ -33,6 +33,7 @@ private slots:
     void settings_data();
     void settings();
     void summaries();
+    void myadwRoundTrip_data();
     void myadwRoundTrip();
     void sendefelder_data();
     void sendefelder();
@@ -115,6 +116,15 @@ void TestParameterdatei::settings_data()
     QTest::newRow("unbekannte Texte: Vorgaben; leeres Dtr ist aus")
         << param("X", "110", "mark", "9", "0", "", "", "")
         << 2400 << P::None << 8 << S::One << false << false;
+    QTest::newRow("Zahlen mit Dezimalkomma: 1,5 Stoppbits")
+        << param("X", "9600,0", "keine", "7,0", "1,5", "-", "true", "false")
+        << 9600 << P::None << 7 << S::OneAndHalf << true << false;
+    QTest::newRow("Text mit Zahl: 4800 Baud")
+        << param("X", "4800 Baud", "keine", "8 Bit", "2 Stoppbits", "-", "true", "false")
+        << 4800 << P::None << 8 << S::Two << true << false;
+    QTest::newRow("Zahl ohne Kandidat: Vorgabe")
+        << param("X", "12000", "keine", "9", "3", "-", "true", "false")
+        << 2400 << P::None << 8 << S::One << true << false;
     QTest::newRow("Dtr mit Blank: enthält true")
         << param("X", "2400", "keine", "8", "1", "-", "ja true", "TRUE")
         << 2400 << P::None << 8 << S::One << true << false;
@@ -155,11 +165,47 @@ void TestParameterdatei::summaries()
     QCOMPARE(parameterdateiPfad(QStringLiteral("myadw")), QStringLiteral("./datfiles/myadw.dat"));
 }
 
+void TestParameterdatei::myadwRoundTrip_data()
+{
+    QTest::addColumn<Wandlerparameter>("eingabe");
+    QTest::addColumn<QString>("name");   // the name as taken and read back
+    QTest::addColumn<QString>("sende");  // the send character as taken and read back
+    QTest::newRow("Umlaut") << param(QStringLiteral("Eigenbau ä"), "19200", "gerade (even)", "8", "1.5", "x", "false", "true")
+                            << QStringLiteral("Eigenbau ä") << "X";
+    QTest::newRow("Komma im Namen")
+        << param("Voltcraft, VC-820", "2400", "keine (none)", "8", "1", "-", "true", "false")
+        << "Voltcraft, VC-820" << "-";
+    QTest::newRow("Komma im Sendezeichen")
+        << param("Eigenbau", "1200", "ungerade (odd)", "7", "2", "d, e", "true", "false") << "Eigenbau" << "D, E";
+    QTest::newRow("Blanks am Rand") << param("  Gerät ", "600", "keine (none)", "7", "2", " d ", "true", "false")
+                                    << QStringLiteral("Gerät") << "D";
+    QTest::newRow("Zeilenumbruch im Namen")
+        << param("Eigen\nbau", "9600", "keine (none)", "8", "1", "D\r", "false", "false") << "Eigen bau" << "D";
+    QTest::newRow("Dtr: im Namen") << param("Dtr:Gerät", "4800", "keine (none)", "8", "1", "-", "true", "true")
+                                   << QStringLiteral("Dtr:Gerät") << "-";
+}
+
 void TestParameterdatei::myadwRoundTrip()
 {
-    const Wandlerparameter p = dialogEingabe(
-        param(QStringLiteral("Eigenbau ä"), "19200", "gerade (even)", "8", "1.5", "x", "false", "true"));
-    QVERIFY(parseParameterdatei(myadwDateiText(p).toUtf8()) == p);
+    QFETCH(Wandlerparameter, eingabe);
+    QFETCH(QString, name);
+    QFETCH(QString, sende);
+    const Wandlerparameter p = dialogEingabe(eingabe);
+    QCOMPARE(p.geraetName, name);
+    QCOMPARE(p.sendezeichen, sende);
+    const Wandlerparameter gelesen = parseParameterdatei(myadwDateiText(p).toUtf8());
+    QCOMPARE(gelesen.geraetName, p.geraetName);
+    QCOMPARE(gelesen.sendezeichen, p.sendezeichen);
+    QVERIFY(gelesen == p);
+    // The serial settings and the decoder follow from what is read back.
+    const SerialPort::Settings soll = portSettings(p), ist = portSettings(gelesen);
+    QCOMPARE(ist.baud, soll.baud);
+    QCOMPARE(ist.parity, soll.parity);
+    QCOMPARE(ist.dataBits, soll.dataBits);
+    QCOMPARE(ist.stopBits, soll.stopBits);
+    QCOMPARE(ist.dtr, soll.dtr);
+    QCOMPARE(ist.rts, soll.rts);
+    QCOMPARE(protocolFor(gelesen.geraetName).id, protocolFor(p.geraetName).id);
 }
 
 void TestParameterdatei::sendefelder_data()
@@ -246,6 +292,7 @@ void TestParameterdatei::messparameter_data()
     QTest::newRow("negativ abgelehnt") << "-3" << "1" << "-3" << 0 << zuKurz;
     QTest::newRow("keine Zahl abgelehnt") << "abc" << "1" << "abc" << 0 << zuKurz;
     QTest::newRow("leer abgelehnt") << "" << "1" << "" << 0 << zuKurz;
+    QTest::newRow("Exponent mit Dezimalkomma") << "1,5e3" << "1" << "1.5e3" << 1500 << "";
     QTest::newRow("über einen Tag abgelehnt")
         << "86401" << "1" << "86401" << 0
         << QStringLiteral("Das Messintervall darf höchstens 86400 Sekunden betragen!");

@@ -92,8 +92,10 @@ int frage(QWidget *eltern, const QString &titel, const QString &text,
     if (!infoText.isEmpty())
         box.setInformativeText(infoText);
     QVector<QPushButton *> tasten;
-    for (const Knopf &k : knoepfe)
+    for (const Knopf &k : knoepfe) {
         tasten.append(box.addButton(k.text, k.rolle));
+        tasten.last()->setFlat(k.flach);
+    }
     if (standard >= 0 && standard < tasten.size()) {
         box.setDefaultButton(tasten[standard]);
         tasten[standard]->setFocus();

@@ -31,6 +31,7 @@ struct Knopf
 {
     QString text;
     QMessageBox::ButtonRole rolle = QMessageBox::AcceptRole;
+    bool flach = false;           // drawn without a frame
 };
 
 /// Everything a dialog shows, handed to a script in tests.

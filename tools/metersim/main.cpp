@@ -16,6 +16,7 @@
 #include "measurement/encoders.h"
 #include "measurement/protocols.h"
 #include "measurement/readingtext.h"
+#include "ui/zahllesen.h"
 #include "reihe.h"
 #include "simulator.h"
 
@@ -30,7 +31,7 @@ void beenden(int)
 
 const char kHilfe[] =
     "Aufruf: metersim [Optionen] PROTOKOLL\n"
-    "        metersim decode PROTOKOLL HEXBYTES\n"
+    "        metersim decode PROTOKOLL HEXBYTES   (gibt den Wert aus, OL bei Überlauf)\n"
     "        metersim encode PROTOKOLL WERT\n"
     "\n"
     "Simuliert ein Messgerät an einem Pseudo-Terminal. Der Pfad des Terminals\n"
@@ -51,6 +52,9 @@ const char kHilfe[] =
     "  --sendezeichen Z     Anforderungszeichen des Textmessgeräts (D)\n"
     "  --anzahl N           nach N Messwerten beenden (0: endlos)\n"
     "  --zeigen             jeden gesendeten Wert auf stderr ausgeben\n"
+    "  --stoerung           Störungen senden: von je vier Messwerten wird der\n"
+    "                       zweite durch Störbytes (Müll) und der vierte durch\n"
+    "                       eine Überlaufanzeige (OL) ersetzt\n"
     "Ende mit Strg+C.\n";
 
 const measurement::ProtocolInfo *protokollZu(const QString &name)
@@ -69,9 +73,10 @@ int fehler(const QString &text)
 
 bool zahl(const QString &text, double *wert)
 {
-    bool ok = false;
-    *wert = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok;
+    const std::optional<double> z = zahlLesen(text);
+    if (z)
+        *wert = *z;
+    return z.has_value();
 }
 
 int decodieren(const QStringList &args)
@@ -86,8 +91,18 @@ int decodieren(const QStringList &args)
     if (hex.size() % 2 != 0 || hex.contains(QRegularExpression(QStringLiteral("[^0-9A-Fa-f]"))))
         return fehler(QStringLiteral("HEXBYTES sind keine Hex-Bytes."));
     const QByteArray frame = QByteArray::fromHex(hex.toLatin1());
-    std::printf("%s\n", measurement::readingText(measurement::readingOf(*p, frame)).toUtf8().constData());
-    return 0;
+    switch (measurement::checkFrame(*p, frame)) {
+    case measurement::FrameCheck::Reading:
+        std::printf("%s\n", measurement::readingText(measurement::readingOf(*p, frame)).toUtf8().constData());
+        return 0;
+    case measurement::FrameCheck::Overload:
+        std::printf("%s\n", measurement::overloadText().toUtf8().constData());
+        return 0;
+    case measurement::FrameCheck::Invalid:
+        break;
+    }
+    std::fprintf(stderr, "metersim: Kein gültiges %s-Telegramm; VEXOLAB verwirft es.\n", p->key);
+    return 1;
 }
 
 int codieren(const QStringList &args)
@@ -125,13 +140,16 @@ int main(int argc, char **argv)
     QString protokollName;
     for (int i = 0; i < args.size(); ++i) {
         const QString a = args.at(i);
-        const bool mitWert = a.startsWith(QLatin1String("--")) && a != QLatin1String("--zeigen");
+        const bool mitWert = a.startsWith(QLatin1String("--")) && a != QLatin1String("--zeigen")
+                             && a != QLatin1String("--stoerung");
         if (mitWert && i + 1 >= args.size())
             return fehler(QStringLiteral("Zu %1 fehlt der Wert.").arg(a));
         const QString v = mitWert ? args.at(++i) : QString();
         double x = 0;
         if (a == QLatin1String("--zeigen")) {
             sim.zeigen = true;
+        } else if (a == QLatin1String("--stoerung")) {
+            sim.stoerung = true;
         } else if (a == QLatin1String("--link")) {
             link = v;
         } else if (a == QLatin1String("--reihe")) {

@@ -2,6 +2,7 @@
 #include "simulator.h"
 
 #include <cctype>
+#include <cmath>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,25 @@ qint64 jetztMs()
 constexpr int kSchreibFristMs = 200;
 
 } // namespace
+
+QByteArray stoerbytes(const measurement::ProtocolInfo &p, std::mt19937 &zufall)
+{
+    const bool zeile = p.kind == measurement::FrameKind::Line;
+    std::uniform_int_distribution<int> byte(1, 255);
+    QByteArray b;
+    do {
+        // Without CR and LF the garbage stays one frame of its own.
+        b.resize(zeile ? 13 : p.frameSize);
+        for (char &c : b) {
+            do
+                c = char(byte(zufall));
+            while (c == '\r' || c == '\n');
+        }
+        if (zeile)
+            b.append(p.lineEnd);
+    } while (measurement::checkFrame(p, b) != measurement::FrameCheck::Invalid);
+    return b;
+}
 
 Simulator::~Simulator()
 {
@@ -119,14 +139,22 @@ int Simulator::laufen(const SimEinstellung &e, Reihe &reihe, const volatile std:
     qint64 naechsteMs = 0;
     long gesendet = 0;
 
+    std::mt19937 zufall(4711);
     const auto ablesung = [&](qint64 nowMs) {
         const double w = reihe.wert(double(nowMs - startMs) / 1000.0);
-        const QByteArray frame = measurement::encodeFrame(e.protokoll->id, w);
+        // With --stoerung: value, garbage, value, overload, value, ...
+        const int art = e.stoerung ? int(gesendet % 4) : 0;
+        const bool muell = art == 1, ueberlauf = art == 3;
+        const QByteArray frame = muell       ? stoerbytes(*e.protokoll, zufall)
+                                 : ueberlauf ? measurement::encodeFrame(e.protokoll->id, HUGE_VAL)
+                                             : measurement::encodeFrame(e.protokoll->id, w);
         bool ok = true;
         for (int i = 0; i < e.wiederholungen && ok; ++i)
             ok = senden(frame);
-        if (e.zeigen)
+        if (e.zeigen && !muell && !ueberlauf)
             std::fprintf(stderr, ok ? "gesendet: %g\n" : "nicht gesendet: %g\n", w);
+        else if (e.zeigen)
+            std::fprintf(stderr, "Störung %s: %s\n", ok ? "gesendet" : "nicht gesendet", muell ? "Müll" : "OL");
         ++gesendet;
     };
 

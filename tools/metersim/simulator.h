@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <csignal>
+#include <random>
 
 #include "measurement/protocols.h"
 #include "reihe.h"
@@ -20,7 +21,13 @@ struct SimEinstellung
     int wiederholungen = 1;           ///< frames per reading (UT70B: 2)
     long anzahl = 0;                  ///< stop after this many readings; 0: endless
     bool zeigen = false;              ///< print every sent value on stderr
+    bool stoerung = false;            ///< of every four readings, the 2nd is garbage and the 4th an overload
 };
+
+/// Garbage on the line for protocol `p`: random bytes without line ends, as
+/// long as one frame (fixed frames) or a text line with its terminator, and
+/// never a frame the program would take as a reading or an overload.
+QByteArray stoerbytes(const measurement::ProtocolInfo &p, std::mt19937 &zufall);
 
 class Simulator
 {
