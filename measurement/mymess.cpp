@@ -338,6 +338,7 @@ void MyMess::beende_Messung()
         dialoge::information(w, QStringLiteral("Ende der Messung"), text);
         kurveNeuAufbauen();
         w->listWidget->setVisible(m_listeWarSichtbar);
+        w->label->setVisible(m_listeWarSichtbar);   // the count goes with its list
     }
 
     w->messungLaeuft = false;

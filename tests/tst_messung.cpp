@@ -800,6 +800,7 @@ void TestMessung::listenWaehrendDerAufnahme()
     QVERIFY(klick(m->beendenKnopf));
     QVERIFY(!w->messListe);
     QCOMPARE(w->listWidget->isVisibleTo(w), vorher);
+    QCOMPARE(w->label->isVisibleTo(w), vorher);
     QCOMPARE(zeilen(w->listWidget).size(), 2);
 }
 
