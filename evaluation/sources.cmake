@@ -1,5 +1,10 @@
 # Sources of the evaluation/ folder: pure logic goes to appcore, widget code to appui.
 target_sources(appcore PRIVATE
+  evaluation/ausgleichsgerade.cpp
+  evaluation/dreigeraden.cpp
+  evaluation/grenzenwahl.cpp
+  evaluation/flaechen.cpp
+  evaluation/steigung.cpp
 )
 target_sources(appui PRIVATE
   evaluation/mywidget_evaluation.cpp
