@@ -95,5 +95,6 @@ void MyWidget::alleKurvenLoeschen()
     qDeleteAll(linienListe);
     linienListe.clear();
     punkteLoeschen();
+    auswertungZuruecksetzen();
     update();
 }

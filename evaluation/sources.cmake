@@ -8,4 +8,7 @@ target_sources(appcore PRIVATE
 )
 target_sources(appui PRIVATE
   evaluation/mywidget_evaluation.cpp
+  evaluation/mywidget_evaluation_gc.cpp
+  evaluation/mywidget_evaluation_steigung.cpp
+  evaluation/myframe_evaluation.cpp
 )

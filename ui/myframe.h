@@ -55,6 +55,9 @@ public slots:
     // ---- Saving ----
     void ok_messInfos_ja_nein();
     void ok_infos_edit();
+    // ---- Evaluation ----
+    void Ok_geklickt();
+    void ok_aep_kurve();
     // ---- Measurement ----
     void ok_myWandler();
     void ok_ohneBuer_oder_tastenmess();
