@@ -5,6 +5,7 @@
 
 #include "data/kurvenspeicher.h"
 #include "data/textdatei.h"
+#include "evaluation/steigung.h"
 #include "plot/punktlage.h"
 
 #include <QColor>
@@ -12,6 +13,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTextEdit;
+class QPainter;
 class QTableWidget;
 namespace data { struct NativDatei; }
 class QToolButton;
@@ -268,6 +271,58 @@ public:
     void limitPickAbbrechen(bool gc, bool dreiGeraden);
     void punktGroesseSetzen(double groesse);
 
+    // ---- Evaluation ----
+    // Picking limits on the markers, shared by the three-line method and the
+    // peak areas; the two modes exclude each other.
+    bool dreiGeradenModus = false;      // three-line limits are being picked
+    bool gcModus = false;               // peak-area limits picked, or their hatching shown
+    int geradenAnzahl = 0;              // N: lines (1 to 3) or areas (1 to 5); 0 before "weiter"
+    QVector<int> grenzen;               // picked limits: value indices in click order
+    bool aepAnzeigen = false;           // mark and list the equivalence point of the run
+    bool gleichungenAnzeigen = false;   // list the equations of the run
+    QString gleichungenText;            // equations of the last run that showed them, one a line
+    QVector<double> flaechen;           // A1 ... AN and their sum after a peak-area run
+    QVector<QPointF> grenzKreise;       // range ends of the last fit, painted once
+    QPointer<MyFrame> auswertungsDialog;    // "Ausgleichsgeraden, ÄP-Anzeige" or "GC-Flächenbestimmung"
+    QPointer<QWidget> grenzenAnleitung;     // asks for the clicks; closed at the first pick
+    QPointer<QWidget> grenzenFenster;       // lists the picked limits
+    QPointer<QTextEdit> grenzenTextfeld;
+    QPointer<QWidget> gcErgebnisFenster;    // "rel. Flächeneinheiten FE"
+    // Slope method.
+    QVector<double> steigungen;         // negated slopes of the last run, by value index
+    int aepIndex = 0;                   // value index of its equivalence point
+    bool steigungAnzeige = false;       // the paint draws the slope curve
+    bool kurve1Gewaehlt = false, kurve2Gewaehlt = false;   // two-channel curve choice
+    double steigungMin = 0;             // smallest slope the drawing is scaled by
+    evaluation::SteigungsBild steigungsBild;
+    /// pKS of the acid last chosen in the pH calculators or simulated; set by
+    /// the chemistry, read by the slope curve's scale.
+    double auswahlPKS = 0;
+
+    /// "weiter" of the count dialogs: N and the display choices, then the
+    /// window that asks for the clicks.
+    void grenzenWahlBeginnen(int anzahl, bool aep, bool gleichungen);
+    /// A marker in limit-pick mode was clicked. @return false when no limit
+    /// is wanted now (the dialog is still open or all are picked).
+    bool grenzeGewaehlt(int index);
+    /// The cancel of a count dialog: the picking it began ends.
+    void grenzenWahlAbbrechen(bool gc, bool dreiGeraden);
+    /// The curve chosen for the slope method: 1, 2, or 0 for none.
+    void aepKurveGewaehlt(int kurve);
+    /// What a redraw and deleting all curves do to the evaluations.
+    void auswertungBeimNeuzeichnen();
+    void auswertungZuruecksetzen();
+    /// Painting of the evaluations: the slope curve, then (after the curve
+    /// lines) the hatching of the peak areas and the range ends of a fit.
+    void steigungskurveZeichnen(QPainter &p);
+    void auswertungZeichnen(QPainter &p);
+    void dreiGeradenAuswerten();
+    void gcFlaechenAuswerten();
+    void gcSchraffurZeichnen(QPainter &p);
+    void steigungenAuswerten(evaluation::SteigungsFall fall);
+    /// Fills the pixel caches from the current limits when they are empty.
+    void pixelCacheFuellen();
+
 public slots:
     // Application shell
     void pB_beendenClicked();
@@ -321,6 +376,7 @@ public slots:
     void aep_steigung();
     void Flaechen_Integration();
     void GeradenGleichungen_anzeigen();
+    void GC_repaint();
 
     // Chemistry
     void pH_simulation();

@@ -96,5 +96,6 @@ void MyWidget::alleKurvenLoeschen()
     qDeleteAll(linienListe);
     linienListe.clear();
     punkteLoeschen();
+    auswertungZuruecksetzen();
     update();
 }

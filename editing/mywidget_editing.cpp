@@ -327,7 +327,7 @@ void MyWidget::kurve_verbergen(const QString &modus)
     else if (a == &arten[1])
         connect(aktion, &QPushButton::clicked, f, &MyFrame::ok_loeschKurve);
     else
-        connect(aktion, &QPushButton::clicked, f, &QWidget::close);
+        connect(aktion, &QPushButton::clicked, f, &MyFrame::ok_aep_kurve);
     f->show();
     aktion->setFocus();
 }

@@ -30,7 +30,7 @@ struct Grenze
     bool obere;
 };
 
-const Grenze grenzen[] = {
+const Grenze grenzArten[] = {
     {"X-Grenzwert", "X-Untergrenze :", "X-Untergrenze: ", "X-Untergrenze: ",
      &data::Kurvenspeicher::xMin, &data::Kurvenspeicher::xMax, false},
     {"X-Grenzwert", "X-Obergrenze :", "X-Obergrenze : ", "X-Obergrenze: ",
@@ -72,7 +72,7 @@ bool schieberBereit(MyWidget *w, int wert)
 
 void grenzeAendern(MyWidget *w, int i)
 {
-    const Grenze &g = grenzen[i];
+    const Grenze &g = grenzArten[i];
     double &wert = w->*g.wert;
     bool ok = false;
     double neu = dialoge::zahlEingabe(w->grenzenRahmen, QString::fromUtf8(g.titel), QString::fromUtf8(g.frage),
@@ -108,7 +108,7 @@ void MyWidget::KoorSystemVeraendern()
     void (MyWidget::*const aktionen[])() = {&MyWidget::new_Xug_Koorsys, &MyWidget::new_Xog_Koorsys,
                                          &MyWidget::new_Yug_Koorsys, &MyWidget::new_Yog_Koorsys};
     for (int i = 0; i < 4; ++i) {
-        QLabel *l = dateirahmen::text(f, QString::fromUtf8(grenzen[i].vorher) + gText(this->*grenzen[i].wert),
+        QLabel *l = dateirahmen::text(f, QString::fromUtf8(grenzArten[i].vorher) + gText(this->*grenzArten[i].wert),
                                       QRect(20, 10 + 50 * i, 220, 28));
         l->setObjectName(QStringLiteral("grenze%1").arg(i));
         QPushButton *b = dateirahmen::knopf(f, QString::fromUtf8(knoepfe[i]), QRect(250, 10 + 50 * i, 170, 28));

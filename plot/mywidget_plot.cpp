@@ -59,6 +59,7 @@ void MyWidget::paintEvent(QPaintEvent *)
         p.drawRect(QRect(auswahlStart - QPoint(1, 1), auswahlEcke - QPoint(1, 1)));
         p.restore();
     }
+    steigungskurveZeichnen(p);
     if (rB_LinienKurve->isChecked() || rB_PunkteLinienKurve->isChecked()) {
         if (pixelX.size() != xWerte.size()) {
             const plot::PixelCache c = plot::pixelVersatz(xWerte, yWerte, kurvenBereiche, abbildung());
@@ -67,6 +68,7 @@ void MyWidget::paintEvent(QPaintEvent *)
         }
         plot::drawLines(p, pixelX, pixelY, kurvenBereiche, kurveVerborgen, zweiKanalModus, punktGroesse);
     }
+    auswertungZeichnen(p);
     for (const MyLinie *l : linienListe)
         l->zeichnen(p, punktGroesse);
 }
@@ -80,6 +82,7 @@ void MyWidget::pB_zeichnenClicked()
     auswertungsPunkte->leeren();
     qDeleteAll(linienListe);
     linienListe.clear();
+    auswertungBeimNeuzeichnen();
     if (!bereicheAktuell)
         bereicheNeuBilden();
     if (kurvenAnzahl > 1)
@@ -159,6 +162,7 @@ void MyWidget::limitPickAbbrechen(bool gc, bool dreiGeraden)
         punkte->alleSetzen(&MyPunkt::gcPick, false);
     if (dreiGeraden)
         punkte->alleSetzen(&MyPunkt::dreiGeradenPick, false);
+    grenzenWahlAbbrechen(gc, dreiGeraden);
     update();
 }
 
@@ -177,6 +181,9 @@ void MyWidget::punktGeklickt(MyPunkt *p, Qt::MouseButton taste, Qt::MouseButtons
         break;
     case MyPunkt::KlickAktion::DreiGeradenGrenze:
     case MyPunkt::KlickAktion::GcGrenze:
+        if (!grenzeGewaehlt(wertNr - 1))
+            p->hervorgehoben = false;   // no limit is wanted now
+        break;
     case MyPunkt::KlickAktion::Keine:
         break;
     }

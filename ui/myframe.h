@@ -61,6 +61,9 @@ public slots:
     void ok_kurvehide();
     void ok_loeschKurve();
     void ok_XY_einheiten();
+    // ---- Evaluation ----
+    void Ok_geklickt();
+    void ok_aep_kurve();
     // ---- Measurement ----
     void ok_myWandler();
     void ok_ohneBuer_oder_tastenmess();
