@@ -7,5 +7,8 @@ target_sources(appcore PRIVATE
   chemistry/simulation.cpp
 )
 target_sources(appui PRIVATE
+  chemistry/calcgehalt.cpp
+  chemistry/myframe_chemistry.cpp
   chemistry/mywidget_chemistry.cpp
+  chemistry/mywidget_chemistry_simulation.cpp
 )

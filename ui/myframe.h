@@ -40,6 +40,9 @@ public:
     QList<QRadioButton *> wandlerAuswahl;
     QRadioButton *zweiKanalJa = nullptr;
 
+    // ---- Chemistry ----
+    QLineEdit *eingabe4 = nullptr;  // third pK of the simulation's own input
+
     bool dreiGeradenWahl = false;   // frame of the three-line method
     bool gcWahl = false;            // frame of the GC area integration
     bool saeureWahl = false;        // acid/base input
@@ -61,6 +64,11 @@ public slots:
     void ok_kurvehide();
     void ok_loeschKurve();
     void ok_XY_einheiten();
+    // ---- Chemistry ----
+    void ok_ph_calc();
+    void HA_or_B();
+    void ha_b_Eingabe();
+    void myPuffer_eingabe();
     // ---- Measurement ----
     void ok_myWandler();
     void ok_ohneBuer_oder_tastenmess();
