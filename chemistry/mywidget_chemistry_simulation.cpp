@@ -41,9 +41,9 @@ void MyWidget::pH_simulation()
         return;
     }
     const int modus = dialoge::frage(this, QStringLiteral(" Simulation"), QStringLiteral("<b>pH-Kurven-Simulation</b>"),
-                                     {{QStringLiteral("Abbruch"), QMessageBox::RejectRole},
-                                      {QStringLiteral("Säure"), QMessageBox::AcceptRole},
-                                      {QStringLiteral("Base"), QMessageBox::AcceptRole}},
+                                     {{QStringLiteral("Abbruch"), QMessageBox::ActionRole},
+                                      {QStringLiteral("Säure"), QMessageBox::ActionRole},
+                                      {QStringLiteral("Base"), QMessageBox::ActionRole}},
                                      -1, QMessageBox::Question, QStringLiteral("Neutralisation einer Säure oder Base?"));
     if (modus != 1 && modus != 2) {
         simulationBeenden();

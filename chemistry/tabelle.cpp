@@ -13,9 +13,12 @@ QVector<QStringList> tabelleZerlegen(const QByteArray &inhalt, int zeilen, int s
         int ende = inhalt.indexOf('\n', start);
         QByteArray zeile = ende < 0 ? inhalt.mid(start) : inhalt.mid(start, ende - start + 1);
         start = ende < 0 ? inhalt.size() : ende + 1;
-        // Text mode turns CR LF into LF; the last field keeps the LF.
-        if (zeile.endsWith("\r\n"))
-            zeile.remove(zeile.size() - 2, 1);
+        // The line break is no part of the last field: kept, it would show as
+        // "..." in the table and make a last pK cell read as 0.
+        if (zeile.endsWith('\n'))
+            zeile.chop(1);
+        if (zeile.endsWith('\r'))
+            zeile.chop(1);
         QStringList felder = QString::fromUtf8(zeile).split(QLatin1Char('\t'));
         while (felder.size() > spalten)
             felder.removeLast();

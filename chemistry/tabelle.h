@@ -18,8 +18,8 @@ inline const QString eigeneEingaben = QStringLiteral("eigene Eingaben");
 
 /// Splits the content of a table file into rows of cells.
 ///
-/// Lines are split at every TAB, empty fields kept; the last field keeps the
-/// line's LF (a CR before it is dropped, as text mode does). Lines beyond
+/// Lines (LF or CR LF) are split at every TAB, empty fields kept; the line
+/// break belongs to no field. Lines beyond
 /// @p zeilen and fields beyond @p spalten are dropped.
 ///
 /// @param inhalt the file's bytes, UTF-8

@@ -27,19 +27,21 @@ void TestTabelle::zerlegen_data()
     QTest::addColumn<int>("zeilen");
     QTest::addColumn<int>("spalten");
     QTest::addColumn<QVector<QStringList>>("soll");
-    QTest::newRow("empty fields count, LF stays in the last")
+    QTest::newRow("empty fields count, no line break in the last")
         << QByteArray("Essigsäure\t4,75\t\t\t1\n") << 38 << 5
-        << QVector<QStringList>{{"Essigsäure", "4,75", "", "", "1\n"}};
-    QTest::newRow("CR LF arrives as LF") << QByteArray("a\tb\r\nc\td\r\n") << 5 << 4
-                                         << QVector<QStringList>{{"a", "b\n"}, {"c", "d\n"}};
+        << QVector<QStringList>{{"Essigsäure", "4,75", "", "", "1"}};
+    QTest::newRow("CR LF") << QByteArray("a\tb\r\nc\td\r\n") << 5 << 4
+                           << QVector<QStringList>{{"a", "b"}, {"c", "d"}};
+    QTest::newRow("pK last on a short line") << QByteArray("Essigsäure\t4.75\t\n") << 38 << 5
+                                             << QVector<QStringList>{{"Essigsäure", "4.75", ""}};
     QTest::newRow("extra fields dropped") << QByteArray("1\t2\t3\t4\t5\t6\n") << 19 << 4
                                           << QVector<QStringList>{{"1", "2", "3", "4"}};
     QTest::newRow("extra lines dropped") << QByteArray("a\nb\nc\n") << 2 << 4
-                                         << QVector<QStringList>{{"a\n"}, {"b\n"}};
+                                         << QVector<QStringList>{{"a"}, {"b"}};
     QTest::newRow("last line without LF") << QByteArray("x\ty") << 3 << 4 << QVector<QStringList>{{"x", "y"}};
     QTest::newRow("own-input row with and without TAB")
         << QByteArray("eigene Eingaben\t\neigene Eingaben\n") << 3 << 4
-        << QVector<QStringList>{{eigeneEingaben, "\n"}, {"eigene Eingaben\n"}};
+        << QVector<QStringList>{{eigeneEingaben, ""}, {eigeneEingaben}};
 }
 
 void TestTabelle::zerlegen()
