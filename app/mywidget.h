@@ -33,6 +33,7 @@ class QSlider;
 class QTextEdit;
 class QPainter;
 class QTableWidget;
+class CalcGehalt;
 namespace data { struct NativDatei; }
 class QToolButton;
 class MyFrame;
@@ -151,7 +152,8 @@ public:
     bool dateiLaden(const QString &pfad);
     /// The curve-deletion question and its common consequences (delete all,
     /// choose one curve, or keep); returns the text of the chosen button.
-    QString kurvenLoeschenFragen();
+    /// Without @p kurvenWahl, "eine Kurve" keeps the curves (simulation).
+    QString kurvenLoeschenFragen(bool kurvenWahl = true);
     /// Takes over the curve of a native file: units, info, values, list rows.
     void nativKurveUebernehmen(const data::NativDatei &d);
     /// The end of every load: curve style, "---" for empty unit labels, redraw.
@@ -267,6 +269,56 @@ public:
     /// Writes the units entered in the units dialog to the labels of its curve.
     void einheitenSetzen(const QString &xEinheit, const QString &yEinheit);
 
+    // ---- Chemistry ----
+    QString auswahlName;                // chosen acid or base
+    double auswahlPKS = -111;           // pKS (calculator) or first pK (simulation)
+    double auswahlPKB = -222;           // pKB (calculator) or second pK (simulation)
+    double simPK3 = 0;                  // third pK of the simulation
+    QString pufferBase, pufferSaeure;
+    double pufferPKB = 0, pufferPKS = 0;
+    QList<QLineEdit *> eingabeFelder;   // fields of the open concentration dialog
+    bool gehaltOffen = false, waehleMass = false, waehleProbe = false;
+    QPointer<CalcGehalt> gehaltFenster;         // the content window
+    QPointer<MyFrame> haFenster;                // "Säuren und Basen"
+    QPointer<QTableWidget> haTabelle;
+    QPointer<MyFrame> pufferFenster;            // "Pufferlösung: pH-Berechnung"
+    QPointer<QTableWidget> pufferTabelle;
+    QPointer<QWidget> elementFenster;           // hidden host of the element table
+    QPointer<QTableWidget> elementTabelle;
+    QPointer<QLineEdit> formelFeld;             // line edit of the molar-mass dialog
+    QString simModus, titrator;
+    double cTitrator = 0.1, cTitrand = 0.1, vTitrand = 10;
+    QPointer<MyFrame> simFenster;               // the simulation's table window
+    QPointer<QTableWidget> simTabelle;
+    QPointer<MyFrame> simVorgabe;               // presets dialog
+    QPointer<MyFrame> simEigene;                // own-input dialog of the simulation
+    /// Releases the plot-style buttons once the last dialog of the
+    /// simulation is gone without a successor.
+    void simDialogBeobachten(QWidget *dialog);
+    QPointer<QComboBox> simSchritt;
+    /// Fills a shaped table view from "./datfiles/" + @p datei; false (after
+    /// the warning, the host window deleted unless the key is "molareMasse")
+    /// when the file cannot be read.
+    bool tabelleLaden(const QString &datei, QTableWidget *tabelle, const QString &schluessel);
+    /// The own-input dialog of an acid or base: the pH calculator's (one pK)
+    /// or the simulation's (three pK).
+    void eigeneEingabeDialog(bool saeure, bool simulation);
+    /// Takes the own input of that dialog over and goes on.
+    void eigeneEingabeUebernehmen(bool saeure, bool simulation, const QString &name, const QStringList &pks);
+    /// Own input of a buffer pair.
+    void eigenerPuffer(const QStringList &felder);
+    /// The concentration dialog of an acid or base, and of a buffer.
+    void konzentrationsDialog();
+    void pufferKonzentrationsDialog();
+    /// The molar-mass input dialog (shown anew after every result or error).
+    void molmasseDialog();
+    /// The presets dialog of the simulation.
+    void simVorgabeDialog();
+    /// Releases the plot-style buttons blocked while the simulation asks.
+    void simulationBeenden();
+    /// Runs the simulation with the members and appends the curve.
+    void simulationRechnen(double schrittMl, const QStringList &texte);
+
     // ---- Hooks for the dialog frames ----
     void limitPickAbbrechen(bool gc, bool dreiGeraden);
     void punktGroesseSetzen(double groesse);
@@ -295,9 +347,6 @@ public:
     bool kurve1Gewaehlt = false, kurve2Gewaehlt = false;   // two-channel curve choice
     double steigungMin = 0;             // smallest slope the drawing is scaled by
     evaluation::SteigungsBild steigungsBild;
-    /// pKS of the acid last chosen in the pH calculators or simulated; set by
-    /// the chemistry, read by the slope curve's scale.
-    double auswahlPKS = 0;
 
     /// "weiter" of the count dialogs: N and the display choices, then the
     /// window that asks for the clicks.
@@ -381,6 +430,18 @@ public slots:
     // Chemistry
     void pH_simulation();
     void pH_calc_auswahl();
+    void pH_saueralkalisch();
+    void pH_puffer();
+    void tabelle_HA_B_clicked(int zeile);
+    void tabelle_Puffer_clicked(int zeile);
+    void pH_berechnungen();
+    void GehaltsBerechnung();
+    void Gehalt_massl_saueralkali();
+    void Gehalt_probe_saueralkali();
+    void molareMasse();
+    void berechneMolmasse();
+    void Acid_Clicked(int zeile);
+    void ph_simul_Vorgabe();
 
     // Measurement
     void frame_tastenmessung();

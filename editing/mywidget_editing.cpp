@@ -107,7 +107,7 @@ void MyWidget::pB_loeschenClicked()
     kurvenLoeschenFragen();
 }
 
-QString MyWidget::kurvenLoeschenFragen()
+QString MyWidget::kurvenLoeschenFragen(bool kurvenWahl)
 {
     const bool warZweiKanalLaden = zweiKanalLaden;
     const bool zweiKanal = istZweiKanal(this);
@@ -140,6 +140,8 @@ QString MyWidget::kurvenLoeschenFragen()
     const QString wahl = k >= 0 ? knoepfe[k].text : QStringLiteral("Abbruch");
     if (wahl == QLatin1String("ja") || wahl == QLatin1String("alle Kurven")) {
         kurvenLoeschenBestaetigt(warZweiKanalLaden);
+    } else if (wahl == QLatin1String("eine Kurve") && !kurvenWahl) {
+        zweiKanalLaden = false;
     } else if (wahl == QLatin1String("eine Kurve")) {
         zweiKanalLaden = false;
         kurve_verbergen(QStringLiteral("loeschen"));

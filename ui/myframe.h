@@ -40,6 +40,9 @@ public:
     QList<QRadioButton *> wandlerAuswahl;
     QRadioButton *zweiKanalJa = nullptr;
 
+    // ---- Chemistry ----
+    QLineEdit *eingabe4 = nullptr;  // third pK of the simulation's own input
+
     bool dreiGeradenWahl = false;   // frame of the three-line method
     bool gcWahl = false;            // frame of the GC area integration
     bool saeureWahl = false;        // acid/base input
@@ -64,6 +67,11 @@ public slots:
     // ---- Evaluation ----
     void Ok_geklickt();
     void ok_aep_kurve();
+    // ---- Chemistry ----
+    void ok_ph_calc();
+    void HA_or_B();
+    void ha_b_Eingabe();
+    void myPuffer_eingabe();
     // ---- Measurement ----
     void ok_myWandler();
     void ok_ohneBuer_oder_tastenmess();

@@ -1,0 +1,46 @@
+// Molar mass of a sum formula such as CuSO4 or 5 H2O: the small formula
+// grammar (optional factor, element symbols with optional counts) and the sum
+// over the element table.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace chemistry {
+
+/// A parsed formula, or the message that stops the calculation.
+struct Formel
+{
+    QString fehlerTitel, fehlerText;    // non-empty: show the warning and ask again
+    QString anzeige;                    // d: formula as shown, with "factor " in front
+    double faktor = 1;
+    QStringList symbole;                // element symbols in order, repeats allowed
+    QVector<double> anzahlen;           // count of each symbol
+};
+
+/// Parses a formula: blanks removed, leading digits as the factor, "J" read
+/// as "I" (iodine), a missing count is 1.
+///
+/// @return the parse; fehlerTitel "leere Formeleingabe" for an empty formula,
+///         "Formel: " + d for a character that starts no element symbol.
+Formel formelLesen(const QString &eingabe);
+
+struct Molmasse
+{
+    QString fehlerTitel, fehlerText;    // non-empty: symbol missing in the table
+    double wert = 0;                    // g/mol
+};
+
+/// Sums atomic mass × count over the symbols of @p f.
+///
+/// @param atommassen element symbol → atomic mass in u (case-sensitive)
+///
+/// @return the molar mass, or the message naming the first unknown symbol.
+Molmasse molmasseBerechnen(const Formel &f, const QHash<QString, double> &atommassen);
+
+/// The text of the result box: "\n\n<b>M(d) = M [g/mol]</b>\n".
+QString molmasseText(const Formel &f, double wert);
+
+} // namespace chemistry

@@ -1,0 +1,7 @@
+# Tests of the chemistry calculators and the pH curve simulation.
+add_core_test(tst_simulation)
+add_core_test(tst_phwert)
+add_core_test(tst_gehalt)
+add_core_test(tst_molmasse)
+add_core_test(tst_tabelle)
+add_gui_test(tst_chemiefenster bearbeitungstest.h dateitest.h)
