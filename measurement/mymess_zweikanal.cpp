@@ -359,6 +359,7 @@ void MyMess::zweiKanalBeenden()
         w->speichere2Kanal(data::zweiKanalDatei2, data::zweiKanalDatum(ende));
         w->lade_2Kanal();
         w->listWidget->show();
+        w->label->setText(QStringLiteral("%1 Messwerte").arg(w->listWidget->count()));
         w->label->show();
         if (w->beendeteKanaele == 2) {
             dialoge::information(w, QStringLiteral("Ende der Messung"),

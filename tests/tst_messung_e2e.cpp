@@ -593,6 +593,10 @@ void TestMessungE2e::zweiKanal()
                                 QString::number(intervall2)));
     QVERIFY(klick(w->pB_messstart));
     QTRY_VERIFY_WITH_TIMEOUT(w->kanal2Y.size() >= 4, 20000);
+    QVERIFY(klick(w->pB_grossanzeige));
+    bildAblegen(fenster("Messwert - Großanzeige"), "grossanzeige_zweikanal");
+    QVERIFY(klick(w->pB_grossanzeige));
+    bildAblegen(w, "zweikanal_aufnahme");
     const QString start = QDir::currentPath();
     QTest::keyClick(w, Qt::Key_Escape);
     QVERIFY(!w->messungLaeuft);
@@ -632,6 +636,7 @@ void TestMessungE2e::zweiKanal()
     QCOMPARE(w->kurvenAnzahl, 2);
     QCOMPARE(w->yWerte, k1.y + k2.y);
     QCOMPARE(w->yEinheiten, (QStringList{"pH", "mS"}));
+    bildAblegen(w, "zweikanal_ende");
 }
 
 void TestMessungE2e::zweiKanalTasten()

@@ -412,6 +412,7 @@ void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet()
     QCOMPARE(w->xWerte.size(), n1 + n2);
     QCOMPARE(w->yWerte.mid(0, n1), d.k1.y);
     QCOMPARE(w->yWerte.mid(n1), d.k2.y);
+    QCOMPARE(w->label->text(), QString("%1 Messwerte").arg(n1 + n2));
     QVERIFY(!w->zweiKanalModus);
     QVERIFY(w->zweiKanalLaden);
     QTRY_VERIFY(w->findChildren<MyMess *>().isEmpty());
