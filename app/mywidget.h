@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -42,6 +43,7 @@ class MyTaste;
 class QDoubleSpinBox;
 class QKeyEvent;
 namespace measurement { class SerialPort; }
+namespace measurement { class ZweiKanalAufnahme; }
 class MyLabel;
 class MyLinie;
 class MyPunkt;
@@ -224,6 +226,10 @@ public:
     QPointer<QWidget> gleichlaufFrame;  // "Gleichlaufbürette: Maßlösung"
     QPointer<QLineEdit> zeit100mlEdit;
     QList<QObject *> messSperre;        // signal senders blocked while recording
+    /// The values of a two-channel measurement by meter, paired for the list.
+    std::shared_ptr<measurement::ZweiKanalAufnahme> zweiKanalAufnahme;
+    QPointer<QLabel> l_X2aktuell, l_Y2aktuell;          // "X2-Wert:", "Y2-Wert:"
+    QPointer<QLineEdit> lE_X2aktuell, lE_Y2aktuell;     // current pair of channel 2
     /// Creates the port of a new measurement object; empty: the real serial port.
     std::function<measurement::SerialPort *(QObject *eltern)> portFabrik;
     /// Names offered by "Schnittstelle auswählen"; empty: the machine's ports.
@@ -242,6 +248,8 @@ public:
                            bool neuZeichnen = true);
     /// Forgets a measurement object that has ended or was cancelled.
     void messungVergessen(MyMess *messung);
+    /// The note of a two-channel Return-key measurement at the first press.
+    void tastenHinweis();
 
     // ---- Editing ----
     /// "ja"/"alle Kurven" of the curve-deletion question: remove everything.

@@ -6,6 +6,7 @@
 #include "measurement/framereader.h"
 #include "measurement/messablauf.h"
 #include "measurement/messparameter.h"
+#include "measurement/mykalibri.h"
 #include "measurement/mytaste.h"
 #include "measurement/protocols.h"
 #include "measurement/qtserialport.h"
@@ -105,6 +106,7 @@ MyMess::~MyMess()
     delete abbrechenKnopf.data();
     delete kalibrierKnopf.data();
     delete grossanzeigeFrame;
+    delete kalibrierDialog.data();
 }
 
 void MyMess::mess_start()
@@ -136,6 +138,13 @@ void MyMess::mess_start()
         w->kanal1Y.clear();
         w->kanal2Y.clear();
     }
+    if (w->zweiKanalModus) {
+        while (w->kanalEinheiten.size() < 2)
+            w->kanalEinheiten.append(QString());
+        w->kanalEinheiten[kanal - 1] = messeinheit;
+    }
+    // The readings go to the recording from now on.
+    delete kalibrierDialog.data();
     kalibrierModus = false;
     w->statusBar()->showMessage(QStringLiteral("Aufnahme von Messwerten"));
     if (abfrageTimer) {
@@ -226,17 +235,23 @@ void MyMess::schreibe_werte2list()
 {
     MyWidget *w = mainwin;
     double y = measurement::sechsStellen(aktuellerWert);
-    if (kalibrierModus)
-        return;     // the calibration dialog takes the reading
+    if (kalibrierModus) {
+        kalibrierAnzeige(measurement::readingText(aktuellerWert));
+        return;
+    }
     if (kalibriert)
         y = measurement::sechsStellen(kalibrierterWert(y));
-    if (w->zweiKanalModus)
-        return;     // two channels record differently
+    if (w->zweiKanalModus) {
+        zweiKanalAufnehmen(y);
+        return;
+    }
 
     const int k = w->xWerte.size() + 1;
     const QString xText = measurement::messText(aktuellesX);
     const QString yText = measurement::messText(y);
     const double x = zahlOderNull(xText);
+    if (grossanzeigeAn)
+        grossanzeigeKanal1(xText, yText);
     const bool zweiKanalTasten = w->taste && w->taste->zweiKanalTasten;
     if (!zweiKanalTasten) {
         if (k == 1 || !w->messListe) {
@@ -303,34 +318,14 @@ void MyMess::beende_Messung()
 {
     if (m_beendet || vorStart)
         return;
-    m_beendet = true;
     MyWidget *w = mainwin;
-
-    delete grossanzeigeFrame;
-    grossanzeigeFrame = nullptr;
-    lcdY1 = lcdX1 = lcdY2 = lcdX2 = nullptr;
-    einheitY1 = einheitX1 = einheitY2 = einheitX2 = nullptr;
-    kalibriert = false;
-    referenzWerte.clear();
-    anzeigeWerte.clear();
-    if (messTimer)
-        messTimer->stop();
-
     const bool zweiKanal = w->zweiKanalModus || w->zweiKanalLaden;
-    if (port)
-        port->close();
     if (zweiKanal) {
-        ++w->beendeteKanaele;
-        w->zweiKanalLaden = true;
-    } else {
-        w->zweiKanalLaden = false;
+        zweiKanalBeenden();
+        return;
     }
-    if (beendenKnopf)
-        beendenKnopf->hide();
-    setzePort(nullptr);
-    for (QObject *o : qAsConst(w->messSperre))
-        o->blockSignals(false);
-    w->messSperre.clear();
+    anhalten();
+    w->zweiKanalLaden = false;
 
     const QString text = w->xWerte.isEmpty() ? QStringLiteral("<b>Es liegen keine Messwerte vor!</b>")
                                              : QStringLiteral("<b>Die Messung wurde beendet!</b>");
@@ -355,6 +350,29 @@ void MyMess::beende_Messung()
     if (!zweiKanal && !w->zweiKanalLaden && !w->xWerte.isEmpty())
         w->infos_speichern();
     w->messungVergessen(this);
+}
+
+void MyMess::anhalten()
+{
+    MyWidget *w = mainwin;
+    m_beendet = true;
+    delete grossanzeigeFrame;
+    grossanzeigeFrame = nullptr;
+    lcdY1 = lcdX1 = lcdY2 = lcdX2 = nullptr;
+    einheitY1 = einheitX1 = einheitY2 = einheitX2 = nullptr;
+    kalibriert = false;
+    referenzWerte.clear();
+    anzeigeWerte.clear();
+    if (messTimer)
+        messTimer->stop();
+    if (port)
+        port->close();
+    if (beendenKnopf)
+        beendenKnopf->hide();
+    setzePort(nullptr);
+    for (QObject *o : qAsConst(w->messSperre))
+        o->blockSignals(false);
+    w->messSperre.clear();
 }
 
 void MyMess::kurveNeuAufbauen()
@@ -420,6 +438,16 @@ void MyMess::aktiviere_verborgenes()
 void MyMess::abbruch_parameter()
 {
     MyWidget *w = mainwin;
+    if (w->zweiKanalModus) {
+        // The setup of a two-channel measurement is cancelled as a whole:
+        // the first meter must not stay behind with its port open.
+        w->zweiKanalModus = false;
+        for (MyMess *m : w->findChildren<MyMess *>(QString(), Qt::FindDirectChildrenOnly))
+            if (m != this && m->vorStart && !m->m_beendet)
+                m->abbruch_parameter();
+    }
+    m_beendet = true;
+    delete kalibrierDialog.data();
     if (messTimer)
         messTimer->stop();
     if (abfrageTimer)
@@ -492,47 +520,4 @@ void MyMess::verbergen()
     for (QWidget *x : {static_cast<QWidget *>(w->lE_sendEdit_usb), static_cast<QWidget *>(w->pB_messparam),
                        static_cast<QWidget *>(w->pB_secml), static_cast<QWidget *>(w->pB_zeigeUSB)})
         x->hide();
-}
-
-// ---- Large display, calibration, second channel: later versions ----
-
-void MyMess::grossanzeigeAnlegen()
-{
-    grossanzeigeFrame = new MyFrame(QString(), mainwin);
-    grossanzeigeFrame->hide();
-    lcdY1 = new QLCDNumber(grossanzeigeFrame);
-    lcdX1 = new QLCDNumber(grossanzeigeFrame);
-    lcdY2 = new QLCDNumber(grossanzeigeFrame);
-    lcdX2 = new QLCDNumber(grossanzeigeFrame);
-    einheitY1 = new QLabel(grossanzeigeFrame);
-    einheitX1 = new QLabel(grossanzeigeFrame);
-    einheitY2 = new QLabel(grossanzeigeFrame);
-    einheitX2 = new QLabel(grossanzeigeFrame);
-}
-
-void MyMess::Mess_Grossanzeige()
-{
-    mainwin->nochNichtVerfuegbar(QStringLiteral("Messwert - Großanzeige"), MyWidget::Waechter::Keiner);
-}
-
-void MyMess::show_in_mywidget()
-{
-    if (grossanzeigeFrame)
-        grossanzeigeFrame->hide();
-}
-
-void MyMess::kalibrierFrame()
-{
-    mainwin->nochNichtVerfuegbar(QStringLiteral("Kalibrierung der Messwerte "), MyWidget::Waechter::Keiner);
-}
-
-void MyMess::input_Eichwert() {}
-
-void MyMess::set_Eichwert() {}
-
-void MyMess::zweiKanalmessung()
-{
-    // Without the second channel the first meter is measured on its own.
-    mainwin->nochNichtVerfuegbar(QStringLiteral("2-Kanalmessung"), MyWidget::Waechter::Keiner);
-    mainwin->zweiKanalAngefordert = false;
 }

@@ -24,8 +24,11 @@ class QTimer;
 class MyFrame;
 class MyWidget;
 
+class MyKalibri;
+
 namespace measurement {
 class FrameReader;
+struct Messpaar;
 }
 
 class MyMess : public QFrame
@@ -70,6 +73,10 @@ public:
 
     // Two-point calibration: the true values and the readings taken.
     QVector<double> referenzWerte, anzeigeWerte;
+    QPointer<MyKalibri> kalibrierDialog;
+
+    /// Channel of a two-channel measurement this meter records: 1 or 2.
+    int kanal = 1;
 
     /// The eight converter parameters as one value.
     measurement::Wandlerparameter wandlerparameter() const;
@@ -116,6 +123,22 @@ public:
     /// Y after the calibration when it is active.
     double kalibrierterWert(double y) const;
 
+    /// Large display: the pair of channel 1 (or of the one channel) and of
+    /// channel 2, as the rows show them.
+    void grossanzeigeKanal1(const QString &xText, const QString &yText);
+    void grossanzeigeKanal2(const QString &xText, const QString &yText);
+
+    /// Two-channel measurement: lists, shows and stores one pair of values.
+    void paarEintragen(const measurement::Messpaar &p, bool tasten);
+
+    /// The measurement objects of the main window that have started and not
+    /// yet ended.
+    static QList<MyMess *> laufende(MyWidget *mainWindow);
+
+    /// The second meter of a two-channel measurement takes over the measuring
+    /// panel's buttons; this object keeps only "Messung starten".
+    void panelAbgeben();
+
 public slots:
     void my_adwparam();
     void myadw_close();
@@ -152,6 +175,11 @@ private:
     void portNichtGeoeffnet();
     void portboxEinrichten();
     void abloesen();
+    void anhalten();
+    void kalibrierAnzeige(const QString &text);
+    void zweiKanalAufnehmen(double y);
+    void zweiKanalBeenden();
+    void kanal2AnzeigeZeigen(bool sichtbar);
 
     QString m_portName;
     measurement::FrameReader *m_leser = nullptr;

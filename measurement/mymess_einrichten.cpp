@@ -96,16 +96,6 @@ bool MyMess::istDauersender() const
     return measurement::isDauersender(geraetName);
 }
 
-double MyMess::kalibrierterWert(double y) const
-{
-    if (!kalibriert || anzeigeWerte.size() < 2 || referenzWerte.size() < 2
-        || anzeigeWerte[1] == anzeigeWerte[0])
-        return y;
-    const double steigung = (referenzWerte[1] - referenzWerte[0]) / (anzeigeWerte[1] - anzeigeWerte[0]);
-    const double offset = referenzWerte[1] - steigung * anzeigeWerte[1];
-    return steigung * y + offset;
-}
-
 void MyMess::setzePort(measurement::SerialPort *neuerPort)
 {
     if (port == neuerPort)

@@ -6,6 +6,7 @@
 #include "measurement/messablauf.h"
 #include "measurement/mymess.h"
 #include "measurement/mytaste.h"
+#include "measurement/zweikanalaufnahme.h"
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
@@ -308,7 +309,15 @@ void MyWidget::wandlerGewaehlt(const QString &geraetSchluessel, bool zweiKanal)
     if (tastenMessung || gleichlaufBuerette)
         pB_secml->hide();
 
+    const bool zweitesGeraet = zweiKanalModus && aktuelleMessung;
+    if (zweitesGeraet) {
+        aktuelleMessung->panelAbgeben();
+        zweiKanalAufnahme = std::make_shared<measurement::ZweiKanalAufnahme>();
+        kanalEinheiten.clear();
+    }
     auto *m = new MyMess(this);
+    if (zweitesGeraet)
+        m->kanal = 2;
     aktuelleMessung = m;
     const bool dateiDa = m->parameterdateiLaden(geraetSchluessel);
     pB_openttyusb->hide();
@@ -387,10 +396,37 @@ void MyWidget::keyPressEvent(QKeyEvent *e)
     }
     if (!tastenMessung && !(taste && taste->zweiKanalTasten))
         return;
-    if (!zweiKanalModus)
+    if (!zweiKanalModus) {
         get_werte_taste_1_kanal();
-    else
-        get_werte_taste_2_kanal();
+        return;
+    }
+    tastenHinweis();
+    get_werte_taste_2_kanal();
+}
+
+void MyWidget::tastenHinweis()
+{
+    // Shown at the first press of a two-channel Return-key measurement and
+    // taken away at the second.
+    const int paare = zweiKanalAufnahme ? zweiKanalAufnahme->paare() : 0;
+    if (paare == 1) {
+        auto *f = new MyFrame(QString(), this);
+        f->setObjectName(QStringLiteral("tastenmessungHinweis"));
+        f->setParent(this, Qt::Window);
+        f->setWindowTitle(QStringLiteral("Tastenmessung"));
+        f->setFont(font());
+        f->setFixedSize(455, 100);
+        f->move(zentriertFuer(455, 100));
+        f->setAttribute(Qt::WA_ShowWithoutActivating);
+        auto *l1 = new QLabel(QStringLiteral("<b>Die Messung ist aktiv.</b>"), f);
+        l1->setGeometry(20, 15, 415, 25);
+        auto *l2 = new QLabel(QStringLiteral("<b>Die Anzeige erfolgt nach der 3. Titratorzugabe.</b>"), f);
+        l2->setGeometry(20, 50, 415, 25);
+        f->show();
+        activateWindow();
+    } else if (paare == 2) {
+        delete findChild<MyFrame *>(QStringLiteral("tastenmessungHinweis"));
+    }
 }
 
 void MyWidget::get_werte_taste_1_kanal()
@@ -433,15 +469,29 @@ void MyWidget::get_werte_taste_1_kanal()
 
 void MyWidget::get_werte_taste_2_kanal()
 {
-    // The two-channel Return-key recording comes with the two-channel measurement.
+    pB_rechteYachse->hide();
+    if (!zweiKanalAufnahme || !aktuelleMessung)
+        return;
+    // An overload or a silent meter gives no pair to record.
+    for (MyMess *m : MyMess::laufende(this))
+        if (!m->aufnahmeBereit())
+            return;
+    // Only the starting point so far: the volume step is fixed now.
+    if (zweiKanalAufnahme->paare() == 1)
+        volumenProTaste = tastenSpinBox ? tastenSpinBox->value() : 1.0;
+    if (const auto p = zweiKanalAufnahme->taste(volumenProTaste))
+        aktuelleMessung->paarEintragen(*p, true);
 }
 
 void MyWidget::pB_GrossanzeigeKlick()
 {
-    if (!aktuelleMessung) {
-        nochNichtVerfuegbar(QStringLiteral("Messwert - Großanzeige"), Waechter::Keiner);
+    MyMess *m = aktuelleMessung;
+    if (!m)
+        return;
+    if (m->grossanzeigeFrame && m->grossanzeigeFrame->isVisible()) {
+        m->show_in_mywidget();
         return;
     }
-    aktuelleMessung->grossanzeigeAn = false;
-    aktuelleMessung->Mess_Grossanzeige();
+    m->grossanzeigeAn = false;
+    m->Mess_Grossanzeige();
 }

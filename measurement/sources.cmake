@@ -29,6 +29,12 @@ target_sources(appcore PRIVATE
   measurement/parameterdatei.cpp
   measurement/messparameter.h
   measurement/messparameter.cpp
+  measurement/kalibrierung.h
+  measurement/kalibrierung.cpp
+  measurement/zweikanalaufnahme.h
+  measurement/zweikanalaufnahme.cpp
+  measurement/grossanzeige.h
+  measurement/grossanzeige.cpp
 )
 target_sources(appui PRIVATE
   measurement/mywidget_measurement.cpp
@@ -40,4 +46,8 @@ target_sources(appui PRIVATE
   measurement/mymess_einrichten.cpp
   measurement/mytaste.h
   measurement/mytaste.cpp
+  measurement/mykalibri.h
+  measurement/mykalibri.cpp
+  measurement/mymess_kalibrierung.cpp
+  measurement/mymess_zweikanal.cpp
 )

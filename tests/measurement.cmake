@@ -20,3 +20,10 @@ add_dependencies(tst_messung_e2e metersim)
 # Timing-sensitive serial tests run alone, so that a busy machine does not
 # stretch the meters' frame windows.
 set_tests_properties(tst_metersim tst_messung_e2e PROPERTIES RUN_SERIAL TRUE)
+# Calibration line and the pairing of a two-channel measurement.
+add_core_test(tst_kalibrierung)
+add_core_test(tst_zweikanalaufnahme)
+add_core_test(tst_grossanzeige)
+# Calibration, large display and two channels in the main window, fake ports.
+add_gui_test(tst_zweikanalmessung messtest.h fakeserialport.h)
+target_compile_definitions(tst_zweikanalmessung PRIVATE VEXOLAB_DATFILES="${PROJECT_SOURCE_DIR}/resources/datfiles")

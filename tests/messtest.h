@@ -5,6 +5,7 @@
 
 #include "fakeserialport.h"
 #include "guitest.h"
+#include "measurement/encoders.h"
 #include "measurement/mymess.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,24 @@
 #include <memory>
 
 namespace messtest {
+
+/// Whether a dialog of this kind and title was shown; its text goes to @p text.
+inline bool dialogGezeigt(const DialogSkript &s, dialoge::Art art, const QString &titel, QString *text = nullptr)
+{
+    for (const dialoge::Aufruf &a : s.aufrufe())
+        if (a.art == art && a.titel == titel) {
+            if (text)
+                *text = a.text;
+            return true;
+        }
+    return false;
+}
+
+/// One VC-820 frame showing @p wert.
+inline QByteArray vc820(double wert)
+{
+    return measurement::encodeFrame(measurement::ProtocolId::Vc820, wert);
+}
 
 /// The visible window with this title that was shown last; nullptr when none.
 inline QWidget *fenster(const QString &titel)

@@ -29,26 +29,6 @@ using namespace messtest;
 Q_DECLARE_METATYPE(SerialPort::Parity)
 Q_DECLARE_METATYPE(SerialPort::StopBits)
 
-namespace {
-
-bool dialogGezeigt(const DialogSkript &s, Art art, const QString &titel, QString *text = nullptr)
-{
-    for (const dialoge::Aufruf &a : s.aufrufe())
-        if (a.art == art && a.titel == titel) {
-            if (text)
-                *text = a.text;
-            return true;
-        }
-    return false;
-}
-
-QByteArray vc820(double wert)
-{
-    return measurement::encodeFrame(measurement::ProtocolId::Vc820, wert);
-}
-
-} // namespace
-
 class TestMessung : public QObject
 {
     Q_OBJECT

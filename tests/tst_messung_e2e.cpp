@@ -61,6 +61,48 @@ data::NativDatei speichern(messtest::Messumgebung &u, const QString &pfad)
     return data::ladeNativDatei(pfad);
 }
 
+/// Sets interval and unit in "Messparameter".
+bool intervallSetzen(MyWidget *w, const QString &intervall, const QString &einheit)
+{
+    if (!klick(w->pB_messparam))
+        return false;
+    QWidget *d = fenster(QStringLiteral("Messparameter"));
+    if (!d)
+        return false;
+    d->findChildren<QLineEdit *>().at(0)->setText(intervall);
+    d->findChildren<QLineEdit *>().at(1)->setText(einheit);
+    return klick(knopf(d, QStringLiteral("übernehmen")));
+}
+
+/// A two-channel measurement set up to the start: a VC-820 sending pH on
+/// @p pfad1 and a text meter sending conductivity on @p pfad2, both with
+/// readings arrived. "nein" at the calibration question.
+bool zweiKanalEinrichten(messtest::Messumgebung &u, const QString &buerette, const QString &pfad1,
+                         const QString &intervall1, const QString &pfad2, const QString &intervall2)
+{
+    MyWidget *w = u.w;
+    u.t->skript.knopf(QStringLiteral("weiter"));
+    if (!klick(w->pB_messen) || !klick(knopf(fenster(QStringLiteral("Messung mit/ohne Bürette")), buerette)))
+        return false;
+    if (QWidget *t = fenster(QStringLiteral("Return-Tastenmessung")))
+        if (!klick(knopf(t, QStringLiteral("ok"))))
+            return false;
+    if (!ankreuzen(knopf<QRadioButton>(fenster(QStringLiteral("AD-Wandler-Auswahl")), QStringLiteral("ja"))))
+        return false;
+    MyMess *m1 = u.waehlen(QStringLiteral("Voltcraft VC-820"));
+    if (!m1 || !intervallSetzen(w, intervall1, QStringLiteral("pH")))
+        return false;
+    u.t->skript.knopf(QStringLiteral("nein"));
+    if (!u.portOeffnen(pfad1))
+        return false;
+    MyMess *m2 = u.waehlen(QStringLiteral("Voltcraft ME-42"));
+    if (!m2 || m2 == m1 || !intervallSetzen(w, intervall2, QStringLiteral("mS")) || !klick(w->pB_zeigeUSB)
+        || !u.portEintippen(pfad2))
+        return false;
+    return QTest::qWaitFor([m1, m2] { return m1->wertErhalten() && m2->wertErhalten(); }, 8000)
+           && w->pB_messstart->isVisible();
+}
+
 /// A VC-820 on the simulator's terminal: set up, opened, started, and
 /// recording until @p werte values are in the store.
 MyMess *vc820Aufnahme(messtest::Messumgebung &u, const QString &pfad, int werte)
@@ -95,6 +137,9 @@ private slots:
     void adapterOeffnenScheitert();
     void adapterFehlertexte_data();
     void adapterFehlertexte();
+    void zweiKanal_data();
+    void zweiKanal();
+    void zweiKanalTasten();
 };
 
 // With VEXOLAB_BILDER set to a folder, pictures of the window are kept there
@@ -523,6 +568,100 @@ void TestMessungE2e::adapterFehlertexte()
     QFETCH(QString, system);
     QFETCH(QString, text);
     QCOMPARE(measurement::QtSerialPort::fehlerText(art, system), text);
+}
+
+void TestMessungE2e::zweiKanal_data()
+{
+    QTest::addColumn<int>("intervall1");   // seconds
+    QTest::addColumn<int>("intervall2");
+    QTest::newRow("gleiche Intervalle") << 1 << 1;
+    QTest::newRow("verschiedene Intervalle") << 1 << 2;
+}
+
+void TestMessungE2e::zweiKanal()
+{
+    // pH from a VC-820, conductivity from a text meter; each file must hold
+    // only its own meter's values at its own interval.
+    QFETCH(int, intervall1);
+    QFETCH(int, intervall2);
+    Simulator ph, leitf;
+    QVERIFY(ph.starten({"vc820", "--wert", "7.01", "--intervall", "150"}));
+    QVERIFY(leitf.starten({"me42", "--reihe", "rampe", "--start", "100", "--ende", "300", "--dauer", "30"}));
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    QVERIFY(zweiKanalEinrichten(u, "ohne Volumenerfassung", ph.pfad, QString::number(intervall1), leitf.pfad,
+                                QString::number(intervall2)));
+    QVERIFY(klick(w->pB_messstart));
+    QTRY_VERIFY_WITH_TIMEOUT(w->kanal2Y.size() >= 4, 20000);
+    QVERIFY(klick(w->pB_grossanzeige));
+    bildAblegen(fenster("Messwert - Großanzeige"), "grossanzeige_zweikanal");
+    QVERIFY(klick(w->pB_grossanzeige));
+    bildAblegen(w, "zweikanal_aufnahme");
+    const QString start = QDir::currentPath();
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->messungLaeuft);
+    QVERIFY(QDir::currentPath() != start);
+
+    const QString ordner = QDir::current().dirName();
+    QVERIFY2(QRegularExpression("^zweiKanal_\\d\\d\\.\\d\\d\\.\\d{4}_\\d\\d\\.\\d\\d$").match(ordner).hasMatch(),
+             qPrintable(ordner));
+    const data::NativDatei k1 = data::ladeNativDatei("zweiKanal-1.vxl");
+    const data::NativDatei k2 = data::ladeNativDatei("zweiKanal-2.vxl");
+    QVERIFY2(k1.ok() && k2.ok(), qPrintable(k1.fehler.text + k2.fehler.text));
+    QVERIFY(k1.kurvenInfo.startsWith("2-Kanalmessung vom "));
+    QVERIFY(k1.kurvenInfo.endsWith(QString(", %1 Messwerte: 1. Messreihe").arg(k1.y.size())));
+    QVERIFY(k2.kurvenInfo.endsWith(QString(", %1 Messwerte: 2. Messreihe").arg(k2.y.size())));
+    QCOMPARE(k1.xEinheit, QString("sec"));
+    QCOMPARE(k1.yEinheit, QString("pH"));
+    QCOMPARE(k2.yEinheit, QString("mS"));
+    QVERIFY(k2.y.size() >= 4);
+    for (double y : k1.y)
+        QCOMPARE(y, 7.01);
+    for (int i = 0; i < k2.y.size(); ++i) {
+        QVERIFY2(k2.y[i] >= 100 && k2.y[i] <= 300, qPrintable(QString::number(k2.y[i])));
+        if (i > 0)
+            QVERIFY(k2.y[i] >= k2.y[i - 1]);   // the rising ramp, in its order
+    }
+    // Each channel ticks at its own interval: 0, 0, then one interval apart.
+    const QVector<double> *xs[] = {&k1.x, &k2.x};
+    const int intervalle[] = {intervall1, intervall2};
+    for (int k = 0; k < 2; ++k)
+        for (int i = 2; i < xs[k]->size(); ++i)
+            QVERIFY2(qAbs(xs[k]->at(i) - xs[k]->at(i - 1) - intervalle[k]) < 0.5,
+                     qPrintable(QString("Kanal %1, Wert %2").arg(k + 1).arg(i)));
+    if (intervall1 < intervall2)
+        QVERIFY(k1.y.size() > k2.y.size());
+
+    // Loaded back as curves 1 and 2.
+    QCOMPARE(w->kurvenAnzahl, 2);
+    QCOMPARE(w->yWerte, k1.y + k2.y);
+    QCOMPARE(w->yEinheiten, (QStringList{"pH", "mS"}));
+    bildAblegen(w, "zweikanal_ende");
+}
+
+void TestMessungE2e::zweiKanalTasten()
+{
+    Simulator ph, leitf;
+    QVERIFY(ph.starten({"vc820", "--wert", "4.5", "--intervall", "150"}));
+    QVERIFY(leitf.starten({"me42", "--wert", "150"}));
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    QVERIFY(zweiKanalEinrichten(u, "gewöhnliche Bürette", ph.pfad, "1", leitf.pfad, "1"));
+    QVERIFY(klick(w->pB_messstart));
+    QTRY_VERIFY_WITH_TIMEOUT(w->listWidget->count() == 2, 8000);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(zeilen(w->listWidget), (QStringList{"1. 0/4.5", "1. 0/150", "2. 1/4.5", "2. 1/150", "3. 2/4.5",
+                                                 "3. 2/150", "4. 3/4.5", "4. 3/150"}));
+    QTest::keyClick(w, Qt::Key_Escape);
+
+    const data::NativDatei k1 = data::ladeNativDatei("zweiKanal-1.vxl");
+    const data::NativDatei k2 = data::ladeNativDatei("zweiKanal-2.vxl");
+    QCOMPARE(k1.x, (QVector<double>{0, 1, 2, 3}));
+    QCOMPARE(k1.y, (QVector<double>{4.5, 4.5, 4.5, 4.5}));
+    QCOMPARE(k2.x, k1.x);
+    QCOMPARE(k2.y, (QVector<double>{150, 150, 150, 150}));
+    QCOMPARE(k1.xEinheit, QString("ml"));
 }
 
 QTEST_MAIN(TestMessungE2e)

@@ -1,0 +1,372 @@
+// The large display of a measurement object and the two-channel
+// measurement: the setup of the second meter, the recording of both meters
+// into their own channels, and the common end that writes and loads the
+// channel files.
+#include "measurement/mymess.h"
+
+#include "app/mywidget.h"
+#include "data/zweikanal.h"
+#include "measurement/grossanzeige.h"
+#include "measurement/messablauf.h"
+#include "measurement/mytaste.h"
+#include "measurement/zweikanalaufnahme.h"
+#include "ui/dialoge.h"
+#include "ui/myframe.h"
+#include "ui/mylabel.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+
+namespace {
+
+void lcdZeigen(QLCDNumber *lcd, const QString &text)
+{
+    if (!lcd)
+        return;
+    const QString t = measurement::lcdText(text, lcd->digitCount());
+    // A value whose whole part needs more places than the display has.
+    lcd->display(t.isEmpty() ? QStringLiteral("-E-") : t);
+}
+
+void einheitZeigen(QLabel *label, const QString &text)
+{
+    if (!label)
+        return;
+    QFont f = label->font();
+    f.setPixelSize(38);
+    label->setFont(f);
+    label->setText(text);
+}
+
+} // namespace
+
+// ---- Large display ----
+
+void MyMess::grossanzeigeAnlegen()
+{
+    grossanzeigeFrame = new MyFrame(QString(), mainwin);
+    grossanzeigeFrame->hide();
+    // Return must keep reaching the main window while the display is open.
+    grossanzeigeFrame->setAttribute(Qt::WA_ShowWithoutActivating);
+    grossanzeigeFrame->setFocusPolicy(Qt::NoFocus);
+    lcdY1 = new QLCDNumber(grossanzeigeFrame);
+    lcdX1 = new QLCDNumber(grossanzeigeFrame);
+    lcdY2 = new QLCDNumber(grossanzeigeFrame);
+    lcdX2 = new QLCDNumber(grossanzeigeFrame);
+    for (QLCDNumber *l : {lcdY1, lcdX1, lcdY2, lcdX2}) {
+        l->setDigitCount(l == lcdY1 || l == lcdY2 ? 5 : 4);
+        l->setSmallDecimalPoint(true);
+        l->setMode(QLCDNumber::Dec);
+        l->setFrameShape(QFrame::NoFrame);
+        l->setSegmentStyle(QLCDNumber::Flat);
+    }
+    einheitY1 = new QLabel(grossanzeigeFrame);
+    einheitX1 = new QLabel(grossanzeigeFrame);
+    einheitY2 = new QLabel(grossanzeigeFrame);
+    einheitX2 = new QLabel(grossanzeigeFrame);
+}
+
+void MyMess::Mess_Grossanzeige()
+{
+    MyWidget *w = mainwin;
+    MyFrame *f = grossanzeigeFrame;
+    if (!f)
+        return;
+    const bool zweiKanal = w->zweiKanalModus;
+    const bool zweiKanalTasten = w->taste && w->taste->zweiKanalTasten;
+    if (!grossanzeigeAn) {
+        f->setWindowTitle(QStringLiteral("Messwert - Großanzeige"));
+        f->setFixedSize(681, 406);
+        f->move(w->pos() + QPoint(230, 100));
+        for (QLabel *l : {einheitY1, einheitX1, einheitY2, einheitX2})
+            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (!zweiKanal) {
+            lcdY1->setGeometry(130, 60, 391, 171);
+            lcdX1->setGeometry(305, 252, 221, 71);
+            einheitY1->setGeometry(530, 115, 140, 60);
+            einheitX1->setGeometry(535, 257, 140, 60);
+            for (QWidget *x : {static_cast<QWidget *>(lcdY2), static_cast<QWidget *>(lcdX2),
+                               static_cast<QWidget *>(einheitY2), static_cast<QWidget *>(einheitX2)})
+                x->hide();
+        } else {
+            lcdY1->setGeometry(130, 5, 450, 100);
+            lcdX1->setGeometry(305, 115, 220, 71);
+            lcdY2->setGeometry(130, 215, 450, 100);
+            lcdX2->setGeometry(305, 325, 220, 71);
+            // The Y units stand left of their displays, where the frame has room.
+            einheitY1->setGeometry(5, 15, 140, 80);
+            einheitX1->setGeometry(535, 110, 140, 80);
+            einheitY2->setGeometry(5, 225, 140, 80);
+            einheitX2->setGeometry(535, 320, 140, 80);
+            for (QWidget *x : {static_cast<QWidget *>(lcdY2), static_cast<QWidget *>(lcdX2),
+                               static_cast<QWidget *>(einheitY2), static_cast<QWidget *>(einheitX2)})
+                x->show();
+            kanal2AnzeigeZeigen(false);
+        }
+    }
+    f->show();
+    grossanzeigeAn = true;
+    for (QWidget *x : {static_cast<QWidget *>(w->lE_Yaktuell), static_cast<QWidget *>(w->lE_Xaktuell),
+                       static_cast<QWidget *>(w->l_Yaktuell), static_cast<QWidget *>(w->l_Xaktuell),
+                       static_cast<QWidget *>(w->listWidget)})
+        x->hide();
+    if (zweiKanalTasten)
+        kanal2AnzeigeZeigen(false);
+    w->pB_grossanzeige->setText(QStringLiteral("Großanz. verbergen"));
+    // The values shown so far, so that the display is not empty until the next one.
+    if (!w->lE_Yaktuell->text().isEmpty())
+        grossanzeigeKanal1(w->lE_Xaktuell->text(), w->lE_Yaktuell->text());
+    if (zweiKanal && w->lE_Y2aktuell && !w->lE_Y2aktuell->text().isEmpty())
+        grossanzeigeKanal2(w->lE_X2aktuell->text(), w->lE_Y2aktuell->text());
+    w->activateWindow();
+}
+
+void MyMess::show_in_mywidget()
+{
+    MyWidget *w = mainwin;
+    if (grossanzeigeFrame)
+        grossanzeigeFrame->hide();
+    for (QWidget *x : {static_cast<QWidget *>(w->lE_Yaktuell), static_cast<QWidget *>(w->lE_Xaktuell),
+                       static_cast<QWidget *>(w->l_Yaktuell), static_cast<QWidget *>(w->l_Xaktuell)})
+        x->show();
+    if (w->zweiKanalModus || (w->taste && w->taste->zweiKanalTasten))
+        kanal2AnzeigeZeigen(true);
+    w->pB_grossanzeige->setText(QStringLiteral("Großanzeige"));
+}
+
+void MyMess::grossanzeigeKanal1(const QString &xText, const QString &yText)
+{
+    MyWidget *w = mainwin;
+    lcdZeigen(lcdY1, yText);
+    lcdZeigen(lcdX1, xText);
+    const bool zweiKanalTasten = w->taste && w->taste->zweiKanalTasten;
+    const QString y = zweiKanalTasten ? w->kanalEinheiten.value(0) : w->yEinheitLabel->text();
+    einheitZeigen(einheitY1, y.contains(QLatin1String("Y-Einh")) ? QString() : y);
+    einheitZeigen(einheitX1, w->xEinheitLabel->text());
+}
+
+void MyMess::grossanzeigeKanal2(const QString &xText, const QString &yText)
+{
+    MyWidget *w = mainwin;
+    lcdZeigen(lcdY2, yText);
+    lcdZeigen(lcdX2, xText);
+    if (w->kanalEinheiten.size() > 1)
+        einheitZeigen(einheitY2, w->kanalEinheiten.at(1));
+    einheitZeigen(einheitX2, w->xEinheiten.value(0));
+}
+
+// ---- Two channels: setup ----
+
+QList<MyMess *> MyMess::laufende(MyWidget *mainWindow)
+{
+    QList<MyMess *> l;
+    for (MyMess *m : mainWindow->findChildren<MyMess *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!m->vorStart && !m->m_beendet)
+            l << m;
+    return l;
+}
+
+void MyMess::panelAbgeben()
+{
+    MyWidget *w = mainwin;
+    for (QObject *sender : {static_cast<QObject *>(w->pB_messparam), static_cast<QObject *>(w->pB_openttyusb),
+                            static_cast<QObject *>(w->pB_zeigeUSB), static_cast<QObject *>(w->cB_portBox),
+                            static_cast<QObject *>(w->cB_portBox->lineEdit())})
+        disconnect(sender, nullptr, this, nullptr);
+}
+
+void MyMess::zweiKanalmessung()
+{
+    MyWidget *w = mainwin;
+    w->tE_param->clear();
+    w->pB_zeigeUSB->show();
+    // Both meters start together once the second port is open.
+    w->pB_messstart->hide();
+    const int k = dialoge::frage(w, QStringLiteral("Kalibriermessung Messgerät 1"),
+                                 QStringLiteral("<b>Soll eine Kalibrierung der Messwerte durchgeführt werden?</b>"),
+                                 {{QStringLiteral("nein"), QMessageBox::RejectRole},
+                                  {QStringLiteral("Ja"), QMessageBox::YesRole}},
+                                 0, QMessageBox::Question);
+    w->zweiKanalModus = true;
+    if (k != 1) {
+        if (kalibrierKnopf)
+            kalibrierKnopf->hide();
+        w->messen();
+        w->zweiKanalAngefordert = false;
+        return;
+    }
+    w->cB_portBox->clear();
+    kalibrierFrame();
+}
+
+// ---- Two channels: recording ----
+
+void MyMess::zweiKanalAufnehmen(double y)
+{
+    MyWidget *w = mainwin;
+    if (!w->zweiKanalAufnahme)
+        w->zweiKanalAufnahme = std::make_shared<measurement::ZweiKanalAufnahme>();
+    measurement::ZweiKanalAufnahme &a = *w->zweiKanalAufnahme;
+    std::optional<measurement::Messpaar> p;
+    const bool tasten = w->taste && w->taste->zweiKanalTasten;
+    if (tasten) {
+        a.lesung(kanal, y);
+        p = a.startpunkt();
+    } else {
+        p = a.tick(kanal, measurement::sechsStellen(aktuellesX), y);
+    }
+    if (p) {
+        paarEintragen(*p, tasten);
+    } else {
+        w->kanal1X = a.x(1);
+        w->kanal1Y = a.y(1);
+        w->kanal2X = a.x(2);
+        w->kanal2Y = a.y(2);
+    }
+}
+
+void MyMess::kanal2AnzeigeZeigen(bool sichtbar)
+{
+    MyWidget *w = mainwin;
+    for (QWidget *x : {static_cast<QWidget *>(w->l_X2aktuell.data()), static_cast<QWidget *>(w->l_Y2aktuell.data()),
+                       static_cast<QWidget *>(w->lE_X2aktuell.data()), static_cast<QWidget *>(w->lE_Y2aktuell.data())})
+        if (x)
+            x->setVisible(sichtbar);
+}
+
+void MyMess::paarEintragen(const measurement::Messpaar &p, bool tasten)
+{
+    MyWidget *w = mainwin;
+    const measurement::ZweiKanalAufnahme &a = *w->zweiKanalAufnahme;
+    w->kanal1X = a.x(1);
+    w->kanal1Y = a.y(1);
+    w->kanal2X = a.x(2);
+    w->kanal2Y = a.y(2);
+
+    const QString x1 = measurement::messText(p.kanal1.x), y1 = measurement::messText(p.kanal1.y);
+    const QString x2 = measurement::messText(p.kanal2.x), y2 = measurement::messText(p.kanal2.y);
+    // Timed: every value its own number. Return key: both rows of a press
+    // carry the number of the press, the starting point 1.
+    const int k = w->xWerte.size() + 1;
+    const QString zeile1 = measurement::messzeile(tasten ? a.paare() : k, x1, y1);
+    const QString zeile2 = measurement::messzeile(tasten ? a.paare() : k + 1, x2, y2);
+    if (!tasten) {
+        if (!w->messListe) {
+            w->messListe = new QListWidget(w);
+            w->messListe->setGeometry(50, 60, 120, 240);
+            w->messListe->show();
+        }
+        w->messListe->addItems({zeile1, zeile2});
+        w->messListe->scrollToBottom();
+    }
+    w->listWidget->addItems({zeile1, zeile2});
+    w->listWidget->scrollToBottom();
+    w->label->setText(QStringLiteral("%1 Messwerte").arg(k + 1));
+
+    if (!w->lE_X2aktuell) {
+        auto neuesFeld = [w](int y) {
+            auto *e = new QLineEdit(w);
+            e->setGeometry(90, y, 100, 27);
+            e->setReadOnly(true);
+            e->setFont(w->lE_Yaktuell->font());
+            e->setFocusPolicy(Qt::NoFocus);
+            return e;
+        };
+        auto neuesLabel = [w](const QString &text, int y) {
+            auto *l = new QLabel(text, w);
+            l->setGeometry(90, y, 90, 18);
+            return l;
+        };
+        w->l_Y2aktuell = neuesLabel(QStringLiteral("<b>Y2-Wert:</b>"), 353);
+        w->l_X2aktuell = neuesLabel(QStringLiteral("<b>X2-Wert:</b>"), 396);
+        w->lE_Y2aktuell = neuesFeld(369);
+        w->lE_X2aktuell = neuesFeld(411);
+        MyMess *anzeige = w->aktuelleMessung;
+        kanal2AnzeigeZeigen(!(anzeige && anzeige->grossanzeigeFrame && anzeige->grossanzeigeFrame->isVisible()));
+    }
+    w->lE_Xaktuell->setText(x1);
+    w->lE_Yaktuell->setText(y1);
+    w->lE_X2aktuell->setText(x2);
+    w->lE_Y2aktuell->setText(y2);
+    if (MyMess *anzeige = w->aktuelleMessung; anzeige && anzeige->grossanzeigeAn) {
+        anzeige->grossanzeigeKanal1(x1, y1);
+        anzeige->grossanzeigeKanal2(x2, y2);
+    }
+
+    const QString xEinheit = (tasten || w->gleichlaufBuerette) ? QStringLiteral("ml") : QStringLiteral("sec");
+    auto yEinheit = [w](int i) {
+        const QString e = w->kanalEinheiten.value(i);
+        return e.isEmpty() ? QStringLiteral("---") : e;
+    };
+    w->messwertEintragen(p.kanal1.x, p.kanal1.y, xEinheit, yEinheit(0), false);
+    w->messwertEintragen(p.kanal2.x, p.kanal2.y, xEinheit, yEinheit(1));
+    w->pB_rechteYachse->hide();
+}
+
+// ---- Two channels: the end ----
+
+void MyMess::zweiKanalBeenden()
+{
+    // Both meters end together: the channel files are written once, from
+    // the values both have recorded, and no meter keeps writing into the
+    // store that the loading of the files has just rebuilt.
+    MyWidget *w = mainwin;
+    QList<MyMess *> beide = laufende(w);
+    if (!beide.contains(this))
+        beide.prepend(this);
+    for (MyMess *m : qAsConst(beide)) {
+        m->anhalten();
+        ++w->beendeteKanaele;
+    }
+    w->zweiKanalLaden = true;
+    kanal2AnzeigeZeigen(false);
+    delete w->l_X2aktuell.data();
+    delete w->l_Y2aktuell.data();
+    delete w->messListe.data();
+    delete w->findChild<MyFrame *>(QStringLiteral("tastenmessungHinweis"));
+
+    w->messungLaeuft = false;
+    w->pB_beenden->show();
+    w->statusBar()->showMessage(QStringLiteral("Die Aufnahme von Messwerten ist abgeschlossen"));
+    w->kurvenEnden.append(w->wertAnzahl);
+    aktiviere_verborgenes();
+    for (MyMess *m : qAsConst(beide))
+        m->abloesen();
+    w->zweiKanalModus = false;   // the channels are shown as two curves from now on
+
+    if (w->kanal1X.isEmpty() && w->kanal2X.isEmpty()) {
+        w->zweiKanalLaden = false;
+        dialoge::information(w, QStringLiteral("Ende der Messung"),
+                             QStringLiteral("<b>Es liegen keine Messwerte vor!</b>"));
+    } else {
+        const QDateTime ende = QDateTime::currentDateTime();
+        const QDir hier = QDir::current();
+        QString ordner = data::zweiKanalOrdner(ende);
+        // A measurement ended within the same minute must not overwrite the last one.
+        for (int i = 2; hier.exists(ordner); ++i)
+            ordner = data::zweiKanalOrdner(ende) + QStringLiteral("_%1").arg(i);
+        if (hier.mkdir(ordner))
+            QDir::setCurrent(hier.filePath(ordner));
+        w->speichere2Kanal(data::zweiKanalDatei1, data::zweiKanalDatum(ende));
+        w->speichere2Kanal(data::zweiKanalDatei2, data::zweiKanalDatum(ende));
+        w->lade_2Kanal();
+        w->listWidget->show();
+        w->label->setText(QStringLiteral("%1 Messwerte").arg(w->listWidget->count()));
+        w->label->show();
+        if (w->beendeteKanaele == 2) {
+            dialoge::information(w, QStringLiteral("Ende der Messung"),
+                                 QStringLiteral("<b>Ende der 2-Kanalmessung und Anzeige der Messdaten!</b>"));
+            w->infos_speichern();
+        }
+    }
+    for (MyMess *m : qAsConst(beide))
+        w->messungVergessen(m);
+}

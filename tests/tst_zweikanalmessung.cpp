@@ -1,0 +1,515 @@
+// Calibration, the large display and the two-channel measurement in the main
+// window, with fake ports whose readings the test feeds and ticks the test
+// runs itself, so that the order of the meters' ticks is chosen by the test.
+#include "messtest.h"
+
+#include "data/nativdatei.h"
+#include "measurement/encoders.h"
+#include "measurement/mykalibri.h"
+#include "measurement/mytaste.h"
+#include "ui/mylabel.h"
+
+#include <QDoubleSpinBox>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QTimer>
+
+using dialoge::Art;
+using namespace messtest;
+
+namespace {
+
+/// The calibration dialog of @p m, opened by "Kalibriermessung".
+MyKalibri *kalibrierungOeffnen(MyWidget *w, MyMess *m)
+{
+    if (!klick(knopf(w, "Kalibriermessung")))
+        return nullptr;
+    MyKalibri *k = m->kalibrierDialog;
+    return k && k->isVisible() && k->windowTitle() == "Kalibrierung der Messwerte " ? k : nullptr;
+}
+
+/// The reading @p anzeige frozen by Return in the "Anzeige" field, the true
+/// value typed and taken by Return in the "Messwert" field.
+void punktNehmen(FakeSerialPort *port, QLineEdit *anzeige, QLineEdit *messwert, double wert,
+                 const QString &referenz)
+{
+    port->feed(vc820(wert));
+    QTest::keyClick(anzeige, Qt::Key_Return);
+    QTest::keyClicks(messwert, referenz);
+    QTest::keyClick(messwert, Qt::Key_Return);
+}
+
+/// Calibrates @p m with the readings 4.0 and 7.0 for 4.01 and 6.86.
+bool pufferKalibrierung(Messumgebung &u, MyMess *m)
+{
+    MyKalibri *k = kalibrierungOeffnen(u.w, m);
+    if (!k)
+        return false;
+    punktNehmen(u.fake, k->anzeige1, k->messwert1, 4.0, "4.01");
+    punktNehmen(u.fake, k->anzeige2, k->messwert2, 7.0, "6.86");
+    return m->kalibriert && !k->isVisible();
+}
+
+/// Stops the tick timers, so that only the test's own ticks record.
+void ticksAnhalten(const QList<MyMess *> &ms)
+{
+    for (MyMess *m : ms)
+        if (m->messTimer)
+            m->messTimer->stop();
+}
+
+/// Sets up the two-channel measurement with two VC-820 on fake ports:
+/// "ja" in "2-Kanalmessung:", "nein" at the calibration question.
+struct ZweiFakes
+{
+    MyMess *m1 = nullptr, *m2 = nullptr;
+    QPointer<FakeSerialPort> f1, f2;
+
+    bool einrichten(Messumgebung &u, const QString &buerette = "ohne Volumenerfassung")
+    {
+        MyWidget *w = u.w;
+        u.t->skript.knopf("weiter");
+        if (!klick(w->pB_messen))
+            return false;
+        QWidget *b = fenster("Messung mit/ohne Bürette");
+        if (!klick(knopf(b, buerette)))
+            return false;
+        if (QWidget *t = fenster("Return-Tastenmessung"))
+            if (!klick(knopf(t, "ok")))
+                return false;
+        QWidget *auswahl = fenster("AD-Wandler-Auswahl");
+        if (!ankreuzen(knopf<QRadioButton>(auswahl, "ja")))
+            return false;
+        m1 = u.waehlen("Voltcraft VC-820");
+        if (!m1)
+            return false;
+        u.t->skript.knopf("nein");
+        if (!u.portOeffnen("ttyFAKE0"))
+            return false;
+        f1 = u.fake;
+        m2 = u.waehlen("Voltcraft VC-820");
+        if (!m2 || m2 == m1 || !u.portEintippen("ttyFAKE1"))
+            return false;
+        f2 = u.fake;
+        return f1 && f2 && f1 != f2 && w->pB_messstart->isVisible();
+    }
+};
+
+/// The channel files of the folder the end has made the working directory.
+struct Kanaldateien
+{
+    data::NativDatei k1, k2;
+    QString ordner;
+    QStringList ersteZeilen;
+
+    Kanaldateien()
+    {
+        ordner = QDir::current().dirName();
+        k1 = data::ladeNativDatei("zweiKanal-1.vxl");
+        k2 = data::ladeNativDatei("zweiKanal-2.vxl");
+        for (const char *n : {"zweiKanal-1.vxl", "zweiKanal-2.vxl"}) {
+            QFile f(n);
+            f.open(QIODevice::ReadOnly);
+            ersteZeilen << QString::fromLatin1(f.readLine()).trimmed();
+        }
+    }
+};
+
+} // namespace
+
+class TestZweiKanalMessung : public QObject
+{
+    Q_OBJECT
+private slots:
+    void kalibrierung();
+    void gleicheAnzeigenAbgelehnt();
+    void kalibrierungAbbrechen();
+    void kalibrierteTastenmessung();
+    void grossanzeigeEinKanal();
+    void zweiKanaeleJederWertBeiSeinemGeraet_data();
+    void zweiKanaeleJederWertBeiSeinemGeraet();
+    void zweiKanalTastenmessung();
+    void zweiKanalAbbrechenBeendetBeide();
+    void zweiKanalMitKalibrierung();
+};
+
+void TestZweiKanalMessung::kalibrierung()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    MyKalibri *k = kalibrierungOeffnen(w, m);
+    QVERIFY(k);
+    QCOMPARE(k->size(), QSize(360, 320));
+    QVERIFY(!knopf(w, "Kalibriermessung")->isVisible());
+    QVERIFY(k->anzeige1->isEnabled() && k->eingeben->isEnabled() && k->abbrechen->isEnabled());
+    QVERIFY(!k->messwert1->isEnabled() && !k->anzeige2->isEnabled() && !k->messwert2->isEnabled());
+    QVERIFY(!k->uebernehmen->isEnabled());
+
+    // Live readings go to "Anzeige 1", not to the live display.
+    w->tE_ADWwerte->clear();
+    u.fake->feed(vc820(3.9));
+    u.fake->feed(vc820(4.0));
+    QCOMPARE(k->anzeige1->text(), QString("4"));
+    QVERIFY(w->tE_ADWwerte->toPlainText().isEmpty());
+    // "Wert eingeben" freezes the field.
+    QVERIFY(klick(k->eingeben));
+    u.fake->feed(vc820(4.4));
+    QCOMPARE(k->anzeige1->text(), QString("4"));
+    QVERIFY(k->messwert1->isEnabled() && k->uebernehmen->isEnabled() && !k->eingeben->isEnabled());
+    QTest::keyClicks(k->messwert1, "4.01");
+    QVERIFY(klick(k->uebernehmen));
+    QVERIFY(!k->anzeige1->isEnabled() && !k->messwert1->isEnabled() && k->anzeige2->isEnabled());
+    QVERIFY(k->eingeben->isEnabled() && !k->uebernehmen->isEnabled());
+    u.fake->feed(vc820(4.4));
+    QCOMPARE(k->anzeige1->text(), QString("4"));     // stays with the first point
+
+    // Second point by Return in the fields; a decimal comma becomes a point.
+    punktNehmen(u.fake, k->anzeige2, k->messwert2, 7.0, "6,86");
+    QCOMPARE(k->messwert2->text(), QString("6.86"));
+    QVERIFY(!k->isVisible());
+    QVERIFY(m->kalibriert);
+    QCOMPARE(m->anzeigeWerte, (QVector<double>{4.0, 7.0}));
+    QCOMPARE(m->referenzWerte, (QVector<double>{4.01, 6.86}));
+
+    // Before the start the live display shows calibrated values only.
+    w->tE_ADWwerte->clear();
+    u.fake->feed(vc820(5.0));
+    QCOMPARE(textZeilen(w->tE_ADWwerte), QStringList{"4.96"});
+    m->send2usb();
+    QVERIFY(w->xWerte.isEmpty());                   // ticks record nothing yet
+
+    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(!m->kalibrierDialog);
+    QVERIFY(!m->kalibrierModus);
+    ticksAnhalten({m});
+    m->send2usb();
+    QVERIFY(w->yWerte.size() >= 2);
+    for (double y : w->yWerte)
+        QCOMPARE(y, 4.96);
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->yWerte.isEmpty());
+    for (double y : w->yWerte)
+        QCOMPARE(y, 4.96);
+    QVERIFY(!w->messungLaeuft);
+}
+
+void TestZweiKanalMessung::gleicheAnzeigenAbgelehnt()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m && u.portOeffnen("ttyFAKE0"));
+    MyKalibri *k = kalibrierungOeffnen(w, m);
+    QVERIFY(k);
+    punktNehmen(u.fake, k->anzeige1, k->messwert1, 7.0, "4.01");
+    punktNehmen(u.fake, k->anzeige2, k->messwert2, 7.0, "6.86");
+
+    QString text;
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Warnung, "Kalibrierung der Messwerte", &text));
+    QVERIFY2(text.contains("gleich"), qPrintable(text));
+    QVERIFY(k->isVisible());
+    QVERIFY(!m->kalibriert);
+    QCOMPARE(m->anzeigeWerte.size(), 1);
+    // The second point is measured again: the field follows the meter once more.
+    QVERIFY(k->eingeben->isEnabled() && !k->uebernehmen->isEnabled());
+    u.fake->feed(vc820(4.0));
+    QCOMPARE(k->anzeige2->text(), QString("4"));
+    QVERIFY(klick(k->eingeben));
+    k->messwert2->setText("3,5");
+    QVERIFY(klick(k->uebernehmen));
+    QVERIFY(!k->isVisible());
+    QVERIFY(m->kalibriert);
+    QCOMPARE(m->kalibrierterWert(5.5), 4.01 + (5.5 - 7.0) * (3.5 - 4.01) / (4.0 - 7.0));
+}
+
+void TestZweiKanalMessung::kalibrierungAbbrechen()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m && u.portOeffnen("ttyFAKE0"));
+    MyKalibri *k = kalibrierungOeffnen(w, m);
+    QVERIFY(k);
+    QPointer<MyKalibri> dialog = k;
+    QVERIFY(klick(k->abbrechen));
+    // "abbrechen" ends the whole setup.
+    QTRY_VERIFY(!w->aktuelleMessung);
+    QTRY_VERIFY(w->findChildren<MyMess *>().isEmpty());
+    QVERIFY(!dialog || !dialog->isVisible());
+    QVERIFY(w->pB_messen->isVisible());
+}
+
+void TestZweiKanalMessung::kalibrierteTastenmessung()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820", QString());
+    QVERIFY(!m);   // the burette choice is still open
+    QVERIFY(klick(knopf(fenster("Messung mit/ohne Bürette"), "gewöhnliche Bürette")));
+    u.t->skript.knopf("weiter");
+    QVERIFY(klick(knopf(fenster("Return-Tastenmessung"), "ok")));
+    m = u.waehlen("Voltcraft VC-820");
+    QVERIFY(m && u.portOeffnen("ttyFAKE0"));
+    QVERIFY(pufferKalibrierung(u, m));
+
+    u.fake->feed(vc820(5.0));
+    QVERIFY(klick(w->pB_messstart));
+    ticksAnhalten({m});
+    QCOMPARE(zeilen(w->listWidget), QStringList{"1. 0/4.96"});   // the starting point
+    u.fake->feed(vc820(7.0));
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(w->yWerte, (QVector<double>{4.96, 6.86}));
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCOMPARE(w->yWerte, (QVector<double>{4.96, 6.86}));
+}
+
+void TestZweiKanalMessung::grossanzeigeEinKanal()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m && u.portOeffnen("ttyFAKE0"));
+    u.fake->feed(vc820(7.01));
+    QVERIFY(klick(w->pB_messstart));
+    ticksAnhalten({m});
+    QVERIFY(w->pB_grossanzeige->isVisible());
+    QCOMPARE(w->pB_grossanzeige->text(), QString("Großanzeige"));
+
+    for (int runde = 0; runde < 2; ++runde) {
+        QVERIFY(klick(w->pB_grossanzeige));
+        QWidget *g = fenster("Messwert - Großanzeige");
+        QVERIFY(g);
+        QCOMPARE(g->size(), QSize(681, 406));
+        QCOMPARE(w->pB_grossanzeige->text(), QString("Großanz. verbergen"));
+        QVERIFY(!w->lE_Yaktuell->isVisible() && !w->lE_Xaktuell->isVisible() && !w->listWidget->isVisible());
+        QVERIFY(m->lcdY1->isVisible() && m->lcdX1->isVisible() && !m->lcdY2->isVisible());
+        QCOMPARE(m->lcdY1->geometry(), QRect(130, 60, 391, 171));
+
+        u.fake->feed(vc820(12.34 + runde));
+        m->send2usb();
+        QCOMPARE(m->lcdY1->value(), 12.34 + runde);
+        QCOMPARE(m->lcdX1->value(), w->xWerte.last());
+        // The meter has no unit: the label shows what the curve's label shows.
+        QCOMPARE(m->einheitY1->text(), w->yEinheitLabel->text());
+        QCOMPARE(m->einheitX1->text(), QString("sec"));
+
+        QVERIFY(klick(w->pB_grossanzeige));
+        QVERIFY(!fenster("Messwert - Großanzeige"));
+        QCOMPARE(w->pB_grossanzeige->text(), QString("Großanzeige"));
+        QVERIFY(w->lE_Yaktuell->isVisible() && w->lE_Xaktuell->isVisible());
+    }
+    // Closed, the display keeps following the values.
+    u.fake->feed(vc820(2.5));
+    m->send2usb();
+    QCOMPARE(m->lcdY1->value(), 2.5);
+    // A placeholder unit is not shown.
+    w->yEinheitLabel->setText("Y-Einh.");
+    m->grossanzeigeKanal1("1", "2");
+    QCOMPARE(m->einheitY1->text(), QString());
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->pB_grossanzeige->isVisible());
+    QVERIFY(!fenster("Messwert - Großanzeige"));
+}
+
+void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet_data()
+{
+    // The meters' ticks after the start (which ticks meter 1, then meter 2).
+    QTest::addColumn<QString>("ticks");
+    QTest::addColumn<int>("paare");
+    QTest::newRow("gleiche Intervalle") << "1212" << 3;
+    QTest::newRow("Messgerät 2 zuerst") << "2121" << 3;
+    QTest::newRow("Intervalle 1 s und 3 s") << "11211121" << 3;
+    QTest::newRow("ein später Tick") << "1122" << 3;
+}
+
+void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet()
+{
+    QFETCH(QString, ticks);
+    QFETCH(int, paare);
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    ZweiFakes z;
+    QVERIFY(z.einrichten(u));
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Frage, "Kalibriermessung Messgerät 1"));
+    QString text;
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Information, "2-Kanalmessung", &text));
+    QCOMPARE(text, QString("<b>'Voltcraft VC-820' wurde als erstes Gerät bestimmt. \nDas 2. Messgerät ist nun noch auszuwählen!</b>"));
+    QCOMPARE(w->aktuelleMessung.data(), z.m2);
+    QVERIFY(w->zweiKanalModus);
+
+    // Meter 1 measures pH (values below 100), meter 2 conductivity (from 1000).
+    double ph = 7.0, leitf = 1000;
+    z.f1->feed(vc820(ph));
+    z.f2->feed(vc820(leitf));
+    QVERIFY(klick(w->pB_messstart));
+    ticksAnhalten({z.m1, z.m2});
+    QVERIFY(w->zweiKanalModus && w->messungLaeuft);
+    QCOMPARE(zeilen(w->listWidget).size(), 2);
+    QVERIFY(w->lE_Y2aktuell && w->lE_Y2aktuell->isVisible());
+    int n1 = 1, n2 = 1;
+    for (const QChar c : ticks) {
+        if (c == '1') {
+            z.f1->feed(vc820(ph += 0.5));
+            z.m1->send2usb();
+            ++n1;
+        } else {
+            z.f2->feed(vc820(leitf += 10));
+            z.m2->send2usb();
+            ++n2;
+        }
+    }
+    QCOMPARE(w->kanal1Y.size(), n1);
+    QCOMPARE(w->kanal2Y.size(), n2);
+    // Rows and store alternate channel 1 and channel 2, pair by pair.
+    const QStringList rows = zeilen(w->listWidget);
+    QCOMPARE(rows.size(), 2 * paare);
+    for (int i = 0; i < rows.size(); ++i) {
+        const double y = rows[i].section('/', 1).toDouble();
+        QVERIFY2((i % 2 == 0) == (y < 100), qPrintable(rows.join(" | ")));
+        QVERIFY2(rows[i].startsWith(QString("%1. ").arg(i + 1)), qPrintable(rows[i]));
+        QCOMPARE(w->yWerte[i], y);
+    }
+    QCOMPARE(w->lE_Yaktuell->text(), rows[rows.size() - 2].section('/', 1));
+    QCOMPARE(w->lE_Y2aktuell->text(), rows.last().section('/', 1));
+
+    // The large display shows both channels.
+    QVERIFY(klick(w->pB_grossanzeige));
+    QCOMPARE(z.m2->lcdY1->geometry(), QRect(130, 5, 450, 100));
+    QVERIFY(z.m2->lcdY2->isVisible());
+    QCOMPARE(z.m2->lcdY2->value(), rows.last().section('/', 1).toDouble());
+    QVERIFY(!w->lE_Y2aktuell->isVisible());
+
+    // Ending one meter ends both; the files are written once and loaded.
+    const QString start = QDir::currentPath();
+    QVERIFY(klick(z.m2->beendenKnopf));
+    QVERIFY(!w->messungLaeuft);
+    QCOMPARE(w->beendeteKanaele, 2);
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Information, "Ende der Messung", &text));
+    QCOMPARE(text, QString("<b>Ende der 2-Kanalmessung und Anzeige der Messdaten!</b>"));
+    QVERIFY(fenster("Speicherung der Messreihe"));
+    QVERIFY(QDir::currentPath() != start);
+
+    Kanaldateien d;
+    QVERIFY(d.ordner.startsWith("zweiKanal_"));
+    QCOMPARE(d.ordner.size(), QString("zweiKanal_dd.MM.yyyy_hh.mm").size());
+    QVERIFY2(d.k1.ok() && d.k2.ok(), qPrintable(d.k1.fehler.text + d.k2.fehler.text));
+    QCOMPARE(d.k1.y.size(), n1);
+    QCOMPARE(d.k2.y.size(), n2);
+    for (int i = 0; i < n1; ++i)
+        QCOMPARE(d.k1.y[i], 7.0 + 0.5 * i);
+    for (int i = 0; i < n2; ++i)
+        QCOMPARE(d.k2.y[i], 1000.0 + 10 * i);
+    QVERIFY2(d.ersteZeilen[0].startsWith("2-Kanalmessung vom "), qPrintable(d.ersteZeilen[0]));
+    QVERIFY(d.ersteZeilen[0].endsWith(QString(", %1 Messwerte: 1. Messreihe").arg(n1)));
+    QVERIFY(d.ersteZeilen[1].endsWith(QString(", %1 Messwerte: 2. Messreihe").arg(n2)));
+    QCOMPARE(d.k1.xEinheit, QString("sec"));
+
+    // Loaded back as curves 1 and 2.
+    QCOMPARE(w->kurvenAnzahl, 2);
+    QCOMPARE(w->xWerte.size(), n1 + n2);
+    QCOMPARE(w->yWerte.mid(0, n1), d.k1.y);
+    QCOMPARE(w->yWerte.mid(n1), d.k2.y);
+    QCOMPARE(w->label->text(), QString("%1 Messwerte").arg(n1 + n2));
+    QVERIFY(!w->zweiKanalModus);
+    QVERIFY(w->zweiKanalLaden);
+    QTRY_VERIFY(w->findChildren<MyMess *>().isEmpty());
+}
+
+void TestZweiKanalMessung::zweiKanalTastenmessung()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    ZweiFakes z;
+    QVERIFY(z.einrichten(u, "gewöhnliche Bürette"));
+    QVERIFY(w->taste && w->taste->zweiKanalTasten);
+    QVERIFY(!w->tastenMessung);
+    z.f1->feed(vc820(3.0));
+    z.f2->feed(vc820(800));
+    QVERIFY(klick(w->pB_messstart));
+    ticksAnhalten({z.m1, z.m2});
+    QCOMPARE(zeilen(w->listWidget), (QStringList{"1. 0/3", "1. 0/800"}));
+
+    const double y1[] = {4, 5.5, 9};
+    const double y2[] = {900, 1000, 1200};
+    for (int i = 0; i < 3; ++i) {
+        z.f1->feed(vc820(y1[i]));
+        z.m1->send2usb();
+        z.f2->feed(vc820(y2[i]));
+        z.m2->send2usb();
+        z.m2->send2usb();                   // ticks between presses record nothing
+        QTest::keyClick(w, Qt::Key_Return);
+        if (i == 0)
+            QVERIFY(fenster("Tastenmessung"));
+        if (i == 1)
+            QVERIFY(!fenster("Tastenmessung"));
+    }
+    QCOMPARE(zeilen(w->listWidget), (QStringList{"1. 0/3", "1. 0/800", "2. 1/4", "2. 1/900", "3. 2/5.5",
+                                                 "3. 2/1000", "4. 3/9", "4. 3/1200"}));
+    QCOMPARE(w->lE_X2aktuell->text(), QString("3"));
+    QTest::keyClick(w, Qt::Key_Escape);
+
+    Kanaldateien d;
+    QCOMPARE(d.k1.x, (QVector<double>{0, 1, 2, 3}));
+    QCOMPARE(d.k1.y, (QVector<double>{3, 4, 5.5, 9}));
+    QCOMPARE(d.k2.x, (QVector<double>{0, 1, 2, 3}));
+    QCOMPARE(d.k2.y, (QVector<double>{800, 900, 1000, 1200}));
+    QCOMPARE(d.k1.xEinheit, QString("ml"));
+    QCOMPARE(w->kurvenAnzahl, 2);
+}
+
+void TestZweiKanalMessung::zweiKanalAbbrechenBeendetBeide()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    ZweiFakes z;
+    QVERIFY(z.einrichten(u));
+    QPointer<FakeSerialPort> f1 = z.f1;
+    QVERIFY(f1->isOpen());
+    QVERIFY(klick(knopf(w, "abbrechen")));
+    QTRY_VERIFY(w->findChildren<MyMess *>().isEmpty());
+    QVERIFY(!f1 || !f1->isOpen());
+    QVERIFY(!w->zweiKanalModus && !w->zweiKanalAngefordert);
+    QVERIFY(w->pB_messen->isVisible());
+}
+
+void TestZweiKanalMessung::zweiKanalMitKalibrierung()
+{
+    // "Ja" calibrates meter 1; meter 2 is chosen after its second point.
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    u.t->skript.knopf("weiter");
+    QVERIFY(klick(w->pB_messen));
+    QVERIFY(klick(knopf(fenster("Messung mit/ohne Bürette"), "ohne Volumenerfassung")));
+    QVERIFY(ankreuzen(knopf<QRadioButton>(fenster("AD-Wandler-Auswahl"), "ja")));
+    MyMess *m1 = u.waehlen("Voltcraft VC-820");
+    QVERIFY(m1);
+    u.t->skript.knopf("Ja");
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    QPointer<FakeSerialPort> f1 = u.fake;
+    MyKalibri *k = m1->kalibrierDialog;
+    QVERIFY(k && k->isVisible());
+    punktNehmen(f1, k->anzeige1, k->messwert1, 4.0, "4.01");
+    QVERIFY(!fenster("AD-Wandler-Auswahl"));
+    punktNehmen(f1, k->anzeige2, k->messwert2, 7.0, "6.86");
+    QVERIFY(m1->kalibriert);
+    QVERIFY(!w->zweiKanalAngefordert);
+    QVERIFY(fenster("AD-Wandler-Auswahl"));
+    MyMess *m2 = u.waehlen("Voltcraft VC-820");
+    QVERIFY(m2 && m2 != m1 && u.portEintippen("ttyFAKE1"));
+    QPointer<FakeSerialPort> f2 = u.fake;
+
+    f1->feed(vc820(5.0));
+    f2->feed(vc820(5.0));
+    QVERIFY(klick(w->pB_messstart));
+    ticksAnhalten({m1, m2});
+    QVERIFY(klick(m1->beendenKnopf));
+    Kanaldateien d;
+    QCOMPARE(d.k1.y, QVector<double>{4.96});   // calibrated
+    QCOMPARE(d.k2.y, QVector<double>{5.0});    // as measured
+}
+
+QTEST_MAIN(TestZweiKanalMessung)
+#include "tst_zweikanalmessung.moc"
