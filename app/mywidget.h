@@ -191,7 +191,9 @@ public:
     /// Writes all values as a native file with messInfos and the unit labels' texts.
     void speichereDatei(const QString &fileName);
     /// Writes one channel file ("zweiKanal-1" or "zweiKanal-2" in its name).
-    void speichere2Kanal(const QString &fileName, const QString &datum);
+    /// Writes one channel file into the working folder; false (after a
+    /// warning) when it could not be written.
+    bool speichere2Kanal(const QString &fileName, const QString &datum);
     /// Loads "./zweiKanal-1.vxl" and "./zweiKanal-2.vxl" as curves 1 and 2.
     void lade_2Kanal();
     /// Input frame "Messreihen-Infos" with the current messInfos.

@@ -122,12 +122,12 @@ void MyWidget::speichereDatei(const QString &fileName)
     statusBar()->showMessage(gespeichert);
 }
 
-void MyWidget::speichere2Kanal(const QString &fileName, const QString &datum)
+bool MyWidget::speichere2Kanal(const QString &fileName, const QString &datum)
 {
     const int kanal = fileName.contains(QLatin1String("zweiKanal-1")) ? 1
                       : fileName.contains(QLatin1String("zweiKanal-2")) ? 2 : 0;
     if (kanal == 0)
-        return;
+        return false;
     const data::ZweiKanalDatei d = data::speichereZweiKanalDatei(
         fileName, kanal, datum, einheitText(xEinheitLabel), kanalEinheiten,
         kanal == 1 ? kanal1X : kanal2X, kanal == 1 ? kanal1Y : kanal2Y);
@@ -137,9 +137,10 @@ void MyWidget::speichere2Kanal(const QString &fileName, const QString &datum)
     zweiKanalGespeichert = true;
     if (!d.ok()) {
         dialoge::warnung(this, d.fehler.titel, d.fehler.text);
-        return;
+        return false;
     }
     statusBar()->showMessage(gespeichert);
+    return true;
 }
 
 void MyWidget::lade_2Kanal()

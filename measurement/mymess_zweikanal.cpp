@@ -355,8 +355,20 @@ void MyMess::zweiKanalBeenden()
             ordner = data::zweiKanalOrdner(ende) + QStringLiteral("_%1").arg(i);
         if (hier.mkdir(ordner))
             QDir::setCurrent(hier.filePath(ordner));
-        w->speichere2Kanal(data::zweiKanalDatei1, data::zweiKanalDatum(ende));
-        w->speichere2Kanal(data::zweiKanalDatei2, data::zweiKanalDatum(ende));
+        const bool kanal1 = w->speichere2Kanal(data::zweiKanalDatei1, data::zweiKanalDatum(ende));
+        const bool kanal2 = w->speichere2Kanal(data::zweiKanalDatei2, data::zweiKanalDatum(ende));
+        if (!kanal1 || !kanal2) {
+            // Loading the files back would replace the recorded values by
+            // what could not be written: keep the recording on screen.
+            w->zweiKanalLaden = false;
+            dialoge::warnung(w, QStringLiteral("2-Kanalmessung"),
+                             QStringLiteral("Die Kanaldateien konnten nicht geschrieben werden.\n"
+                                            "Die Messwerte bleiben im Programm erhalten; bitte mit "
+                                            "„Datei speichern...“ in einem beschreibbaren Ordner sichern."));
+            for (MyMess *m : qAsConst(beide))
+                w->messungVergessen(m);
+            return;
+        }
         w->lade_2Kanal();
         w->listWidget->show();
         w->label->setText(QStringLiteral("%1 Messwerte").arg(w->listWidget->count()));

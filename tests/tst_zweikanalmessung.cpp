@@ -12,6 +12,7 @@
 #include <QDoubleSpinBox>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using dialoge::Art;
@@ -131,6 +132,7 @@ private slots:
     void zweiKanalTastenmessung();
     void zweiKanalAbbrechenBeendetBeide();
     void zweiKanalMitKalibrierung();
+    void kanaldateienNichtSchreibbar();
 };
 
 void TestZweiKanalMessung::kalibrierung()
@@ -416,6 +418,41 @@ void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet()
     QVERIFY(!w->zweiKanalModus);
     QVERIFY(w->zweiKanalLaden);
     QTRY_VERIFY(w->findChildren<MyMess *>().isEmpty());
+}
+
+// A working folder that cannot take the channel folder and files must not
+// cost the recorded values: they stay in the store and on screen.
+void TestZweiKanalMessung::kanaldateienNichtSchreibbar()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    ZweiFakes z;
+    QVERIFY(z.einrichten(u));
+    z.f1->feed(vc820(3.0));
+    z.f2->feed(vc820(800));
+    QVERIFY(klick(w->pB_messstart));
+    ticksAnhalten({z.m1, z.m2});
+    for (const double y : {4.0, 5.0}) {
+        z.f1->feed(vc820(y));
+        z.m1->send2usb();
+        z.f2->feed(vc820(y * 200));
+        z.m2->send2usb();
+    }
+    const QVector<double> vorherY = w->yWerte;
+    QCOMPARE(vorherY.size(), 6);
+    // The working folder disappears: neither a folder nor a file can be made there.
+    const QString alt = QDir::currentPath();
+    QTemporaryDir weg;
+    QVERIFY(QDir(weg.path()).mkdir("weg"));
+    QVERIFY(QDir::setCurrent(weg.filePath("weg")));
+    QVERIFY(QDir(weg.path()).rmdir("weg"));
+    u.t->skript.leeren();
+    QTest::keyClick(w, Qt::Key_Escape);
+    QDir::setCurrent(alt);
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Warnung, "2-Kanalmessung"));
+    QCOMPARE(w->yWerte, vorherY);
+    QCOMPARE(zeilen(w->listWidget).size(), 6);
+    QVERIFY(!w->messungLaeuft);
 }
 
 void TestZweiKanalMessung::zweiKanalTastenmessung()
