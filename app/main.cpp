@@ -10,5 +10,6 @@ int main(int argc, char *argv[])
     ui::qtDeutschLaden();
     MyWidget w;
     w.show();
+    w.startArgumente(QCoreApplication::arguments());
     return a.exec();
 }
