@@ -1,8 +1,8 @@
 # Installation and the Debian package. The program finds datfiles/, icons/
-# and hilfe/ in share/vexolab beside its bin folder (see app/main.cpp).
+# and hilfe/ (beside the examples in beispiele/) in share/vexolab beside its bin folder (see app/main.cpp).
 include(GNUInstallDirs)
 install(TARGETS vexolab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY resources/datfiles resources/icons resources/hilfe
+install(DIRECTORY resources/datfiles resources/icons resources/hilfe resources/beispiele
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vexolab)
 install(FILES packaging/vexolab.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/vexolab-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
