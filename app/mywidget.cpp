@@ -35,6 +35,7 @@ MyWidget::MyWidget(QWidget *parent)
     werkzeugleistenAufbauen();
     verbindungenHerstellen();
     startzustand();
+    setAcceptDrops(true);   // files dropped on the window are loaded
 
     persistentFrame = new MyFrame(QString(), this);
     hilfeFenster = new MyOnlineHelp();

@@ -22,6 +22,8 @@
 #include <memory>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -118,6 +120,9 @@ public:
     bool auswahlModus = false, auswahlZiehen = false, auswahlGueltig = false;
     QPoint auswahlStart, auswahlEcke;
     QElapsedTimer auswahlUhr;
+    // Format of the armed image export; the choice lasts for one export.
+    bool bitmapFarbe = false, bitmapSW = false;
+    bool bitmapAufnahme = false;    // the export grabs the window right now
     /// The value-to-pixel mapping of the current limits and axis mode.
     plot::Abbildung abbildung() const;
     /// Places a marker for every shown value (after a redraw).
@@ -126,6 +131,10 @@ public:
     void punktGeklickt(MyPunkt *p, Qt::MouseButton taste, Qt::MouseButtons tasten);
     /// Hands a finished region selection on (image export).
     void auswahlFertig(const QRect &r);
+    /// Hides the widgets that must not appear in an exported image (the
+    /// list, its label, the style buttons and, with one curve, the sliders).
+    /// @return each hidden widget with its visibility before.
+    QVector<QPair<QWidget *, bool>> bitmapWidgetsVerbergen();
 
     // ---- Shared helpers ----
     /// Warning box with the main window as parent, bold text and Ok.
@@ -146,9 +155,15 @@ public:
     // ---- Reading files ----
     /// Forgets the cells picked in a file preview.
     void vorschauAuswahlLeeren();
-    /// File dialog "Datei auswählen und laden", then the file or both files
-    /// of a two-channel set.
-    void open_file();
+    /// File dialog "Datei auswählen und laden" (skipped when @p vorgabe names
+    /// the file), then the file or both files of a two-channel set.
+    void open_file(const QString &vorgabe = QString());
+    /// "Messwerte laden" with the file already chosen: the same questions
+    /// first, then the file itself instead of the file dialog when @p pfad is
+    /// given (command line, drop on the window).
+    void dateiOeffnen(const QString &pfad);
+    /// Loads the file named as the first program argument, if any.
+    void startArgumente(const QStringList &argumente);
     /// Loads one file: a native file at once, any other into the preview.
     /// @return false when the file could not be read (after the warning).
     bool dateiLaden(const QString &pfad);
@@ -479,6 +494,8 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void dragEnterEvent(QDragEnterEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
 
 private:
     void formAufbauen();

@@ -13,6 +13,10 @@
 #include "ui/mylabel.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -43,6 +47,11 @@ void MyWidget::vorschauAuswahlLeeren()
 
 void MyWidget::pB_einlesenClicked()
 {
+    dateiOeffnen(QString());
+}
+
+void MyWidget::dateiOeffnen(const QString &pfad)
+{
     if (kurvenAnzahl >= data::Kurvenspeicher::maxKurven) {
         dialoge::information(this, maxKurvenTitel, maxKurvenText);
         return;
@@ -57,19 +66,19 @@ void MyWidget::pB_einlesenClicked()
     kurve2Start = 0;
     if (listWidget->count() == 0) {
         messInfos.clear();
-        open_file();
+        open_file(pfad);
         return;
     }
     const QString wahl = kurvenLoeschenFragen();
     if (wahl == QLatin1String("ja") || wahl == QLatin1String("alle Kurven")) {
         showhide_XYslider();
-        open_file();
+        open_file(pfad);
     } else if (wahl == QLatin1String("nein") || wahl == QLatin1String("keine Kurve")) {
-        open_file();
+        open_file(pfad);
     }
 }
 
-void MyWidget::open_file()
+void MyWidget::open_file(const QString &vorgabe)
 {
     vorschauAuswahlLeeren();
     vorschauKopf = false;
@@ -83,7 +92,7 @@ void MyWidget::open_file()
     d.labelTyp = QStringLiteral("Dateityp:");
     d.annehmen = QStringLiteral("öffnen");
     d.ablehnen = QStringLiteral("abbrechen");
-    const QString pfad = dialoge::dateiDialog(this, d);
+    const QString pfad = vorgabe.isEmpty() ? dialoge::dateiDialog(this, d) : vorgabe;
     if (pfad.isEmpty()) {
         activateWindow();
         return;
@@ -305,4 +314,37 @@ void MyWidget::tabelle_dateivorschau_clicked(int zeile, int spalte)
     vorschauSchliessen();
     kurveAbschliessen();
     geladeneDateiAnzeigen(datei, k.werte.uebersprungen);
+}
+
+void MyWidget::startArgumente(const QStringList &argumente)
+{
+    if (argumente.size() > 1)
+        dateiOeffnen(QFileInfo(argumente.at(1)).absoluteFilePath());
+}
+
+// A file dragged from the desktop or a file manager: the first local file
+// of the drop is loaded as if it had been chosen in the file dialog.
+static QString lokaleDatei(const QMimeData *m)
+{
+    if (!m || !m->hasUrls())
+        return QString();
+    for (const QUrl &u : m->urls())
+        if (u.isLocalFile())
+            return u.toLocalFile();
+    return QString();
+}
+
+void MyWidget::dragEnterEvent(QDragEnterEvent *e)
+{
+    if (!messungLaeuft && !lokaleDatei(e->mimeData()).isEmpty())
+        e->acceptProposedAction();
+}
+
+void MyWidget::dropEvent(QDropEvent *e)
+{
+    const QString pfad = lokaleDatei(e->mimeData());
+    if (messungLaeuft || pfad.isEmpty())
+        return;
+    e->acceptProposedAction();
+    dateiOeffnen(pfad);
 }

@@ -2,6 +2,7 @@
 // right Y axis, the marker size, the scaling sliders and the value display.
 #include "app/mywidget.h"
 
+#include "plot/bildexport.h"
 #include "plot/mypunkt.h"
 #include "plot/plotzeichner.h"
 #include "plot/punktlayer.h"
@@ -12,6 +13,9 @@
 #include "ui/mylinie.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QImage>
+#include <QLocale>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -39,9 +43,11 @@ void MyWidget::paintEvent(QPaintEvent *)
         plot::drawStartbild(p, height());
         return;
     }
-    rB_PunkteKurve->show();
-    rB_LinienKurve->show();
-    rB_PunkteLinienKurve->show();
+    if (!bitmapAufnahme) {
+        rB_PunkteKurve->show();
+        rB_LinienKurve->show();
+        rB_PunkteLinienKurve->show();
+    }
     plot::drawFrame(p);
     plot::drawXAchse(p, 0, xMin, xMax, Qt::darkBlue, rechteYAchse);
     if (kurvenAnzahl == 2 && rechteYAchse) {
@@ -329,8 +335,7 @@ void MyWidget::mouseMoveEvent(QMouseEvent *e)
 {
     if (!auswahlZiehen)
         return;
-    const QPoint d = e->pos() - auswahlStart;
-    if (!auswahlGueltig && (auswahlUhr.elapsed() > 299 || qAbs(d.x()) >= 20 || qAbs(d.y()) >= 20))
+    if (!auswahlGueltig && plot::bandBeginnt(auswahlUhr.elapsed(), auswahlStart, e->pos()))
         auswahlGueltig = true;
     if (auswahlGueltig) {
         auswahlEcke = e->pos();
@@ -340,16 +345,71 @@ void MyWidget::mouseMoveEvent(QMouseEvent *e)
 
 void MyWidget::mouseReleaseEvent(QMouseEvent *)
 {
-    if (auswahlModus) {
-        update();
-        if (auswahlGueltig)
-            auswahlFertig(QRect(auswahlStart, auswahlEcke).normalized());
-    }
+    const bool fertig = auswahlModus && auswahlGueltig;
+    const QRect r = plot::bandRechteck(auswahlStart, auswahlEcke);
+    // The band is cleared before the grab so that it is not part of the image.
     auswahlModus = false;
     auswahlZiehen = false;
     auswahlGueltig = false;
+    update();
+    if (fertig && !r.isEmpty())
+        auswahlFertig(r);
+    bitmapFarbe = false;
+    bitmapSW = false;
 }
 
-void MyWidget::auswahlFertig(const QRect &) {}
+QVector<QPair<QWidget *, bool>> MyWidget::bitmapWidgetsVerbergen()
+{
+    QVector<QWidget *> liste{listWidget, label, rB_LinienKurve, rB_PunkteKurve, rB_PunkteLinienKurve};
+    if (kurvenAnzahl == 1)
+        liste << slider_Xachse << slider_Yachse;
+    QVector<QPair<QWidget *, bool>> vorher;
+    for (QWidget *w : liste) {
+        vorher.append({w, !w->isHidden()});
+        w->hide();
+    }
+    return vorher;
+}
 
-void MyWidget::Bitmap() { nochNichtVerfuegbar(QStringLiteral("png-Bitmap")); }
+void MyWidget::auswahlFertig(const QRect &r)
+{
+    const QVector<QPair<QWidget *, bool>> vorher = bitmapWidgetsVerbergen();
+    bitmapAufnahme = true;      // the paint event must not show the style buttons again
+    QImage bild = grab(r).toImage();
+    bitmapAufnahme = false;
+    if (bitmapSW)
+        bild = bild.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
+    const QString vorschlag = plot::bildVorschlag(QDateTime::currentDateTime(), QLocale::system(), bitmapSW);
+    QString name = dialoge::dateiSpeichern(this, QStringLiteral("Dateinamen übernehmen oder überschreiben"),
+                                           vorschlag, QString());
+    for (const auto &w : vorher)
+        w.first->setVisible(w.second);
+    if (name.isEmpty())
+        return;
+    name = plot::pngName(name);
+    if (!bild.save(name, "PNG")) {
+        meldung(QStringLiteral("Speichern der PNG-Bitmap"),
+                QStringLiteral("Die Datei\n%1\nkonnte nicht geschrieben werden!").arg(name));
+        return;
+    }
+    dialoge::information(this, QStringLiteral("Speichern der PNG-Bitmap"),
+                         QStringLiteral("Die PNG-Bitmap wurde im aktuellen Pfad gespeichert!")
+                             + QStringLiteral("\n\nDateiname: ") + name.mid(name.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+void MyWidget::Bitmap()
+{
+    if (!werteVorhanden())
+        return;
+    const int wahl = dialoge::frage(
+        nullptr, QStringLiteral("Auswahlbereich der Bitmap"),
+        QStringLiteral("<b>") + QStringLiteral("Den Bereich der Bitmap mit der Maus\n")
+            + QStringLiteral("bei gedrückter linker Maustaste (LMT) aufziehen!") + QStringLiteral("</b>"),
+        {{QStringLiteral("abbrechen"), QMessageBox::RejectRole},
+         {QStringLiteral("Color-Grafik"), QMessageBox::YesRole},
+         {QStringLiteral("SW-Grafik"), QMessageBox::NoRole}},
+        0, QMessageBox::Question);
+    bitmapFarbe = wahl == 1;
+    bitmapSW = wahl == 2;
+    auswahlModus = bitmapFarbe || bitmapSW;
+}

@@ -5,6 +5,7 @@ target_sources(appcore PRIVATE
   plot/punktlage.cpp
   plot/liniensegment.cpp
   plot/rechteachse.cpp
+  plot/bildexport.cpp
 )
 target_sources(appui PRIVATE
   plot/mywidget_plot.cpp

@@ -9,7 +9,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTemporaryDir>
+#include <QUrl>
 
 using namespace dateitest;
 
@@ -41,6 +47,9 @@ private slots:
     void abgebrochenerDialog();
     void beschaedigteDatei_data();
     void beschaedigteDatei();
+    void dateiVonAussen_data();
+    void dateiVonAussen();
+    void ablegenAlsZweiteKurve();
 };
 
 static QString probe(const QString &name)
@@ -680,6 +689,73 @@ void TestDateiladen::beschaedigteDatei()
     QCOMPARE(w->kurvenInfos.size(), 1);
     QCOMPARE(w->listWidget->count(), 5);
     QCOMPARE(t.geladeneDatei(), datei);
+}
+
+// How a file reaches the program from outside: as the program argument or
+// dropped on the main window.
+static void vonAussen(GuiTest &t, const QString &weg, const QString &pfad)
+{
+    if (weg == "Argument") {
+        t.w->startArgumente({"vexolab", pfad});
+        return;
+    }
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(pfad)});
+    QDragEnterEvent rein(QPoint(500, 250), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t.w.get(), &rein);
+    QVERIFY(rein.isAccepted());
+    QDropEvent ab(QPointF(500, 250), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t.w.get(), &ab);
+}
+
+void TestDateiladen::dateiVonAussen_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("datei");
+    for (const char *weg : {"Argument", "Ablegen"}) {
+        QTest::addRow("%s, native Datei", weg) << weg << probe("titration.vxl");
+        QTest::addRow("%s, fremde Datei", weg) << weg << probe("spannung.dat");
+        QTest::addRow("%s, fehlende Datei", weg) << weg << QDir::temp().filePath("fehlt_vexolab.vxl");
+    }
+}
+
+void TestDateiladen::dateiVonAussen()
+{
+    QFETCH(QString, weg);
+    QFETCH(QString, datei);
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    vonAussen(t, weg, datei);
+    if (datei.endsWith("titration.vxl")) {
+        // loaded at once, without a file dialog
+        QCOMPARE(t.skript.anzahl(), 0);
+        QCOMPARE(w->xWerte, (QVector<double>{0, 0.5, 1, 1.5, 2}));
+        QCOMPARE(t.geladeneDatei(), "geladene Datei:  " + datei);
+    } else if (datei.endsWith(".dat")) {
+        QVERIFY(w->vorschauRahmen);
+        QCOMPARE(w->wertAnzahl, 0);
+    } else {
+        // the same warning as for a missing file chosen in the dialog
+        GuiTest menue;
+        lade(menue, datei);
+        QCOMPARE(t.skript.anzahl(), 1);
+        QCOMPARE(t.skript.letzter().art, dialoge::Art::Warnung);
+        QCOMPARE(t.skript.letzter().titel, menue.skript.letzter().titel);
+        QCOMPARE(t.skript.letzter().text, menue.skript.letzter().text);
+        QCOMPARE(w->listWidget->count(), 0);
+    }
+}
+
+void TestDateiladen::ablegenAlsZweiteKurve()
+{
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    lade(t, probe("titration.vxl"));
+    t.skript.knopf("nein");          // keep the curve that is there
+    vonAussen(t, "Ablegen", probe("essigsaeure.vxl"));
+    QCOMPARE(t.skript.letzter().art, dialoge::Art::Frage);
+    QCOMPARE(w->kurvenAnzahl, 2);
+    QVERIFY(t.geladeneDatei().endsWith("essigsaeure.vxl"));
 }
 
 QTEST_MAIN(TestDateiladen)

@@ -6,7 +6,12 @@
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QSet>
+#include <QTemporaryDir>
 #include <cmath>
 #include <QLabel>
 #include <QListWidget>
@@ -35,6 +40,14 @@ private slots:
     void kurzerKlickOhneRechteck();
     void bild_data();
     void bild();
+    void bildExport_data();
+    void bildExport();
+    void bildExportOhneBand_data();
+    void bildExportOhneBand();
+    void bildOhneSchieberegler_data();
+    void bildOhneSchieberegler();
+    void bildNichtSchreibbar();
+    void bildOhneWerte();
 };
 
 static void kurvenLaden(MyWidget *w, const QVector<int> &groessen)
@@ -54,6 +67,13 @@ static void kurvenLaden(MyWidget *w, const QVector<int> &groessen)
     w->listWidget->clear();
     w->listeNeuFuellen();
     w->rB_PunkteKurve->setChecked(true);    // redraws
+}
+
+// A move with the left button held (QTest::mouseMove only moves the cursor).
+static void bewege(MyWidget *w, QPoint p)
+{
+    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }
 
 void TestPlotfenster::markerJeWert_data()
@@ -272,7 +292,7 @@ void TestPlotfenster::kurzerKlickOhneRechteck()
     kurvenLaden(w, {4});
     w->auswahlModus = true;
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(400, 200));
-    QTest::mouseMove(w, QPoint(405, 205));
+    bewege(w, QPoint(405, 205));
     QVERIFY(!w->auswahlGueltig);
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(405, 205));
     QVERIFY(!w->auswahlModus && !w->auswahlZiehen);
@@ -311,6 +331,211 @@ void TestPlotfenster::bild()
     const QByteArray ziel = qgetenv("VEXOLAB_BILDER");
     if (!ziel.isEmpty())
         bild.save(QString::fromLocal8Bit(ziel) + "/" + QTest::currentDataTag() + ".png");
+}
+
+// Drags the band of the image export from @p von to @p bis.
+static void ziehen(MyWidget *w, QPoint von, QPoint bis)
+{
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, von);
+    bewege(w, (von + bis) / 2);
+    bewege(w, bis);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, bis);
+}
+
+static QVector<bool> sichtbar(MyWidget *w)
+{
+    QVector<bool> v;
+    for (QWidget *k : {static_cast<QWidget *>(w->listWidget), static_cast<QWidget *>(w->label),
+                       static_cast<QWidget *>(w->rB_LinienKurve), static_cast<QWidget *>(w->rB_PunkteKurve),
+                       static_cast<QWidget *>(w->rB_PunkteLinienKurve)})
+        v << !k->isHidden();
+    return v;
+}
+
+static int farbAnzahl(const QImage &bild)
+{
+    QSet<QRgb> farben;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            farben.insert(bild.pixel(x, y));
+    return farben.size();
+}
+
+void TestPlotfenster::bildExport_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QPoint>("von");
+    QTest::addColumn<QPoint>("bis");
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("Farbe, Plotfläche") << "Color-Grafik" << QPoint(310, 86) << QPoint(891, 448) << "kurve" << "kurve.png";
+    QTest::newRow("Farbe, nach links oben") << "Color-Grafik" << QPoint(891, 448) << QPoint(310, 86) << "kurve.PNG" << "kurve.PNG";
+    QTest::newRow("SW") << "SW-Grafik" << QPoint(300, 80) << QPoint(700, 400) << "meinpngbild" << "meinpngbild";
+    QTest::newRow("Farbe mit Liste und Knöpfen") << "Color-Grafik" << QPoint(0, 60) << QPoint(900, 560) << "alles" << "alles.png";
+}
+
+void TestPlotfenster::bildExport()
+{
+    QFETCH(QString, format);
+    QFETCH(QPoint, von);
+    QFETCH(QPoint, bis);
+    QFETCH(QString, eingabe);
+    QFETCH(QString, datei);
+    QTemporaryDir dir;
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    kurvenLaden(w, {40});
+    w->alleWerteAnzeigen();
+    w->repaint();
+    const QVector<bool> vorher = sichtbar(w);
+    QVERIFY(vorher.contains(true));
+    t.skript.knopf(format);
+    t.skript.datei(dir.path() + "/" + eingabe);
+    w->Bitmap();
+    const dialoge::Aufruf frage = t.skript.letzter();
+    QCOMPARE(frage.titel, QString("Auswahlbereich der Bitmap"));
+    QCOMPARE(frage.knoepfe[frage.standardKnopf].text, QString("abbrechen"));
+    QVERIFY(w->auswahlModus);
+    ziehen(w, von, bis);
+    QVERIFY(!w->auswahlModus && !w->auswahlGueltig);
+    const bool sw = format == "SW-Grafik";
+    QCOMPARE(t.skript.anzahl(), 3);
+    const dialoge::Aufruf speichern = t.skript.aufrufe()[1];
+    QCOMPARE(speichern.art, dialoge::Art::DateiSpeichern);
+    QCOMPARE(speichern.titel, QString("Dateinamen übernehmen oder überschreiben"));
+    QVERIFY2(speichern.verzeichnis.startsWith(sw ? "SW-bitmap_" : "bitmap_"), qPrintable(speichern.verzeichnis));
+    QCOMPARE(t.skript.letzter().art, dialoge::Art::Information);
+    QCOMPARE(t.skript.letzter().text,
+             "Die PNG-Bitmap wurde im aktuellen Pfad gespeichert!\n\nDateiname: " + datei);
+
+    QImage bild(dir.path() + "/" + datei, "PNG");
+    QVERIFY(!bild.isNull());
+    QCOMPARE(bild.size(), QSize(qAbs(bis.x() - von.x()), qAbs(bis.y() - von.y())));
+    if (sw) {
+        QCOMPARE(farbAnzahl(bild.convertToFormat(QImage::Format_RGB32)), 2);
+    } else {
+        // the curve's own colour is in the image, the frame's corner at its origin
+        QVERIFY(farbAnzahl(bild) > 2);
+        const QPoint links(qMin(von.x(), bis.x()), qMin(von.y(), bis.y()));
+        QCOMPARE(bild.pixelColor(QPoint(310, 86) - links), QColor(Qt::black));
+        bool blau = false;
+        for (int y = 0; y < bild.height() && !blau; ++y)
+            for (int x = 0; x < bild.width() && !blau; ++x)
+                blau = bild.pixelColor(x, y) == QColor(Qt::darkBlue);
+        QVERIFY(blau);
+    }
+    if (bild.width() == 900) {
+        // neither the list nor the style buttons are in the image: their
+        // places show the window's plain background
+        const QColor grund = bild.pixelColor(5, 5);
+        for (const QRect &r : {w->listWidget->geometry(), w->rB_PunkteKurve->geometry(),
+                               w->rB_PunkteLinienKurve->geometry()})
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    QCOMPARE(bild.pixelColor(QPoint(x, y) - von), grund);
+    }
+    // the list, its label and the style buttons are as before
+    QCOMPARE(sichtbar(w), vorher);
+}
+
+void TestPlotfenster::bildExportOhneBand_data()
+{
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<bool>("bewegen");
+    QTest::newRow("abbrechen") << "abbrechen" << true;
+    QTest::newRow("Klick ohne Bewegung") << "Color-Grafik" << false;
+    QTest::newRow("kurzer Zug") << "SW-Grafik" << true;
+}
+
+void TestPlotfenster::bildExportOhneBand()
+{
+    QFETCH(QString, antwort);
+    QFETCH(bool, bewegen);
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    kurvenLaden(w, {10});
+    t.skript.knopf(antwort);
+    w->Bitmap();
+    QCOMPARE(w->auswahlModus, antwort != "abbrechen");
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(400, 200));
+    if (bewegen)
+        bewege(w, QPoint(410, 210));
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(410, 210));
+    // no file dialog, no message; the mode and the format are gone
+    QCOMPARE(t.skript.anzahl(), 1);
+    QVERIFY(!w->auswahlModus && !w->bitmapFarbe && !w->bitmapSW);
+}
+
+void TestPlotfenster::bildOhneSchieberegler_data()
+{
+    QTest::addColumn<bool>("vorher");
+    QTest::newRow("Schieberegler gezeigt") << true;
+    QTest::newRow("Schieberegler verborgen") << false;
+}
+
+void TestPlotfenster::bildOhneSchieberegler()
+{
+    QFETCH(bool, vorher);
+    QTemporaryDir dir;
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    kurvenLaden(w, {20});
+    w->slider_Xachse->setVisible(vorher);
+    w->slider_Yachse->setVisible(vorher);
+    const QRect r(800, 240, 180, 290);   // covers both sliders
+    QVERIFY(r.contains(w->slider_Xachse->geometry()) && r.contains(w->slider_Yachse->geometry()));
+    bool waehrendVerborgen = false;
+    dialoge::setzeSkript([&](const dialoge::Aufruf &a) {
+        dialoge::Antwort antw;
+        if (a.art == dialoge::Art::Frage)
+            antw.knopf = 1;
+        if (a.art == dialoge::Art::DateiSpeichern) {
+            waehrendVerborgen = w->slider_Xachse->isHidden() && w->slider_Yachse->isHidden();
+            antw.text = dir.path() + "/regler";
+        }
+        return antw;
+    });
+    w->Bitmap();
+    ziehen(w, r.topLeft(), r.topLeft() + QPoint(r.width(), r.height()));
+    QVERIFY(waehrendVerborgen);
+    QCOMPARE(!w->slider_Xachse->isHidden(), vorher);
+    QCOMPARE(!w->slider_Yachse->isHidden(), vorher);
+
+    // the image is what the window shows without the sliders
+    w->slider_Xachse->hide();
+    w->slider_Yachse->hide();
+    const QImage ohne = w->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage bild = QImage(dir.path() + "/regler.png").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(bild, ohne);
+    w->slider_Xachse->show();
+    w->slider_Yachse->show();
+    QVERIFY(w->grab(r).toImage().convertToFormat(QImage::Format_RGB32) != bild);
+}
+
+void TestPlotfenster::bildNichtSchreibbar()
+{
+    QTemporaryDir dir;
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    kurvenLaden(w, {10});
+    const QString ziel = dir.path() + "/fehlt/kurve";
+    t.skript.knopf("Color-Grafik");
+    t.skript.datei(ziel);
+    w->Bitmap();
+    ziehen(w, QPoint(310, 86), QPoint(600, 300));
+    QCOMPARE(t.skript.anzahl(), 3);
+    QCOMPARE(t.skript.letzter().art, dialoge::Art::Warnung);
+    QVERIFY(t.skript.letzter().text.contains(ziel + ".png"));
+    QVERIFY(!QFile::exists(ziel + ".png"));
+}
+
+void TestPlotfenster::bildOhneWerte()
+{
+    GuiTest t;
+    t.w->Bitmap();
+    QCOMPARE(t.skript.anzahl(), 1);
+    QCOMPARE(t.skript.letzter().titel, QString("Es liegen keine Messwerte vor!"));
+    QVERIFY(!t.w->auswahlModus);
 }
 
 QTEST_MAIN(TestPlotfenster)

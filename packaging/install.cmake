@@ -1,0 +1,25 @@
+# Installation and the Debian package. The program finds datfiles/, icons/
+# and hilfe/ (beside the examples in beispiele/) in share/vexolab beside its bin folder (see app/main.cpp).
+include(GNUInstallDirs)
+install(TARGETS vexolab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY resources/datfiles resources/icons resources/hilfe resources/beispiele
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/vexolab)
+install(FILES packaging/vexolab.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/vexolab-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME vexolab.xml)
+install(FILES packaging/vexolab.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vexolab)
+set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VENDOR "VEXOLAB")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Messwerte erfassen, einlesen und auswerten (Chemieunterricht)")
+set(CPACK_PACKAGE_CONTACT "VEXOLAB <vexolab@localhost>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# The run-time packages only: the Qt libraries the program links, the German
+# Qt translations it loads, and the C/C++ run-time.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "libqt5core5a, libqt5gui5, libqt5widgets5, libqt5serialport5, qttranslations5-l10n, libc6, libstdc++6, libgcc-s1")
+include(CPack)
