@@ -193,7 +193,7 @@ Meldung zuVieleWerte(const QString &pfad, int grenze, const QString &was)
 {
     return {QStringLiteral("Datei zu groß"),
             QStringLiteral("Die Datei '%1' hat mehr als %2 %3. VEXOLAB liest höchstens "
-                           "%2 Messwerte je Kurve.")
+                           "%2 %3 je Datei.")
                 .arg(QFileInfo(pfad).fileName(), QLocale(QLocale::German).toString(grenze), was)};
 }
 

@@ -30,8 +30,10 @@ constexpr qint64 maxDateiGroesse = 64 * 1024 * 1024;
 /// byte limit alone would let 64 MB of short lines take many GB.
 constexpr int maxWerte = 1000000;
 
-/// Most cells (words) the preview of a foreign file holds.
-constexpr int maxVorschauZellen = 4 * maxWerte;
+/// Most cells (words) the preview of a foreign file holds: a million rows
+/// of two columns. Its table needs about 250 bytes per cell, so this keeps
+/// the largest preview near 500 MB.
+constexpr int maxVorschauZellen = 2 * maxWerte;
 
 /**
  * @brief German message for a file with more than `grenze` lines (or cells,

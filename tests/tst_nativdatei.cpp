@@ -326,7 +326,7 @@ void TestNativDatei::werteGrenze()
         QCOMPARE(d.fehler.titel, QStringLiteral("Datei zu groß"));
         QCOMPARE(d.fehler.text, QStringLiteral("Die Datei 'gross.vxl' hat mehr als 1.000.000 Zeilen mit "
                                                "Messwerten. VEXOLAB liest höchstens 1.000.000 "
-                                               "Messwerte je Kurve."));
+                                               "Zeilen mit Messwerten je Datei."));
         QVERIFY(d.x.isEmpty() && d.listenZeilen.isEmpty());
     }
 }

@@ -122,16 +122,16 @@ void TestVorschau::werteGrenze_data()
     QTest::addColumn<int>("woerter");
     QTest::addColumn<QString>("fehler");
 
-    QTest::newRow("2 Spalten, Zeilen an der Grenze") << QByteArray() << 2 * maxWerte << QString();
-    QTest::newRow("2 Spalten, eine Zeile zu viel")
-        << QByteArray() << 2 * maxWerte + 1
+    QTest::newRow("2 Spalten, Zeilen und Zellen an der Grenze") << QByteArray() << 2 * maxWerte << QString();
+    // One column ("Time" without TAB): the header word is the first row.
+    QTest::newRow("1 Spalte, eine Zeile zu viel")
+        << QByteArray("Time\n") << maxWerte
         << "Die Datei 'fremd.txt' hat mehr als 1.000.000 Zeilen. VEXOLAB liest höchstens "
-           "1.000.000 Messwerte je Kurve.";
-    // Eight columns: 500 000 rows, but more cells than the preview holds.
-    QTest::newRow("8 Spalten, eine Zelle zu viel")
-        << QByteArray("Time\t\t\t\t\t\t\t\n") << maxVorschauZellen
-        << "Die Datei 'fremd.txt' hat mehr als 4.000.000 Zellen. VEXOLAB liest höchstens "
-           "4.000.000 Messwerte je Kurve.";
+           "1.000.000 Zeilen je Datei.";
+    QTest::newRow("2 Spalten, eine Zelle zu viel")
+        << QByteArray() << 2 * maxWerte + 1
+        << "Die Datei 'fremd.txt' hat mehr als 2.000.000 Zellen. VEXOLAB liest höchstens "
+           "2.000.000 Zellen je Datei.";
 }
 
 void TestVorschau::werteGrenze()
