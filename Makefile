@@ -32,3 +32,33 @@ pakete-test:
 
 clean:
 	rm -rf $(BUILD)
+
+# Benchmarks (never part of the tests): the redraw, loading and whole-process
+# figures, the last against gnuplot when it is installed (gnuplot-nox).
+.PHONY: bench
+BENCHS := bench_plot bench_hauptfenster bench_dateiladen bench_gesamt
+bench:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) --target $(BENCHS) -j $(JOBS)
+	cd $(BUILD)/bench && for b in bench_plot bench_hauptfenster bench_dateiladen; do \
+	  echo "== $$b"; QT_QPA_PLATFORM=offscreen ./$$b || exit 1; done
+	@echo "== Gesamtablauf gegen gnuplot"
+	./bench/vergleich.sh $(BUILD)
+
+# libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer),
+# each run FUZZ_SEKUNDEN seconds from the seeds in fuzz/korpus and
+# tests/data; inputs found on the way stay in $(FUZZ_BUILD)/korpus.
+.PHONY: fuzz
+FUZZ_BUILD    ?= build-fuzz
+FUZZ_SEKUNDEN ?= 60
+FUZZ_ZIELE    := nativdatei formel molmasse
+fuzz:
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXOLAB_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build $(FUZZ_BUILD) --target fuzz_ziele -j $(JOBS)
+	for z in $(FUZZ_ZIELE); do \
+	  mkdir -p $(FUZZ_BUILD)/korpus/$$z; \
+	  saat=fuzz/korpus/$$z; [ -d $$saat ] || saat=tests/data; \
+	  echo "== fuzz_$$z ($(FUZZ_SEKUNDEN) s)"; \
+	  $(FUZZ_BUILD)/fuzz/fuzz_$$z -max_total_time=$(FUZZ_SEKUNDEN) -max_len=65536 \
+	    -print_final_stats=1 $(FUZZ_BUILD)/korpus/$$z $$saat || exit 1; \
+	done

@@ -156,7 +156,8 @@ FremdKopf instrumentKopf(const QByteArray &inhalt)
 
 FremdKopf werKopf(const QByteArray &inhalt)
 {
-    const QStringList zeilen = textZeilen(dekodiere(inhalt, Kodierung::Ibm850));
+    // The header rules look at lines 1 to 18 only.
+    const QStringList zeilen = textZeilen(dekodiere(inhalt, Kodierung::Ibm850), 18);
     auto zeile = [&](int nummer) { return zeilen.value(nummer - 1).trimmed(); };
 
     FremdKopf kopf;

@@ -79,7 +79,13 @@ NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vor
                     QStringLiteral("Die Datei enthält Binärdaten und keine Messwerte als Text.")};
         return d;
     }
-    const QStringList zeilen = textZeilen(dekodiere(inhalt, Kodierung::Windows1250));
+    // Two header lines and at most maxWerte value lines; one line more shows
+    // that the file is too long without splitting all of it.
+    const QStringList zeilen = textZeilen(dekodiere(inhalt, Kodierung::Windows1250), maxWerte + 3);
+    if (zeilen.size() > maxWerte + 2) {
+        d.fehler = zuVieleWerte(pfad, maxWerte, QStringLiteral("Zeilen mit Messwerten"));
+        return d;
+    }
 
     if (!zeilen.isEmpty()) {
         d.messInfos = zeilen.at(0).left(80);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QTextCodec>
 
@@ -41,13 +42,15 @@ QByteArray kodiere(const QString &text, Kodierung kodierung)
     return text.toLatin1();
 }
 
-QStringList textZeilen(const QString &text)
+QStringList textZeilen(const QString &text, int hoechstens)
 {
     QStringList zeilen;
     const int n = text.size();
     const QChar *z = text.constData();
     int anfang = 0;
     for (int i = 0; i < n; ++i) {
+        if (zeilen.size() == hoechstens)
+            return zeilen;
         if (z[i] != QLatin1Char('\n') && z[i] != QLatin1Char('\r'))
             continue;
         zeilen.append(text.mid(anfang, i - anfang));
@@ -55,7 +58,7 @@ QStringList textZeilen(const QString &text)
             ++i;
         anfang = i + 1;
     }
-    if (anfang < n)
+    if (anfang < n && zeilen.size() != hoechstens)
         zeilen.append(text.mid(anfang));
     return zeilen;
 }
@@ -184,6 +187,14 @@ DateiInhalt leseDatei(const QString &pfad)
                                .arg(maxDateiGroesse / (1024 * 1024))};
     }
     return ergebnis;
+}
+
+Meldung zuVieleWerte(const QString &pfad, int grenze, const QString &was)
+{
+    return {QStringLiteral("Datei zu groß"),
+            QStringLiteral("Die Datei '%1' hat mehr als %2 %3. VEXOLAB liest höchstens "
+                           "%2 %3 je Datei.")
+                .arg(QFileInfo(pfad).fileName(), QLocale(QLocale::German).toString(grenze), was)};
 }
 
 Meldung schreibeDatei(const QString &pfad, const QByteArray &inhalt)

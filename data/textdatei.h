@@ -24,6 +24,23 @@ struct Meldung
 /// Largest file the readers accept; a measurement file is a few MB at most.
 constexpr qint64 maxDateiGroesse = 64 * 1024 * 1024;
 
+/// Most value pairs a curve file may hold: a native file may have at most
+/// this many lines after its two header lines, a foreign file at most this
+/// many rows in its preview. Each line becomes a text and a list row, so a
+/// byte limit alone would let 64 MB of short lines take many GB.
+constexpr int maxWerte = 1000000;
+
+/// Most cells (words) the preview of a foreign file holds: a million rows
+/// of two columns. Its table needs about 250 bytes per cell, so this keeps
+/// the largest preview near 500 MB.
+constexpr int maxVorschauZellen = 2 * maxWerte;
+
+/**
+ * @brief German message for a file with more than `grenze` lines (or cells,
+ * by `was`) than the program reads; names the file and the limit.
+ */
+Meldung zuVieleWerte(const QString &pfad, int grenze, const QString &was);
+
 /**
  * @brief Decodes file bytes with one of the codecs of the file formats.
  *
@@ -44,8 +61,10 @@ QByteArray kodiere(const QString &text, Kodierung kodierung);
  *
  * A line end at the very end of the text does not start another line, so
  * "a\nb\n" gives two lines and the empty text gives none.
+ *
+ * @param hoechstens stop after this many lines (-1: all)
  */
-QStringList textZeilen(const QString &text);
+QStringList textZeilen(const QString &text, int hoechstens = -1);
 
 /**
  * @brief The first line of the text, without its line end ("" for no text).

@@ -36,7 +36,7 @@ QString zelle(const QVector<QStringList> &tabelle, int zeile, int spalte)
 
 } // namespace
 
-Vorschau leseVorschau(const QByteArray &inhalt)
+Vorschau leseVorschau(const QByteArray &inhalt, const QString &pfad)
 {
     Vorschau v;
     if (istBinaer(inhalt)) {
@@ -57,7 +57,17 @@ Vorschau leseVorschau(const QByteArray &inhalt)
         return v;
     }
 
-    QStringList liste = woerter(text);
+    // One cell more than allowed shows that the file is too large without
+    // splitting all of it.
+    QStringList liste = woerter(text, maxVorschauZellen + 1);
+    if (liste.size() > maxVorschauZellen) {
+        v.fehler = zuVieleWerte(pfad, maxVorschauZellen, QStringLiteral("Zellen"));
+        return v;
+    }
+    if ((liste.size() + v.vorschauSpalten - 1) / v.vorschauSpalten > maxWerte) {
+        v.fehler = zuVieleWerte(pfad, maxWerte, QStringLiteral("Zeilen"));
+        return v;
+    }
     for (QString &wort : liste)
         wort.replace(QLatin1Char(','), QLatin1Char('.'));
     if (liste.isEmpty()) {
@@ -83,7 +93,7 @@ Vorschau ladeVorschau(const QString &pfad)
         v.fehler = datei.fehler;
         return v;
     }
-    return leseVorschau(datei.inhalt);
+    return leseVorschau(datei.inhalt, pfad);
 }
 
 int vorschauTabellenBreite(int spalten)

@@ -47,11 +47,13 @@ struct Vorschau
  * Commas in words become points.
  *
  * @param inhalt file bytes
+ * @param pfad path of the file, named in the message on a too large file
  *
- * @return the table, or a German error for an empty or binary file or a
- *         header with more than maxVorschauSpalten columns.
+ * @return the table, or a German error for an empty or binary file, a
+ *         header with more than maxVorschauSpalten columns, or more than
+ *         maxVorschauZellen cells or maxWerte rows.
  */
-Vorschau leseVorschau(const QByteArray &inhalt);
+Vorschau leseVorschau(const QByteArray &inhalt, const QString &pfad = QString());
 
 /**
  * @brief Reads a foreign file from disk and builds its preview (as leseVorschau()).

@@ -16,11 +16,20 @@
 
 namespace data {
 
-constexpr QLatin1String zweiKanalDatei1("zweiKanal-1.vxl");
-constexpr QLatin1String zweiKanalDatei2("zweiKanal-2.vxl");
-constexpr QLatin1String zweiKanalZusatzDatei("zweiKanal-Zusatzinfos.vxl");
+// A QLatin1String from a string literal with the length taken from the
+// array, so it is a constant for every compiler (clang does not evaluate
+// strlen at compile time, which the one-argument constructor needs).
+template <int N>
+constexpr QLatin1String latin1Literal(const char (&text)[N])
+{
+    return QLatin1String(text, N - 1);
+}
+
+constexpr QLatin1String zweiKanalDatei1 = latin1Literal("zweiKanal-1.vxl");
+constexpr QLatin1String zweiKanalDatei2 = latin1Literal("zweiKanal-2.vxl");
+constexpr QLatin1String zweiKanalZusatzDatei = latin1Literal("zweiKanal-Zusatzinfos.vxl");
 /// Additional info written when the user enters none.
-constexpr QLatin1String keineZusatzinfos("keine Zusatzinfos zur 2-Kanalmessung");
+constexpr QLatin1String keineZusatzinfos = latin1Literal("keine Zusatzinfos zur 2-Kanalmessung");
 
 /**
  * @brief Folder of a two-channel measurement: "zweiKanal_" + end time as

@@ -1,6 +1,8 @@
 // Look and click behaviour of a marker.
 #include "plot/mypunkt.h"
 
+#include "plot/punktlage.h"
+
 #include <QPainter>
 
 MyPunkt::MyPunkt(double d, const QColor &f)
@@ -90,4 +92,11 @@ MyPunkt::KlickAktion MyPunkt::klick(Qt::MouseButton taste)
         return KlickAktion::Loeschen;
     }
     return KlickAktion::Keine;
+}
+
+QString MyPunkt::tipText() const
+{
+    if (!tip.isEmpty() || tipKurve < 0)
+        return tip;
+    return plot::punktTooltip(wertNr, tipKurve, tipKurvenAnzahl, x, y);
 }

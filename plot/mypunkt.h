@@ -41,7 +41,12 @@ public:
     int wertNr = 0;             ///< 1-based number of the value in the store
     double x = 0.0, y = 0.0;    ///< the value
     QPoint ecke;                ///< top-left corner in the layer's (main window's) pixels
-    QString tip;                ///< tool tip text; empty: none
+    QString tip;                ///< tool tip text; empty: none (unless a value tip, below)
+    /// Curve of a value marker whose tool tip is made from wertNr, x and y
+    /// when it is shown (plot::punktTooltip()), so that a plot with a million
+    /// markers keeps no text per marker; -1: only `tip` counts.
+    signed char tipKurve = -1;
+    signed char tipKurvenAnzahl = 0;  ///< curves loaded, for the value tip
 
     bool hervorgehoben = false;     ///< drawn red until cleared
     bool gedrueckt = false;         ///< drawn red at the next paint only
@@ -51,6 +56,10 @@ public:
     bool durchsichtig = false;      ///< not drawn (also hides an equivalence point)
     bool gcPick = false;            ///< a click picks a peak-area limit
     bool loeschPick = false;        ///< a click deletes the value
+
+    /// The tool tip text: `tip` when set, otherwise the value tip when
+    /// tipKurve is set, otherwise "" (no tool tip).
+    QString tipText() const;
 
     /// The area the marker covers and answers clicks in: its corner and
     /// int(durchmesser + 2) pixels wide and high.

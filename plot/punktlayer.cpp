@@ -44,7 +44,8 @@ std::vector<MyPunkt> PunktLayer::wertPunkte(const QVector<plot::PunktPlatz> &pla
         p.x = xWerte.value(pl.index);
         p.y = yWerte.value(pl.index);
         p.ecke = pl.ecke;
-        p.tip = plot::punktTooltip(p.wertNr, pl.kurve, kurvenAnzahl, p.x, p.y);
+        p.tipKurve = static_cast<signed char>(pl.kurve);
+        p.tipKurvenAnzahl = static_cast<signed char>(qBound(0, kurvenAnzahl, 127));
         punkte.push_back(std::move(p));
     }
     return punkte;
@@ -239,8 +240,9 @@ bool PunktLayer::event(QEvent *e)
     if (e->type() == QEvent::ToolTip) {
         auto *hilfe = static_cast<QHelpEvent *>(e);
         const MyPunkt *p = punktBei(hilfe->pos());
-        if (p && !p->tip.isEmpty()) {
-            QToolTip::showText(hilfe->globalPos(), p->tip, this, p->rechteck());
+        const QString text = p ? p->tipText() : QString();
+        if (!text.isEmpty()) {
+            QToolTip::showText(hilfe->globalPos(), text, this, p->rechteck());
             return true;
         }
         // No tip here: the main window may show its own.

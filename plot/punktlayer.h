@@ -26,7 +26,8 @@ public:
     explicit PunktLayer(QWidget *parent);
 
     /// Value markers for the placed values: colour of their curve, value
-    /// number index + 1, X and Y, and the tool tip of plot::punktTooltip().
+    /// number index + 1, X and Y, and the tool tip of plot::punktTooltip()
+    /// (made when shown, MyPunkt::tipText()).
     ///
     /// @param plaetze from plot::punktePlatzieren()
     /// @param xWerte, yWerte the values of all curves

@@ -27,6 +27,8 @@ private slots:
     void dateiFehler_data();
     void dateiFehler();
     void langeZeile();
+    void werteGrenze_data();
+    void werteGrenze();
     void dateiZahl_data();
     void dateiZahl();
     void rundreise_data();
@@ -288,6 +290,44 @@ void TestNativDatei::dateiFehler()
         QCOMPARE(s.meldung.titel, QStringLiteral("Datei nicht gespeichert"));
         QCOMPARE(s.meldung.text, QStringLiteral("Die Datei '%1' konnte nicht gespeichert werden:\n%2.")
                                      .arg(pfad, grund));
+    }
+}
+
+void TestNativDatei::werteGrenze_data()
+{
+    QTest::addColumn<int>("wertZeilen");
+    QTest::addColumn<bool>("gelesen");
+
+    QTest::newRow("genau an der Grenze") << maxWerte << true;
+    QTest::newRow("eine Zeile zu viel") << maxWerte + 1 << false;
+}
+
+void TestNativDatei::werteGrenze()
+{
+    QFETCH(int, wertZeilen);
+    QFETCH(bool, gelesen);
+    // Short lines: far below the byte limit, so only the value limit decides.
+    QByteArray inhalt = "Info\nsec\tpH\n";
+    inhalt.reserve(inhalt.size() + 2 * wertZeilen + 8);
+    for (int i = 1; i < wertZeilen; ++i)
+        inhalt += "1\n";
+    inhalt += "7\n";
+    QVERIFY(inhalt.size() < maxDateiGroesse);
+
+    const NativDatei d = leseNativDatei(inhalt, QStringLiteral("/tmp/gross.vxl"));
+
+    if (gelesen) {
+        QVERIFY2(d.ok(), qPrintable(d.fehler.text));
+        QCOMPARE(d.x.size(), wertZeilen);
+        QCOMPARE(d.y.last(), 7.0);
+        QCOMPARE(d.listenZeilen.size(), wertZeilen);
+    } else {
+        QVERIFY(!d.ok());
+        QCOMPARE(d.fehler.titel, QStringLiteral("Datei zu groß"));
+        QCOMPARE(d.fehler.text, QStringLiteral("Die Datei 'gross.vxl' hat mehr als 1.000.000 Zeilen mit "
+                                               "Messwerten. VEXOLAB liest höchstens 1.000.000 "
+                                               "Zeilen mit Messwerten je Datei."));
+        QVERIFY(d.x.isEmpty() && d.listenZeilen.isEmpty());
     }
 }
 

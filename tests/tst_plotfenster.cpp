@@ -99,8 +99,8 @@ void TestPlotfenster::markerJeWert()
     // tool tip names the curve when several are loaded
     MyPunkt *letzter = w->punkte->punktFuerWert(w->wertAnzahl);
     QVERIFY(letzter);
-    QVERIFY(letzter->tip.startsWith(QString("%1. Messwert").arg(w->wertAnzahl)));
-    QCOMPARE(letzter->tip.contains(", Kurve"), kurven > 1);
+    QVERIFY(letzter->tipText().startsWith(QString("%1. Messwert").arg(w->wertAnzahl)));
+    QCOMPARE(letzter->tipText().contains(", Kurve"), kurven > 1);
     QCOMPARE(w->infosKnopf->toolTip(), w->kurvenInfosText());
     QCOMPARE(w->pB_rechteYachse->isVisible(), kurven == 2);
     // "Linien-Kurve" removes the markers, "Punkte-Linien-Kurve" brings them back

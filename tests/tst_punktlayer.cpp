@@ -242,6 +242,9 @@ void TestPunktLayer::tooltip_data()
     QTest::newRow("Überlappung: der obere Punkt") << QPoint(407, 207) << "Tipp 2";
     QTest::newRow("Punkt ohne Tipp") << QPoint(605, 305) << "";
     QTest::newRow("neben allen Punkten") << QPoint(500, 100) << "";
+    // A value marker carries no text; its tip is made when asked for.
+    QTest::newRow("Wertpunkt: Tipp aus den Werten")
+        << QPoint(702, 402) << "7. Messwert, Kurve 2, grün\n    X-Wert: 2.5\n    Y-Wert: -1";
 }
 
 void TestPunktLayer::tooltip()
@@ -252,7 +255,11 @@ void TestPunktLayer::tooltip()
     PunktLayer layer(&f);
     MyPunkt ohneTipp = punkt(3, QPoint(600, 300));
     ohneTipp.tip.clear();
-    layer.setzen({punkt(1, QPoint(400, 200)), punkt(2, QPoint(404, 204)), ohneTipp});
+    std::vector<MyPunkt> punkte{punkt(1, QPoint(400, 200)), punkt(2, QPoint(404, 204)), ohneTipp};
+    const QVector<double> x{0, 0, 0, 0, 0, 0, 2.5}, y{0, 0, 0, 0, 0, 0, -1};
+    punkte.push_back(PunktLayer::wertPunkte({{6, 1, QPoint(700, 400)}}, x, y, 2, 6.0).front());
+    QVERIFY(punkte.back().tip.isEmpty());
+    layer.setzen(punkte);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
 
@@ -391,7 +398,8 @@ void TestPunktLayer::wertPunkte()
     QCOMPARE(p[1].durchmesser, 8.0);
     QCOMPARE(p[0].farbe, QColor(Qt::darkBlue));
     QCOMPARE(p[1].farbe, QColor(Qt::darkGreen));
-    QCOMPARE(p[1].tip, plot::punktTooltip(6, 1, 2, 5.0, 15.5));
+    QCOMPARE(p[1].tipText(), plot::punktTooltip(6, 1, 2, 5.0, 15.5));
+    QCOMPARE(p[0].tipText(), plot::punktTooltip(1, 0, 2, 0.0, 10.0));
     QCOMPARE(p[1].rechteck(), QRect(500, 200, 10, 10));
 }
 

@@ -20,6 +20,8 @@ private slots:
     void tabelle();
     void kaputteDateien_data();
     void kaputteDateien();
+    void werteGrenze_data();
+    void werteGrenze();
     void tabellenBreite_data();
     void tabellenBreite();
     void paarung_data();
@@ -112,6 +114,51 @@ void TestVorschau::kaputteDateien()
     QVERIFY(!v.ok());
     QVERIFY2(v.fehler.text.contains(fehlerTeil), qPrintable(v.fehler.text));
     QVERIFY(v.zeilen.isEmpty());
+}
+
+void TestVorschau::werteGrenze_data()
+{
+    QTest::addColumn<QByteArray>("kopf");
+    QTest::addColumn<int>("woerter");
+    QTest::addColumn<QString>("fehler");
+
+    QTest::newRow("2 Spalten, Zeilen und Zellen an der Grenze") << QByteArray() << 2 * maxWerte << QString();
+    // One column ("Time" without TAB): the header word is the first row.
+    QTest::newRow("1 Spalte, eine Zeile zu viel")
+        << QByteArray("Time\n") << maxWerte
+        << "Die Datei 'fremd.txt' hat mehr als 1.000.000 Zeilen. VEXOLAB liest höchstens "
+           "1.000.000 Zeilen je Datei.";
+    QTest::newRow("2 Spalten, eine Zelle zu viel")
+        << QByteArray() << 2 * maxWerte + 1
+        << "Die Datei 'fremd.txt' hat mehr als 2.000.000 Zellen. VEXOLAB liest höchstens "
+           "2.000.000 Zellen je Datei.";
+}
+
+void TestVorschau::werteGrenze()
+{
+    QFETCH(QByteArray, kopf);
+    QFETCH(int, woerter);
+    QFETCH(QString, fehler);
+    // One-character words: far below the byte limit, so only the limits in
+    // rows and cells decide.
+    QByteArray inhalt = kopf;
+    inhalt.reserve(inhalt.size() + 2 * woerter);
+    for (int i = 1; i < woerter; ++i)
+        inhalt += "1\n";
+    inhalt += "7\n";
+    QVERIFY(inhalt.size() < maxDateiGroesse);
+
+    const Vorschau v = leseVorschau(inhalt, QStringLiteral("/tmp/fremd.txt"));
+
+    if (fehler.isEmpty()) {
+        QVERIFY2(v.ok(), qPrintable(v.fehler.text));
+        QCOMPARE(v.zeilen.size(), maxWerte);
+        QCOMPARE(v.zeilen.last(), QStringList({"1", "7"}));
+    } else {
+        QCOMPARE(v.fehler.titel, QStringLiteral("Datei zu groß"));
+        QCOMPARE(v.fehler.text, fehler);
+        QVERIFY(v.zeilen.isEmpty());
+    }
 }
 
 void TestVorschau::tabellenBreite_data()

@@ -1,0 +1,60 @@
+#!/bin/sh
+# Whole-process comparison: start + load + draw with markers + PNG of a
+# native file with 10^5 and 10^6 values, in VEXOLAB (bench_gesamt) and, when
+# installed, in gnuplot (pngcairo 980x616, points) in the same run. Prints
+# user+system CPU seconds and peak memory (median of three runs each) and the
+# ratios; the empty program (start, draw, PNG) is the base of the memory
+# per value.
+#
+#   bench/vergleich.sh <build folder> [runs]
+set -eu
+BUILD=${1:-build}
+LAEUFE=${2:-3}
+PROG="$BUILD/bench/bench_gesamt"
+[ -x "$PROG" ] || { echo "$PROG fehlt: erst 'cmake --build $BUILD --target bench_gesamt'" >&2; exit 1; }
+ORDNER=$(mktemp -d)
+trap 'rm -rf "$ORDNER"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+# A titration-like curve: x in steps of 0.05, y a smooth step around 7.
+datei() {
+    awk -v n="$1" 'BEGIN { print "Titration mit Natronlauge"; print "ml\tpH";
+        for (i = 0; i < n; i++) { t = (i - n / 2) * 20.0 / n; e = exp(2 * t);
+            printf "%g\t%g\n", i * 0.05, 7 + 5 * (e - 1) / (e + 1) } }' > "$2"
+}
+
+# Median over the runs of "CPU-seconds peak-KiB" of a command.
+messen() {
+    for _ in $(seq "$LAEUFE"); do
+        /usr/bin/time -f "%U %S %M" -o "$ORDNER/zeit" "$@" >/dev/null 2>"$ORDNER/fehler" \
+            || { echo "Fehler bei: $*" >&2; cat "$ORDNER/fehler" >&2; exit 1; }
+        awk '{ printf "%.3f %d\n", $1 + $2, $3 }' "$ORDNER/zeit"
+    done | sort -n | awk -v m=$(( (LAEUFE + 1) / 2 )) 'NR == m'
+}
+
+GNUPLOT=$(command -v gnuplot || true)
+gnuplotBefehl() {
+    echo "set terminal pngcairo size 980,616; set output '$2'; unset key; \
+plot '$1' skip 2 using 1:2 with points pt 5 ps 0.5"
+}
+
+leer=$(messen "$PROG" - "$ORDNER/leer.png")
+leerKiB=${leer#* }
+printf '%-26s %9s %9s %11s %11s %9s %9s %13s\n' "Arbeit" "CPU s" "Peak MiB" "gnuplot s" "gnuplot MiB" "CPU-Verh." "Mem-Verh." "Byte/Wert"
+printf '%-26s %9s %9.1f %11s %11s %9s %9s %13s\n' "leeres Programm" "${leer% *}" "$(echo "$leerKiB / 1024" | bc -l)" "-" "-" "-" "-" "-"
+for n in 100000 1000000; do
+    datei "$n" "$ORDNER/m$n.vxl"
+    v=$(messen "$PROG" "$ORDNER/m$n.vxl" "$ORDNER/v$n.png")
+    vs=${v% *}; vk=${v#* }
+    proWert=$(echo "($vk - $leerKiB) * 1024 / $n" | bc)
+    if [ -n "$GNUPLOT" ]; then
+        g=$(messen "$GNUPLOT" -e "$(gnuplotBefehl "$ORDNER/m$n.vxl" "$ORDNER/g$n.png")")
+        gs=${g% *}; gk=${g#* }
+        printf '%-26s %9s %9.1f %11s %11.1f %9.2f %9.2f %13s\n' "10^$(( ${#n} - 1 )) Werte laden+PNG" "$vs" \
+            "$(echo "$vk / 1024" | bc -l)" "$gs" "$(echo "$gk / 1024" | bc -l)" \
+            "$(echo "$vs / $gs" | bc -l)" "$(echo "$vk / $gk" | bc -l)" "$proWert"
+    else
+        printf '%-26s %9s %9.1f %11s %11s %9s %9s %13s\n' "10^$(( ${#n} - 1 )) Werte laden+PNG" "$vs" \
+            "$(echo "$vk / 1024" | bc -l)" "-" "-" "-" "-" "$proWert"
+    fi
+done
