@@ -5,6 +5,7 @@
 #include "ui/zahltext.h"
 
 #include <cmath>
+#include <functional>
 
 namespace plot {
 
@@ -68,27 +69,24 @@ bool nachbarnVerschieden(const QStringList &texte)
 
 QStringList achsenTexte(const QVector<double> &werte, double obere, int &dezimalen)
 {
+    // First the usual label form; zahlText shows six significant digits at
+    // most, so a range far smaller than its values needs the exponent form
+    // with more digits.
+    const auto ueblich = [obere](double v, int d) { return achsenZahl(v, d, obere); };
+    const auto exponent = [](double v, int d) { return QString::number(v, 'E', d); };
     QStringList texte;
-    for (int d = dezimalen; d <= hoechstensDezimalen; ++d) {
-        texte.clear();
-        for (const double v : werte)
-            texte << achsenZahl(v, d, obere);
-        if (nachbarnVerschieden(texte)) {
-            dezimalen = d;
-            return texte;
+    for (const auto &form : {std::function<QString(double, int)>(ueblich), std::function<QString(double, int)>(exponent)}) {
+        for (int d = dezimalen; d <= hoechstensDezimalen; ++d) {
+            texte.clear();
+            for (const double v : werte)
+                texte << form(v, d);
+            if (nachbarnVerschieden(texte)) {
+                dezimalen = d;
+                return texte;
+            }
         }
     }
-    // zahlText shows six significant digits at most: a range far smaller
-    // than its values needs the exponent form with more digits.
-    for (int d = dezimalen; d <= hoechstensDezimalen; ++d) {
-        texte.clear();
-        for (const double v : werte)
-            texte << QString::number(v, 'E', d);
-        if (nachbarnVerschieden(texte) || d == hoechstensDezimalen) {
-            dezimalen = d;
-            break;
-        }
-    }
+    dezimalen = hoechstensDezimalen;    // labels that no digits tell apart
     return texte;
 }
 
