@@ -171,6 +171,14 @@ void neuesFenster(std::unique_ptr<MyWidget> &w, const QString &datei = QString()
         lade(w.get(), datei);
 }
 
+/// Scrolls the list of values to its last rows, where the results stand.
+void listeAmEnde(MyWidget *w)
+{
+    warte();
+    w->listWidget->scrollToBottom();
+    warte();
+}
+
 /// A left click on the marker of value number @p nr (1-based).
 void markerKlick(MyWidget *w, int nr)
 {
@@ -400,7 +408,7 @@ void dreigeraden()
     klick(knopf(w->auswertungsDialog, "weiter"));
     for (int nr : {11, 45, 49, 52, 56, 101})
         markerKlick(w.get(), nr);
-    w->listWidget->scrollToBottom();
+    listeAmEnde(w.get());
     speichere(w.get(), "dreigeraden.png");
 }
 
@@ -409,7 +417,7 @@ void steigung()
     std::unique_ptr<MyWidget> w;
     neuesFenster(w, titration);
     w->aep_steigung();
-    w->listWidget->scrollToBottom();
+    listeAmEnde(w.get());
     speichere(w.get(), "steigung.png");
 }
 
@@ -422,7 +430,7 @@ void gcflaechen()
     klick(knopf(w->auswertungsDialog, "weiter"));
     for (int nr : {48, 78, 102, 138, 156, 192, 216, 270})
         markerKlick(w.get(), nr);
-    w->listWidget->scrollToBottom();
+    listeAmEnde(w.get());
     speichere(w.get(), "gcflaechen.png");
     speichere(fenster("rel. Flächeneinheiten FE"), "gcflaechen_ergebnis.png");
 }

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Renews the screenshots of the help pages: runs the driver under a virtual
-# X server and reduces each picture to a 64-colour palette so that the pages
+# X server, shrinks pictures of the whole main window to the width of the help
+# window and reduces each picture to a 64-colour palette so that the pages
 # stay small. The black-and-white export stays as the program wrote it.
 #   hilfebilder.sh TREIBER RESSOURCEN HILFEORDNER
 set -e
@@ -17,7 +18,7 @@ for b in "$tmp"/*.png; do
   if [ "$name" = bild_sw.png ] || ! command -v convert >/dev/null 2>&1; then
     cp "$b" "$hilfe/$name"
   else
-    convert "$b" +dither -colors 64 -strip "PNG8:$hilfe/$name"
+    convert "$b" -resize '660x>' +dither -colors 64 -strip "PNG8:$hilfe/$name"
   fi
 done
 echo "Bilder erneuert in $hilfe"
