@@ -9,6 +9,7 @@
 // runs in it, as the installed program runs beside its data.
 #include "app/mywidget.h"
 #include "chemistry/calcgehalt.h"
+#include "chemistry/simulation.h"
 #include "measurement/encoders.h"
 #include "measurement/mykalibri.h"
 #include "measurement/mymess.h"
@@ -313,19 +314,9 @@ MyMess *messungEinrichten(MyWidget *w, QPointer<Port> &port, const QString &buer
     return port ? w->aktuelleMessung.data() : nullptr;
 }
 
-/// pH after @p v ml sodium hydroxide (0.1 mol/l) added to 10 ml acetic acid
-/// (0.1 mol/l), rounded as the meter's display shows it.
-double phTitration(double v)
+/// What a VC-820 shows for @p ph: three decimals below 4, two above.
+double anzeige(double ph)
 {
-    double ph;
-    if (v < 0.05)
-        ph = 2.88;
-    else if (v < 9.95)
-        ph = 4.75 + std::log10(v / (10 - v));
-    else if (v < 10.05)
-        ph = 8.72;
-    else
-        ph = 14 + std::log10(0.1 * (v - 10) / (10 + v));
     const double stufe = ph < 4 ? 1000 : 100;
     return std::round(ph * stufe) / stufe;
 }
@@ -353,12 +344,17 @@ void messen()
     MyMess *m = messungEinrichten(w.get(), port, "gewöhnliche Bürette");
     if (!m)
         return;
-    port->sende(phTitration(0));
+    // 10 ml acetic acid (0.1 mol/l) with sodium hydroxide solution (0.1 mol/l)
+    chemistry::SimEingabe e;
+    e.pK1 = 4.76;
+    e.schrittMl = 0.5;
+    const chemistry::SimKurve kurve = chemistry::simulieren(e);
+    port->sende(anzeige(kurve.ph.value(0)));
     klick(w->pB_messstart);
     if (m->messTimer)
         m->messTimer->stop();
-    for (int i = 1; i <= 30; ++i) {
-        port->sende(phTitration(i * 0.5));
+    for (int i = 1; i <= 30 && i < kurve.ph.size(); ++i) {
+        port->sende(anzeige(kurve.ph[i]));
         warte();
         QTest::keyClick(w.get(), Qt::Key_Return);
     }
