@@ -1,36 +1,24 @@
 // Program entry: one application, one main window, the event loop.
 #include "app/mywidget.h"
+#include "app/programmordner.h"
 #include "ui/deutsch.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
-
-// The program reads datfiles/, icons/ and hilfe/ relative to its working
-// directory. Started from another folder (menu entry, file manager), it
-// changes to the first folder that holds them: the current one, the
-// program's own folder, or share/vexolab of the installation.
-static void programmOrdnerWaehlen()
-{
-    const QString bin = QCoreApplication::applicationDirPath();
-    for (const QString &ordner : {QDir::currentPath(), bin, bin + QStringLiteral("/../share/vexolab")}) {
-        if (QFileInfo(ordner + QStringLiteral("/datfiles")).isDir()) {
-            QDir::setCurrent(ordner);
-            return;
-        }
-    }
-}
 
 int main(int argc, char *argv[])
 {
     QApplication a(argc, argv);
+    // Names the user's data folder (~/.local/share/vexolab) whatever the
+    // executable is called.
+    QCoreApplication::setApplicationName(QStringLiteral("vexolab"));
     ui::qtDeutschLaden();
-    QStringList argumente = QCoreApplication::arguments();
-    if (argumente.size() > 1)   // a relative name means the folder the program was started in
-        argumente[1] = QFileInfo(argumente[1]).absoluteFilePath();
-    programmOrdnerWaehlen();
+    // The shipped data are found from any folder (menu entry, file manager,
+    // installation under /usr); the working folder stays the user's, so that
+    // relative file names and two-channel folders belong to it.
+    MyWidget::datenBasis = programmordner::basisSuchen(QDir::currentPath(), QCoreApplication::applicationDirPath());
     MyWidget w;
     w.show();
-    w.startArgumente(argumente);
+    w.startArgumente(QCoreApplication::arguments());
     return a.exec();
 }

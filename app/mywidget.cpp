@@ -24,8 +24,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
+QString MyWidget::datenBasis;
+
 MyWidget::MyWidget(QWidget *parent)
     : QMainWindow(parent)
+    , datenOrdner(datenBasis.isEmpty() ? QDir::currentPath() : datenBasis)
 {
     formAufbauen();
     menuesAufbauen();
@@ -38,7 +41,7 @@ MyWidget::MyWidget(QWidget *parent)
     setAcceptDrops(true);   // files dropped on the window are loaded
 
     persistentFrame = new MyFrame(QString(), this);
-    hilfeFenster = new MyOnlineHelp();
+    hilfeFenster = new MyOnlineHelp(datenOrdner);
     move(zentriert());
 
     yEinheitLabel = new MyLabel(this);
@@ -138,13 +141,13 @@ void MyWidget::werkzeugleistenAufbauen()
         void (MyWidget::*slot)();
     };
     static const Knopf knoepfe[] = {
-        {"Datei laden", "./icons/open.png", "Datei laden", "neue Datei mit Messwerten einlesen.", &MyWidget::pB_einlesenClicked},
-        {"png-Bitmap", "./icons/png_Icon.xpm", "png-Bitmap", "Pixelgrafik der Messkurve erzeugen,\ndie dann gespeichert werden kann.", &MyWidget::Bitmap},
-        {"Geradenmethode", "./icons/dreigm.png", "Ausgleichsgeraden", "Ausgleichsgerade/n zeichnen; 3 Ausgleichsgeraden\nerlauben eine ÄP-Bestimmung (3-Geradenmethode).", &MyWidget::dreigeraden_methode},
-        {"pH_Kurve", "./icons/ph_sim.png", "pH-Kurve simulieren", "pH-Kurve der Neutralisation einer Säure oder Base erstellen; Eingabe-\nparameter: c(Titrator), c(Titrand), V(Titrand) und dV(Titrator).", &MyWidget::pH_simulation},
-        {"pH-Berechnungen", "./icons/ph_berech.xpm", "Berechnungen", "pH-, Gehalts- und Molmassen-Berechnung.", &MyWidget::pH_calc_auswahl},
-        {"Integration", "./icons/integral.xpm", "GC-Flächen", "Bestimmung der Flächeninhalte in GC-Spektren\n(maximal 5 Flächen in relativen Flächeneinheiten).", &MyWidget::Flaechen_Integration},
-        {"Infos", "./icons/info.png", "Infos", "Informationen über Anzahl der Messkurven und Messwerte.", &MyWidget::kurven_infos},
+        {"Datei laden", "icons/open.png", "Datei laden", "neue Datei mit Messwerten einlesen.", &MyWidget::pB_einlesenClicked},
+        {"png-Bitmap", "icons/png_Icon.xpm", "png-Bitmap", "Pixelgrafik der Messkurve erzeugen,\ndie dann gespeichert werden kann.", &MyWidget::Bitmap},
+        {"Geradenmethode", "icons/dreigm.png", "Ausgleichsgeraden", "Ausgleichsgerade/n zeichnen; 3 Ausgleichsgeraden\nerlauben eine ÄP-Bestimmung (3-Geradenmethode).", &MyWidget::dreigeraden_methode},
+        {"pH_Kurve", "icons/ph_sim.png", "pH-Kurve simulieren", "pH-Kurve der Neutralisation einer Säure oder Base erstellen; Eingabe-\nparameter: c(Titrator), c(Titrand), V(Titrand) und dV(Titrator).", &MyWidget::pH_simulation},
+        {"pH-Berechnungen", "icons/ph_berech.xpm", "Berechnungen", "pH-, Gehalts- und Molmassen-Berechnung.", &MyWidget::pH_calc_auswahl},
+        {"Integration", "icons/integral.xpm", "GC-Flächen", "Bestimmung der Flächeninhalte in GC-Spektren\n(maximal 5 Flächen in relativen Flächeneinheiten).", &MyWidget::Flaechen_Integration},
+        {"Infos", "icons/info.png", "Infos", "Informationen über Anzahl der Messkurven und Messwerte.", &MyWidget::kurven_infos},
     };
     for (const Knopf &k : knoepfe) {
         QToolBar *leiste = addToolBar(QString::fromUtf8(k.titel));
@@ -153,7 +156,7 @@ void MyWidget::werkzeugleistenAufbauen()
         leiste->setMovable(false);
         leiste->setIconSize(QSize(20, 20));
         auto *b = new QToolButton(leiste);
-        b->setIcon(QIcon(QString::fromUtf8(k.icon)));    // a missing file gives an empty icon
+        b->setIcon(QIcon(datenPfad(QString::fromUtf8(k.icon))));    // a missing file gives an empty icon
         b->setText(QString::fromUtf8(k.text));
         b->setToolTip(QString::fromUtf8(k.tipp));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -189,6 +192,11 @@ void MyWidget::startzustand()
     dateiPfad = QStringLiteral("~/");
     startVerzeichnis = QDir::currentPath();
     punktGroesse = 6.0;
+}
+
+QString MyWidget::datenPfad(const QString &relativ) const
+{
+    return QDir(datenOrdner).filePath(relativ);
 }
 
 QPoint MyWidget::zentriert() const

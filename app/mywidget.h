@@ -105,6 +105,12 @@ public:
     QLabel *l_geladeneDatei = nullptr;
     QString dateiEndung;        // extension in upper case
     QString startVerzeichnis;   // working directory at start
+    /// Folder of the shipped datfiles/, icons/, hilfe/ and beispiele/:
+    /// `datenBasis` when set (by main), else the working directory at start.
+    QString datenOrdner;
+    static QString datenBasis;
+    /// @p relativ ("icons/open.png", "datfiles/Basen.dat") below `datenOrdner`.
+    QString datenPfad(const QString &relativ) const;
     double punktGroesse = 6.0;  // marker diameter in pixels
     bool punktstilErzwingen = false;
     MyFrame *persistentFrame = nullptr;
@@ -321,7 +327,7 @@ public:
     /// simulation is gone without a successor.
     void simDialogBeobachten(QWidget *dialog);
     QPointer<QComboBox> simSchritt;
-    /// Fills a shaped table view from "./datfiles/" + @p datei; false (after
+    /// Fills a shaped table view from datfiles/ + @p datei of `datenOrdner`; false (after
     /// the warning, the host window deleted unless the key is "molareMasse")
     /// when the file cannot be read.
     bool tabelleLaden(const QString &datei, QTableWidget *tabelle, const QString &schluessel);

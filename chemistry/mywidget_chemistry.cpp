@@ -68,11 +68,11 @@ QString zelle(const QTableWidget *t, int zeile, int spalte)
 
 bool MyWidget::tabelleLaden(const QString &datei, QTableWidget *tabelle, const QString &schluessel)
 {
-    // The data folder lies below the start directory, whatever folder a
-    // file dialog visited last.
+    // The way back to the start directory, whatever folder a two-channel
+    // measurement entered; the tables themselves lie in the data folder.
     if (!startVerzeichnis.isEmpty() && QDir::currentPath() != startVerzeichnis)
         QDir::setCurrent(startVerzeichnis);
-    QFile f(QStringLiteral("./datfiles/") + datei);
+    QFile f(datenPfad(QStringLiteral("datfiles/") + datei));
     if (!f.open(QIODevice::ReadOnly)) {
         dialoge::warnung(this, chemistry::tabellenTitel(schluessel), chemistry::fehltText(datei));
         if (!schluessel.contains(QLatin1String("molareMasse"))) {

@@ -85,7 +85,7 @@ public:
     /// A meter that sends by itself; every other one answers a send character.
     bool istDauersender() const;
 
-    /// Reads "./datfiles/<key>.dat" from the start folder and applies it.
+    /// Reads datfiles/<key>.dat (the user's copy, else the shipped one) and applies it.
     ///
     /// @return false when there is no such file (after the warning); the
     ///         caller then opens the converter parameter dialog.

@@ -4,6 +4,7 @@
 #include "measurement/mymess.h"
 
 #include "app/mywidget.h"
+#include "app/programmordner.h"
 #include "measurement/framereader.h"
 #include "measurement/messablauf.h"
 #include "measurement/messparameter.h"
@@ -21,6 +22,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLCDNumber>
 #include <QLabel>
@@ -129,11 +131,14 @@ bool MyMess::parameterdateiLaden(const QString &geraetSchluessel)
     // "eigene Eingaben" has no file: the dialog follows without a warning.
     if (geraetSchluessel.isEmpty())
         return false;
-    const QString pfad = measurement::parameterdateiPfad(geraetSchluessel);
+    // The user's own copy (written by the parameter dialog) before the shipped file.
+    const QString pfad = programmordner::parameterdateiLesen(mainwin->datenOrdner, programmordner::benutzerOrdner(),
+                                                             geraetSchluessel);
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
         dialoge::warnung(mainwin, QStringLiteral("Wandlerparameter"),
-                         QStringLiteral("<b>Die Parameterdatei '%1'\nist nicht vorhanden!</b>").arg(pfad));
+                         QStringLiteral("<b>Die Parameterdatei '%1'\nist nicht vorhanden!</b>")
+                             .arg(programmordner::anzeigePfad(pfad)));
         return false;
     }
     setzeWandlerparameter(measurement::parseParameterdatei(datei.readAll()));
@@ -239,13 +244,17 @@ void MyMess::my_adwparam()
     setzeWandlerparameter(p);
     wandlerDaten = measurement::dialogWandlerText(p);
 
-    const QString pfad = QStringLiteral("./datfiles/") + QStringLiteral("myadw.dat");
+    // The shipped data folder may be read-only (installed program): the
+    // parameters go to the user's data folder, which is read first.
+    const QString pfad = programmordner::parameterdateiSchreiben(programmordner::benutzerOrdner(),
+                                                                 QStringLiteral("myadw"));
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
     QFile datei(pfad);
     if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         datei.write(measurement::myadwDateiText(p).toUtf8());
     datei.close();
     dialoge::information(w, QStringLiteral("Wandlerparameter"),
-                         QStringLiteral("<b>Die Wandlerdaten wurden in '") + pfad
+                         QStringLiteral("<b>Die Wandlerdaten wurden in '") + programmordner::anzeigePfad(pfad)
                              + QStringLiteral("'\nim aktuellen Verzeichnis gespeichert!</b>"));
 
     w->lE_Wandler->setText(wandlerDaten);

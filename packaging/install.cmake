@@ -1,5 +1,6 @@
-# Installation and the Debian package. The program finds datfiles/, icons/
-# and hilfe/ (beside the examples in beispiele/) in share/vexolab beside its bin folder (see app/main.cpp).
+# Installation and the Debian package. The program finds datfiles/, icons/,
+# hilfe/ and beispiele/ in share/vexolab beside its bin folder (see
+# app/programmordner.h).
 include(GNUInstallDirs)
 install(TARGETS vexolab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY resources/datfiles resources/icons resources/hilfe resources/beispiele
@@ -18,8 +19,10 @@ set(CPACK_PACKAGE_CONTACT "VEXOLAB <vexolab@localhost>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-# The run-time packages only: the Qt libraries the program links, the German
-# Qt translations it loads, and the C/C++ run-time.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt5core5a, libqt5gui5, libqt5widgets5, libqt5serialport5, qttranslations5-l10n, libc6, libstdc++6, libgcc-s1")
+# The run-time packages only: dpkg-shlibdeps (dpkg-dev) names the packages
+# of the libraries the program links, with their versions; the German Qt
+# translations it loads at run time are added by hand.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qttranslations5-l10n")
+set(CPACK_STRIP_FILES ON)
 include(CPack)

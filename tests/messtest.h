@@ -104,6 +104,10 @@ struct Messumgebung
     explicit Messumgebung(bool mitFake)
     {
         altesVerzeichnis = QDir::currentPath();
+        // What the program keeps for later runs (myadw.dat) goes to a user
+        // data folder inside the test folder, not to the tester's home.
+        alteBenutzerdaten = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", ordner.filePath(QStringLiteral("benutzer")).toLocal8Bit());
         QDir(ordner.path()).mkpath(QStringLiteral("datfiles"));
         const QDir quelle(QStringLiteral(VEXOLAB_DATFILES));
         for (const QString &n : quelle.entryList({QStringLiteral("*.dat")}, QDir::Files))
@@ -129,6 +133,7 @@ struct Messumgebung
                 f->deleteLater();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QDir::setCurrent(altesVerzeichnis);
+        qputenv("XDG_DATA_HOME", alteBenutzerdaten);
     }
 
     /// "Messen", a way through the burette choice, "weiter", the meter radio
@@ -176,6 +181,7 @@ struct Messumgebung
 
     QTemporaryDir ordner;
     QString altesVerzeichnis;
+    QByteArray alteBenutzerdaten;
     std::unique_ptr<GuiTest> t;
     MyWidget *w = nullptr;
     QPointer<FakeSerialPort> fake;

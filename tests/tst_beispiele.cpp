@@ -1,8 +1,11 @@
 // The example files delivered with the program load as native files, and
 // their content is what a pupil expects to evaluate: a titration with its
-// jump at 10 ml, a chromatogram with four peaks, a two-channel set.
+// jump at 10 ml, a chromatogram with four peaks, a two-channel set. The
+// samples of the foreign formats load through their preview.
+#include "data/fremdkurve.h"
 #include "data/nativdatei.h"
 #include "data/zweikanal.h"
+#include "ui/zahllesen.h"
 
 #include <QDir>
 #include <QTest>
@@ -15,6 +18,8 @@ private slots:
     void laden();
     void titrationsSprung();
     void zweiKanalSatz();
+    void fremdeFormate_data();
+    void fremdeFormate();
 };
 
 static QString beispiel(const QString &name)
@@ -66,6 +71,60 @@ void TestBeispiele::zweiKanalSatz()
     const auto paar = data::zweiKanalPfade(beispiel("zweiKanal_05.12.2023_10.15/zweiKanal-1.vxl"));
     QVERIFY(paar);
     QVERIFY(QFile::exists(paar->kanal1) && QFile::exists(paar->kanal2));
+}
+
+void TestBeispiele::fremdeFormate_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("xEinheit");
+    QTest::addColumn<QString>("yEinheit");
+    QTest::addColumn<QString>("infoAnfang");
+    QTest::newRow("vxc mit par und txt") << "essigsaeure_alt.vxc" << "ml" << "pH" << "Essigsäure mit Natronlauge";
+    QTest::newRow("dat mit par") << "leitfaehigkeit.dat" << "ml" << "µS/cm" << "Leitfähigkeitstitration";
+    QTest::newRow("txt mit Uhrzeiten") << "titration_uhrzeit.txt" << "" << "" << "pH-Messung";
+    QTest::newRow("PHA") << "titration.PHA" << "ml" << "pH" << "Essigsäure";
+    QTest::newRow("LFK") << "titration.LFK" << "ml" << "Leit. mS" << "Essigsäure";
+    QTest::newRow("TEM") << "titration.TEM" << "sec" << "Temp." << "Essigsäure";
+    QTest::newRow("GCG") << "alkohole.GCG" << "sec" << "GC-Int." << "Methanol";
+    QTest::newRow("WER") << "abkuehlung.WER" << "sec" << "°C" << "Abkühlung";
+}
+
+// The user clicks the first X and the first Y value: the first row whose
+// two cells are a number (or a clock time) and a number.
+static bool ersteWertzeile(const QVector<QStringList> &tabelle, int &zeile)
+{
+    for (zeile = 0; zeile < tabelle.size(); ++zeile) {
+        const QStringList &z = tabelle[zeile];
+        if (z.size() >= 2 && (zahlLesen(z[0]) || z[0].contains(':')) && zahlLesen(z[1]))
+            return true;
+    }
+    return false;
+}
+
+void TestBeispiele::fremdeFormate()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, xEinheit);
+    QFETCH(QString, yEinheit);
+    QFETCH(QString, infoAnfang);
+    const data::Vorschau v = data::ladeVorschau(beispiel(datei));
+    QVERIFY2(v.ok(), qPrintable(v.fehler.text));
+    int zeile = 0;
+    QVERIFY(ersteWertzeile(v.zeilen, zeile));
+    // The header words fill whole rows: every later row is a pair of values too.
+    const data::FremdKurve k = data::ladeFremdKurve(beispiel(datei), v.zeilen, {zeile, 0}, {zeile, 1}, 0);
+    QVERIFY2(k.ok(), qPrintable(k.fehler().text));
+    QCOMPARE(k.werte.uebersprungen.anzahl, 0);
+    QCOMPARE(k.werte.x.size(), v.zeilen.size() - zeile);
+    QVERIFY(k.werte.x.size() > 40);
+    for (int i = 0; i < k.werte.x.size(); ++i) {
+        QVERIFY(qIsFinite(k.werte.x[i]) && qIsFinite(k.werte.y[i]));
+        if (i > 0)
+            QVERIFY(k.werte.x[i] > k.werte.x[i - 1]);
+    }
+    QCOMPARE(k.kopf.xEinheit, xEinheit);
+    QCOMPARE(k.kopf.yEinheit, yEinheit);
+    QVERIFY2(k.kopf.info.startsWith(infoAnfang), qPrintable(k.kopf.info));
 }
 
 QTEST_APPLESS_MAIN(TestBeispiele)

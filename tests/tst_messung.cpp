@@ -5,6 +5,7 @@
 // while recording, the burette choice and the Return-key recording.
 #include "messtest.h"
 
+#include "app/programmordner.h"
 #include "measurement/encoders.h"
 #include "measurement/mytaste.h"
 #include "ui/mylabel.h"
@@ -220,7 +221,10 @@ void TestMessung::wandlerDialogSchreibtMyadw()
 {
     Messumgebung u(true);
     MyWidget *w = u.w;
-    QVERIFY(QFile::remove(u.ordner.filePath("datfiles/myadw.dat")) || !QFile::exists(u.ordner.filePath("datfiles/myadw.dat")));
+    // The shipped data folder of an installed program is read-only: the
+    // parameters are stored in the user's data folder and read from there.
+    const QString benutzerDatei = programmordner::benutzerOrdner() + "/datfiles/myadw.dat";
+    QVERIFY(benutzerDatei.startsWith(u.ordner.path()));
     MyMess *m = u.einrichten("eigene Eingaben");
     QVERIFY(m);
     // Own input has no file to miss: no warning, straight to the dialog.
@@ -239,14 +243,15 @@ void TestMessung::wandlerDialogSchreibtMyadw()
     felder[7]->setCurrentText("false");
     QVERIFY(klick(knopf(d, "Werte übernehmen")));
 
-    QFile datei(u.ordner.filePath("datfiles/myadw.dat"));
+    QVERIFY(!QFile::exists(u.ordner.filePath("datfiles/myadw.dat")));
+    QFile datei(benutzerDatei);
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(datei.readAll()),
              QString("Test\n2400\nungerade (odd)\n7\n2\nD\nDtr:true\nRts:false"));
     QCOMPARE(w->lE_Wandler->text(), QString("Test, 2400, ungerade (odd), 7, 2, D, Dtr:true, Rts:false"));
     QString text;
     QVERIFY(dialogGezeigt(u.t->skript, Art::Information, "Wandlerparameter", &text));
-    QCOMPARE(text, QString("<b>Die Wandlerdaten wurden in './datfiles/myadw.dat'\nim aktuellen Verzeichnis gespeichert!</b>"));
+    QCOMPARE(text, QString("<b>Die Wandlerdaten wurden in './benutzer/tst_messung/datfiles/myadw.dat'\nim aktuellen Verzeichnis gespeichert!</b>"));
     QTRY_VERIFY(!fenster("AD-Wandler: Parametereingabe"));
 
     // The port buttons are used again from "Schnittstelle auswählen".

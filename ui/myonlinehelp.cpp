@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-MyOnlineHelp::MyOnlineHelp()
+MyOnlineHelp::MyOnlineHelp(const QString &datenOrdner)
     : QWidget(nullptr)
 {
     browser = new QTextBrowser(this);
@@ -34,7 +34,7 @@ MyOnlineHelp::MyOnlineHelp()
 
     // Links to other sites go to the desktop's browser; local pages stay here.
     browser->setOpenExternalLinks(true);
-    const QString start = QDir::current().absoluteFilePath(QStringLiteral("hilfe/index.html"));
+    const QString start = QDir(datenOrdner.isEmpty() ? QDir::currentPath() : datenOrdner).absoluteFilePath(QStringLiteral("hilfe/index.html"));
     if (QFileInfo::exists(start))
         browser->setSource(QUrl::fromLocalFile(start));
     setWindowTitle(QStringLiteral("vexolab - Hilfe"));

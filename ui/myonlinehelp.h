@@ -1,4 +1,4 @@
-// The help window: the HTML pages of ./hilfe in a browser with four buttons.
+// The help window: the HTML pages of hilfe/ in a browser with four buttons.
 #pragma once
 
 #include <QWidget>
@@ -10,7 +10,8 @@ class MyOnlineHelp : public QWidget
 {
     Q_OBJECT
 public:
-    MyOnlineHelp();
+    /// Shows hilfe/index.html of @p datenOrdner (the working folder when empty).
+    explicit MyOnlineHelp(const QString &datenOrdner = QString());
 
     QTextBrowser *browser;
     QPushButton *startseite;
