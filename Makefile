@@ -8,8 +8,9 @@ BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 PAKETE_BAU  := build-essential cmake qtbase5-dev libqt5serialport5-dev qttranslations5-l10n fonts-dejavu-core
 PAKETE_TEST := $(PAKETE_BAU) xauth
+PAKETE_FUZZ := clang llvm
 
-.PHONY: run test build pakete pakete-test clean
+.PHONY: run test build pakete pakete-test pakete-fuzz clean
 
 run: pakete build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
@@ -30,6 +31,9 @@ pakete:
 pakete-test:
 	@./tools/pakete.sh $(PAKETE_TEST)
 
+pakete-fuzz:
+	@./tools/pakete.sh $(PAKETE_FUZZ)
+
 clean:
 	rm -rf $(BUILD)
 
@@ -46,19 +50,32 @@ bench:
 	./bench/vergleich.sh $(BUILD)
 
 # libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer),
-# each run FUZZ_SEKUNDEN seconds from the seeds in fuzz/korpus and
-# tests/data; inputs found on the way stay in $(FUZZ_BUILD)/korpus.
+# each run FUZZ_SEKUNDEN seconds, FUZZ_PARALLEL at a time, from the seeds in
+# fuzz/korpus and tests/data; inputs found on the way stay in
+# $(FUZZ_BUILD)/korpus, logs in $(FUZZ_BUILD)/logs (tools/fuzz.sh).
 .PHONY: fuzz
 FUZZ_BUILD    ?= build-fuzz
 FUZZ_SEKUNDEN ?= 60
-FUZZ_ZIELE    := nativdatei formel molmasse
-fuzz:
+FUZZ_PARALLEL ?= $(JOBS)
+FUZZ_ZIELE    := nativdatei vorschau zweikanal decoder parameterdatei formel molmasse tabelle
+fuzz: pakete-fuzz
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXOLAB_FUZZ=ON -DBUILD_TESTING=OFF
 	cmake --build $(FUZZ_BUILD) --target fuzz_ziele -j $(JOBS)
-	for z in $(FUZZ_ZIELE); do \
-	  mkdir -p $(FUZZ_BUILD)/korpus/$$z; \
-	  saat=fuzz/korpus/$$z; [ -d $$saat ] || saat=tests/data; \
-	  echo "== fuzz_$$z ($(FUZZ_SEKUNDEN) s)"; \
-	  $(FUZZ_BUILD)/fuzz/fuzz_$$z -max_total_time=$(FUZZ_SEKUNDEN) -max_len=65536 \
-	    -print_final_stats=1 $(FUZZ_BUILD)/korpus/$$z $$saat || exit 1; \
-	done
+	./tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SEKUNDEN) $(FUZZ_PARALLEL) $(FUZZ_ZIELE)
+
+# The whole test suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (-O1, every test), in its own build folder. Any
+# report fails the test; leaks are suppressed only inside Qt and fontconfig
+# (tools/lsan.supp says why for each).
+.PHONY: test-san
+SAN_BUILD    ?= build-san
+SAN_FLAGS    := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+SAN_UMGEBUNG := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
+                UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+                LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0
+test-san: pakete-test
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+	  -DCMAKE_CXX_FLAGS="$(SAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SAN_FLAGS)" \
+	  $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && $(SAN_UMGEBUNG) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
