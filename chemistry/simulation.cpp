@@ -52,6 +52,18 @@ double verfeinern(int n, const double k[3], double t, double nT, double x)
 
 } // namespace
 
+double phLadungsbilanz(int n, const double k[3], double gesamtSaeure, double gesamtTitrator)
+{
+    // The charge excess rises strictly with [H+], so it falls with the pH:
+    // bisection on the pH between -3 and 17 always brackets the root.
+    double unten = -3, oben = 17;
+    for (int i = 0; i < 64 && oben - unten > 1e-13; ++i) {
+        const double mitte = (unten + oben) / 2;
+        (ladungsUeberschuss(n, k, gesamtSaeure, gesamtTitrator, std::pow(10.0, -mitte)) > 0 ? unten : oben) = mitte;
+    }
+    return (unten + oben) / 2;
+}
+
 int protolyseStufen(const SimEingabe &e)
 {
     if (e.pK1 == 0)

@@ -43,6 +43,18 @@ int punktAnzahl(const SimEingabe &e);
 std::optional<double> protonenKonzentration(int n, const double k[3], double gesamtSaeure,
                                             double gesamtTitrator, bool titratorZugegeben);
 
+/// pH of one point from the exact charge balance of the simulation (the root
+/// its iteration is refined to), found directly by bisection; fast enough to
+/// be evaluated many times, as a fit does.
+///
+/// @param n protolysis steps 1 to 3
+/// @param k K1, K2, K3 (10^−pK)
+/// @param gesamtSaeure T, total acid in mol/l (≥ 0)
+/// @param gesamtTitrator N, total sodium hydroxide in mol/l (≥ 0)
+///
+/// @return the pH, within −3 to 17.
+double phLadungsbilanz(int n, const double k[3], double gesamtSaeure, double gesamtTitrator);
+
 /// The simulated curve: X in ml of titrant, Y in pH rounded to 2 decimals.
 struct SimKurve
 {

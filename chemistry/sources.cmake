@@ -5,6 +5,7 @@ target_sources(appcore PRIVATE
   chemistry/gehalt.cpp
   chemistry/molmasse.cpp
   chemistry/simulation.cpp
+  chemistry/anpassung.cpp
 )
 target_sources(appui PRIVATE
   chemistry/calcgehalt.cpp

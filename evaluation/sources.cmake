@@ -5,6 +5,7 @@ target_sources(appcore PRIVATE
   evaluation/grenzenwahl.cpp
   evaluation/flaechen.cpp
   evaluation/steigung.cpp
+  evaluation/aequivalenzvergleich.cpp
 )
 target_sources(appui PRIVATE
   evaluation/mywidget_evaluation.cpp
