@@ -6,7 +6,7 @@
 
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
-PAKETE_BAU  := build-essential cmake qtbase5-dev libqt5serialport5-dev qttranslations5-l10n fonts-dejavu-core
+PAKETE_BAU  := build-essential cmake qtbase5-dev libqt5serialport5-dev qttranslations5-l10n fonts-dejavu-core libcsv-dev
 PAKETE_TEST := $(PAKETE_BAU) xauth
 PAKETE_FUZZ := clang llvm
 

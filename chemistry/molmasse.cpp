@@ -1,20 +1,118 @@
 // Parsing sum formulas and summing atomic masses.
 #include "chemistry/molmasse.h"
 
+#include <QPair>
+
 namespace chemistry {
 
 namespace {
 
-// Value of a run of decimal digits of any script (QChar::isDigit).
-double ziffernWert(const QString &ziffern)
+const QString wiederholen = QStringLiteral("\n<b>Eingabe wiederholen!</b>");
+
+// Reads a run of decimal digits of any script (QChar::isDigit) from s at i
+// and advances i past it; no digits give @p sonst.
+double zahlLesen(const QString &s, int &i, double sonst)
 {
+    if (i >= s.size() || !s.at(i).isDigit())
+        return sonst;
     double n = 0;
-    for (QChar z : ziffern)
-        n = n * 10 + z.digitValue();
+    for (; i < s.size() && s.at(i).isDigit(); ++i)
+        n = n * 10 + s.at(i).digitValue();
     return n;
 }
 
-const QString wiederholen = QStringLiteral("\n<b>Eingabe wiederholen!</b>");
+bool istHydratPunkt(QChar c)
+{
+    return c == QChar(0x00B7) || c == QLatin1Char('*') || c == QLatin1Char('.');
+}
+
+// One bracket level while parsing: the symbols read so far with their counts,
+// and the opening bracket with its 0-based position (none at the top level).
+struct Ebene
+{
+    QVector<QPair<QString, double>> teile;
+    QChar klammer;
+    int stelle = -1;
+};
+
+QString stelleText(int i)
+{
+    return QString::number(i + 1);
+}
+
+// The formula after blanks and leading factor: element symbols with counts,
+// brackets "(…)n" or "[…]n" nested to any depth, and hydrate parts after
+// "·", "*" or "." each with its own leading factor. The levels are kept on an
+// explicit stack so that deep nesting cannot exhaust the call stack.
+// @return an empty text, or the bold message that stops the parse
+QString zerlegen(const QString &s, QStringList &symbole, QVector<double> &anzahlen)
+{
+    QVector<Ebene> stapel(1);
+    int teilAnfang = 0;                   // first entry of the current hydrate part
+    double teilFaktor = 1;
+    int letzterPunkt = -1;                // position of the last hydrate dot
+    auto teilAbschliessen = [&] {
+        auto &oben = stapel[0].teile;
+        for (int k = teilAnfang; k < oben.size(); ++k)
+            oben[k].second *= teilFaktor;
+        teilAnfang = oben.size();
+    };
+    const auto fehltFormel = [&](int i) {
+        return QStringLiteral("<b>Nach '") + s.at(i) + QStringLiteral("' an Stelle ") + stelleText(i)
+            + QStringLiteral(" fehlt eine Formel!</b>");
+    };
+    for (int i = 0; i < s.size();) {
+        const QChar c = s.at(i);
+        if (c.isUpper()) {
+            // "J" is read as "I" (German "Jod"); the shown formula keeps the J.
+            QString symbol(c == QLatin1Char('J') ? QChar(QLatin1Char('I')) : c);
+            if (++i < s.size() && s.at(i).isLower())
+                symbol += s.at(i++);
+            stapel.last().teile.append({symbol, zahlLesen(s, i, 1)});
+        } else if (c == QLatin1Char('(') || c == QLatin1Char('[')) {
+            stapel.append(Ebene{{}, c, i++});
+        } else if (c == QLatin1Char(')') || c == QLatin1Char(']')) {
+            const QChar auf = c == QLatin1Char(')') ? QLatin1Char('(') : QLatin1Char('[');
+            if (stapel.size() == 1)
+                return QStringLiteral("<b>Zur Klammer '") + c + QStringLiteral("' an Stelle ") + stelleText(i)
+                    + QStringLiteral(" fehlt die öffnende Klammer!</b>");
+            const Ebene innen = stapel.takeLast();
+            if (innen.klammer != auf)
+                return QStringLiteral("<b>Die Klammer '") + c + QStringLiteral("' an Stelle ") + stelleText(i)
+                    + QStringLiteral(" passt nicht zu '") + innen.klammer + QStringLiteral("' an Stelle ")
+                    + stelleText(innen.stelle) + QStringLiteral("!</b>");
+            if (innen.teile.isEmpty())
+                return QStringLiteral("<b>Die Klammer an Stelle ") + stelleText(innen.stelle)
+                    + QStringLiteral(" ist leer!</b>");
+            ++i;
+            const double n = zahlLesen(s, i, 1);
+            for (auto t : innen.teile)
+                stapel.last().teile.append({t.first, t.second * n});
+        } else if (istHydratPunkt(c) && stapel.size() == 1) {
+            if (stapel[0].teile.size() == teilAnfang)
+                return QStringLiteral("<b>Vor '") + c + QStringLiteral("' an Stelle ") + stelleText(i)
+                    + QStringLiteral(" fehlt eine Formel!</b>");
+            teilAbschliessen();
+            letzterPunkt = i++;
+            teilFaktor = zahlLesen(s, i, 1);
+            if (i < s.size() && istHydratPunkt(s.at(i)))
+                return fehltFormel(letzterPunkt);
+        } else {
+            return QStringLiteral("<b>'") + c + QStringLiteral("' ist kein gültiges Elementsymbol!</b>");
+        }
+    }
+    if (stapel.size() > 1)
+        return QStringLiteral("<b>Die Klammer '") + stapel.last().klammer + QStringLiteral("' an Stelle ")
+            + stelleText(stapel.last().stelle) + QStringLiteral(" wird nicht geschlossen!</b>");
+    if (letzterPunkt >= 0 && stapel[0].teile.size() == teilAnfang)
+        return fehltFormel(letzterPunkt);
+    teilAbschliessen();
+    for (const auto &t : stapel[0].teile) {
+        symbole << t.first;
+        anzahlen << t.second;
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -23,55 +121,23 @@ Formel formelLesen(const QString &eingabe)
     Formel f;
     QString s = eingabe;
     s.remove(QLatin1Char(' '));
-    QString faktorText;
-    while (!s.isEmpty() && s.at(0).isDigit()) {
-        faktorText += s.at(0);
-        s.remove(0, 1);
-    }
-    QString d = s;
+    int i = 0;
+    const double faktor = zahlLesen(s, i, 1);
+    const QString faktorText = s.left(i);
+    s.remove(0, i);
     if (s.isEmpty()) {
         f.fehlerTitel = QStringLiteral("leere Formeleingabe");
         f.fehlerText = QStringLiteral("<b>Formeleingabe wiederholen!</b>");
         return f;
     }
-    s.replace(QLatin1Char('J'), QLatin1Char('I'));    // German "Jod"
-    // Every symbol gets its count: "NaCl" becomes "Na1Cl1".
-    for (int i = 1; i < s.size(); ++i)
-        if (s.at(i - 1).isLetter() && s.at(i).isUpper())
-            s.insert(i, QLatin1Char('1'));
-    if (s.at(s.size() - 1).isLetter())
-        s.append(QLatin1Char('1'));
-
-    QString anzahl;
-    for (int i = 0; i < s.size(); ++i) {
-        const QChar c = s.at(i);
-        if (c.isUpper()) {
-            if (!anzahl.isEmpty()) {
-                f.anzahlen << ziffernWert(anzahl);
-                anzahl.clear();
-            }
-            QString symbol(c);
-            if (i + 1 < s.size() && s.at(i + 1).isLower())
-                symbol += s.at(++i);
-            f.symbole << symbol;
-        } else if (c.isDigit()) {
-            anzahl += c;
-            if (i == s.size() - 1)
-                f.anzahlen << ziffernWert(anzahl);
-        } else {
-            f.fehlerTitel = QStringLiteral("Formel: ") + d;
-            f.fehlerText = QStringLiteral("<b>'") + c + QStringLiteral("' ist kein gültiges Elementsymbol!</b>")
-                + wiederholen;
-            f.symbole.clear();
-            f.anzahlen.clear();
-            return f;
-        }
+    const QString fehler = zerlegen(s, f.symbole, f.anzahlen);
+    if (!fehler.isEmpty()) {
+        f.fehlerTitel = QStringLiteral("Formel: ") + s;
+        f.fehlerText = fehler + wiederholen;
+        return f;
     }
-    if (!faktorText.isEmpty()) {
-        d = faktorText + QLatin1Char(' ') + d;
-        f.faktor = ziffernWert(faktorText);
-    }
-    f.anzeige = d;
+    f.faktor = faktor;
+    f.anzeige = faktorText.isEmpty() ? s : faktorText + QLatin1Char(' ') + s;
     return f;
 }
 

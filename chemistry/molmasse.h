@@ -1,6 +1,6 @@
-// Molar mass of a sum formula such as CuSO4 or 5 H2O: the small formula
-// grammar (optional factor, element symbols with optional counts) and the sum
-// over the element table.
+// Molar mass of a sum formula such as CuSO4, 5 H2O, Al2(SO4)3 or CuSO4·5H2O:
+// the formula grammar (optional factor, element symbols with optional counts,
+// brackets with counts, hydrate parts) and the sum over the element table.
 #pragma once
 
 #include <QHash>
@@ -21,10 +21,15 @@ struct Formel
 };
 
 /// Parses a formula: blanks removed, leading digits as the factor, "J" read
-/// as "I" (iodine), a missing count is 1.
+/// as "I" (iodine), a missing count is 1. Round or square brackets group
+/// symbols and take a count after the closing bracket ("Ca(OH)2", nested
+/// "K4[Fe(CN)6]"); "·", "*" or "." start a hydrate part with its own leading
+/// factor ("CuSO4·5H2O"). The symbols come out flat, with counts multiplied.
 ///
 /// @return the parse; fehlerTitel "leere Formeleingabe" for an empty formula,
-///         "Formel: " + d for a character that starts no element symbol.
+///         "Formel: " + d for a character that starts no element symbol, an
+///         unmatched or empty bracket (named with its 1-based position in d)
+///         or a hydrate dot without a formula beside it.
 Formel formelLesen(const QString &eingabe);
 
 struct Molmasse

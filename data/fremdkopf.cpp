@@ -63,6 +63,8 @@ Fremdtyp fremdtyp(const QString &dateiEndung)
     }
     if (dateiEndung.contains(QLatin1String("WER")))
         return Fremdtyp::Wer;
+    if (dateiEndung == QLatin1String("CSV"))
+        return Fremdtyp::Csv;
     return Fremdtyp::Unbekannt;
 }
 
@@ -205,6 +207,7 @@ FremdKopf ladeFremdKopf(const QString &pfad)
     case Fremdtyp::Wer:
         kopf = werKopf(inhaltOderLeer(pfad));
         break;
+    case Fremdtyp::Csv:         // headings come from the preview table (csvKopf())
     case Fremdtyp::Unbekannt:
         break;
     }

@@ -15,6 +15,7 @@ enum class Fremdtyp {
     Parameter,  ///< extension contains "VXC", "TXT" or "DAT": parameter/text file rules
     Instrument, ///< "GCG", "LFK", "TEM", "SPA", "PHA", "TRA", "ETK", "MAS", "KZT", "RTK"
     Wer,        ///< extension contains "WER"
+    Csv,        ///< exactly "CSV": units and info from the column headings
     Unbekannt   ///< any other extension: values only, no units, empty info text
 };
 
@@ -27,7 +28,7 @@ bool istNativEndung(const QString &dateiEndung);
 
 /**
  * @brief File type of a foreign file by its upper-case extension; tested in
- * the order parameter/text, instrument (exact match), "WER".
+ * the order parameter/text, instrument (exact match), "WER", "CSV".
  */
 Fremdtyp fremdtyp(const QString &dateiEndung);
 

@@ -1,6 +1,8 @@
 // A curve from a foreign file: preview pairs plus header data.
 #include "data/fremdkurve.h"
 
+#include "data/csvdatei.h"
+
 namespace data {
 
 FremdKurve ladeFremdKurve(const QString &pfad, const QVector<QStringList> &tabelle, Zelle xZelle,
@@ -10,7 +12,8 @@ FremdKurve ladeFremdKurve(const QString &pfad, const QVector<QStringList> &tabel
     kurve.werte = werteAusVorschau(tabelle, xZelle, yZelle, vorhandeneZeilen);
     // The header is read only for a usable curve.
     if (kurve.werte.ok())
-        kurve.kopf = ladeFremdKopf(pfad);
+        kurve.kopf = fremdtyp(dateiEndung(pfad)) == Fremdtyp::Csv ? csvKopf(tabelle, xZelle, yZelle)
+                                                                  : ladeFremdKopf(pfad);
     return kurve;
 }
 

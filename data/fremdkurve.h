@@ -30,7 +30,8 @@ struct FremdKurve
  * @param yZelle the clicked first Y cell
  * @param vorhandeneZeilen rows already in the list of values
  *
- * @return header data and pairs (ladeFremdKopf(), werteAusVorschau()), or a
+ * @return header data and pairs (ladeFremdKopf(), for a CSV file csvKopf();
+ *         werteAusVorschau()), or a
  *         German error from werteAusVorschau().
  */
 FremdKurve ladeFremdKurve(const QString &pfad, const QVector<QStringList> &tabelle, Zelle xZelle,

@@ -189,10 +189,7 @@ Speicherung speichereNativDatei(const QString &pfad, const QString &messInfos,
     const Meldung fehler = schreibeDatei(pfad, nativDateiInhalt(messInfos, xEinheit, yEinheit, x, y));
     if (!fehler.text.isEmpty())
         return {false, fehler};
-    return {true,
-            {QStringLiteral("Datei wurde gespeichert"),
-             QStringLiteral("<b>Die Daten wurden als '") + QFileInfo(pfad).fileName()
-                 + QStringLiteral("'\nim aktuellen Pfad gespeichert.</b>")}};
+    return {true, gespeichertMeldung(pfad)};
 }
 
 QString speicherVorschlag(const QDate &heute)

@@ -197,18 +197,26 @@ Meldung zuVieleWerte(const QString &pfad, int grenze, const QString &was)
                 .arg(QFileInfo(pfad).fileName(), QLocale(QLocale::German).toString(grenze), was)};
 }
 
-Meldung schreibeDatei(const QString &pfad, const QByteArray &inhalt)
+Meldung schreibeDatei(const QString &pfad, const QByteArray &inhalt, bool textModus)
 {
     QSaveFile datei(pfad);
     // In a folder without write access for new files an existing file may
     // still be writable; then it is written in place.
     datei.setDirectWriteFallback(true);
-    if (datei.open(QIODevice::WriteOnly | QIODevice::Text) && datei.write(inhalt) == inhalt.size()
+    const QIODevice::OpenMode modus = textModus ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly;
+    if (datei.open(modus) && datei.write(inhalt) == inhalt.size()
         && datei.commit())
         return {};
     return {QStringLiteral("Datei nicht gespeichert"),
             QStringLiteral("Die Datei '%1' konnte nicht gespeichert werden:\n%2.")
                 .arg(pfad, dateiFehlerText(datei.error(), pfad, Zugriff::Schreiben))};
+}
+
+Meldung gespeichertMeldung(const QString &pfad)
+{
+    return {QStringLiteral("Datei wurde gespeichert"), QStringLiteral("<b>Die Daten wurden als '")
+                                                           + QFileInfo(pfad).fileName()
+                                                           + QStringLiteral("'\nim aktuellen Pfad gespeichert.</b>")};
 }
 
 } // namespace data

@@ -158,10 +158,17 @@ DateiInhalt leseDatei(const QString &pfad);
  * @param pfad path of the file
  * @param inhalt bytes to write with "\n" line ends; the file is opened in
  *        text mode, so Windows gets "\r\n" as its text files do
+ * @param textModus false: the bytes are written as they are, on every system
  *
  * @return an empty Meldung on success, otherwise a German warning with the
  *         reason (dateiFehlerText()).
  */
-Meldung schreibeDatei(const QString &pfad, const QByteArray &inhalt);
+Meldung schreibeDatei(const QString &pfad, const QByteArray &inhalt, bool textModus = true);
+
+/**
+ * @brief The information box after a file was saved: title "Datei wurde
+ * gespeichert", text naming the file without its folder.
+ */
+Meldung gespeichertMeldung(const QString &pfad);
 
 } // namespace data

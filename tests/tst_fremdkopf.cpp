@@ -62,7 +62,9 @@ void TestFremdKopf::typ_data()
     QTest::newRow("TEMP ist kein Geraet") << "/m/a.TEMP" << Fremdtyp::Unbekannt << false;
     QTest::newRow("WER enthalten") << "/m/a.we1wer" << Fremdtyp::Wer << false;
     QTest::newRow("DAT vor WER") << "/m/a.WERDAT" << Fremdtyp::Parameter << false;
-    QTest::newRow("csv") << "/m/a.csv" << Fremdtyp::Unbekannt << false;
+    QTest::newRow("csv") << "/m/a.csv" << Fremdtyp::Csv << false;
+    QTest::newRow("CSV exakt") << "/m/a.CSV" << Fremdtyp::Csv << false;
+    QTest::newRow("CSVX ist keine Tabelle") << "/m/a.csvx" << Fremdtyp::Unbekannt << false;
     QTest::newRow("vxl") << "/m/a.vxl" << Fremdtyp::Unbekannt << true;
     QTest::newRow("Ordner mit Punkt, Datei ohne Endung") << "/m/x.vxl/messung" << Fremdtyp::Unbekannt << false;
 }

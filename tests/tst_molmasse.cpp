@@ -8,6 +8,72 @@
 
 using namespace chemistry;
 
+namespace {
+
+// The parser as it was before brackets and hydrate parts: the reference that
+// every formula of the small grammar must still match exactly.
+Formel formelLesenBisher(const QString &eingabe)
+{
+    const auto wert = [](const QString &ziffern) {
+        double n = 0;
+        for (QChar z : ziffern)
+            n = n * 10 + z.digitValue();
+        return n;
+    };
+    Formel f;
+    QString s = eingabe;
+    s.remove(QLatin1Char(' '));
+    QString faktorText;
+    while (!s.isEmpty() && s.at(0).isDigit()) {
+        faktorText += s.at(0);
+        s.remove(0, 1);
+    }
+    QString d = s;
+    if (s.isEmpty()) {
+        f.fehlerTitel = "leere Formeleingabe";
+        f.fehlerText = "<b>Formeleingabe wiederholen!</b>";
+        return f;
+    }
+    s.replace('J', 'I');
+    for (int i = 1; i < s.size(); ++i)
+        if (s.at(i - 1).isLetter() && s.at(i).isUpper())
+            s.insert(i, '1');
+    if (s.at(s.size() - 1).isLetter())
+        s.append('1');
+    QString anzahl;
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c.isUpper()) {
+            if (!anzahl.isEmpty()) {
+                f.anzahlen << wert(anzahl);
+                anzahl.clear();
+            }
+            QString symbol(c);
+            if (i + 1 < s.size() && s.at(i + 1).isLower())
+                symbol += s.at(++i);
+            f.symbole << symbol;
+        } else if (c.isDigit()) {
+            anzahl += c;
+            if (i == s.size() - 1)
+                f.anzahlen << wert(anzahl);
+        } else {
+            f.fehlerTitel = "Formel: " + d;
+            f.fehlerText = QString("<b>'") + c + "' ist kein gültiges Elementsymbol!</b>\n<b>Eingabe wiederholen!</b>";
+            f.symbole.clear();
+            f.anzahlen.clear();
+            return f;
+        }
+    }
+    if (!faktorText.isEmpty()) {
+        d = faktorText + ' ' + d;
+        f.faktor = wert(faktorText);
+    }
+    f.anzeige = d;
+    return f;
+}
+
+} // namespace
+
 class TestMolmasse : public QObject
 {
     Q_OBJECT
@@ -15,6 +81,8 @@ private slots:
     void initTestCase();
     void formel_data();
     void formel();
+    void wieBisher_data();
+    void wieBisher();
     void elementTabelle();
 
 private:
@@ -45,11 +113,40 @@ void TestMolmasse::formel_data()
     QTest::newRow("KJ is potassium iodide") << "KJ" << "KJ" << 39.098 + 126.90 << "" << "";
     QTest::newRow("C12H22O11") << "C12H22O11" << "C12H22O11" << 12 * 12.011 + 22 * h + 11 * o << "" << "";
     QTest::newRow("blanks inside") << "Ca C O3" << "CaCO3" << 40.078 + 12.011 + 3 * o << "" << "";
-    QTest::newRow("Ca(OH)2") << "Ca(OH)2" << "" << -1.0 << "Formel: Ca(OH)2"
-                             << "<b>'(' ist kein gültiges Elementsymbol!</b>" + nochmal;
+    const double ca = 40.078, al = 26.982, k = 39.098, fe = 55.845, n = 14.007, c = 12.011;
+    QTest::newRow("Ca(OH)2") << "Ca(OH)2" << "Ca(OH)2" << ca + 2 * o + 2 * h << "" << "";
+    QTest::newRow("Al2(SO4)3") << "Al2(SO4)3" << "Al2(SO4)3" << 2 * al + 3 * s + 12 * o << "" << "";
+    QTest::newRow("nested K4[Fe(CN)6]") << "K4[Fe(CN)6]" << "K4[Fe(CN)6]" << 4 * k + fe + 6 * c + 6 * n << ""
+                                        << "";
+    QTest::newRow("bracket without count") << "(NH4)Cl" << "(NH4)Cl" << n + 4 * h + 35.45 << "" << "";
+    QTest::newRow("hydrate ·") << "CuSO4·5H2O" << "CuSO4·5H2O" << cu + s + 4 * o + 10 * h + 5 * o << "" << "";
+    QTest::newRow("hydrate * with blanks") << "CuSO4 * 5 H2O" << "CuSO4*5H2O" << cu + s + 4 * o + 10 * h + 5 * o
+                                           << "" << "";
+    QTest::newRow("hydrate . with factor in front") << "2 CaSO4.H2O" << "2 CaSO4.H2O"
+                                                    << 2 * (ca + s + 4 * o + 2 * h + o) << "" << "";
+    QTest::newRow("bracket inside hydrate") << "Mg(NO3)2·6H2O" << "Mg(NO3)2·6H2O"
+                                            << 24.305 + 2 * n + 6 * o + 12 * h + 6 * o << "" << "";
+    QTest::newRow("bracket left open") << "3 Ca(OH2" << "" << -1.0 << "Formel: Ca(OH2"
+                                       << "<b>Die Klammer '(' an Stelle 3 wird nicht geschlossen!</b>" + nochmal;
+    QTest::newRow("outer bracket left open") << "((OH)2" << "" << -1.0 << "Formel: ((OH)2"
+                                             << "<b>Die Klammer '(' an Stelle 1 wird nicht geschlossen!</b>" + nochmal;
+    QTest::newRow("closing bracket alone") << "CaOH)2" << "" << -1.0 << "Formel: CaOH)2"
+                                           << "<b>Zur Klammer ')' an Stelle 5 fehlt die öffnende Klammer!</b>" + nochmal;
+    QTest::newRow("brackets crossed") << "K4[Fe(CN]6)" << "" << -1.0 << "Formel: K4[Fe(CN]6)"
+                                      << "<b>Die Klammer ']' an Stelle 9 passt nicht zu '(' an Stelle 6!</b>" + nochmal;
+    QTest::newRow("empty bracket") << "Ca()2" << "" << -1.0 << "Formel: Ca()2"
+                                   << "<b>Die Klammer an Stelle 3 ist leer!</b>" + nochmal;
+    QTest::newRow("hydrate dot at the end") << "CuSO4·5" << "" << -1.0 << "Formel: CuSO4·5"
+                                            << "<b>Nach '·' an Stelle 6 fehlt eine Formel!</b>" + nochmal;
+    QTest::newRow("two hydrate dots") << "CuSO4..H2O" << "" << -1.0 << "Formel: CuSO4..H2O"
+                                      << "<b>Nach '.' an Stelle 6 fehlt eine Formel!</b>" + nochmal;
+    QTest::newRow("hydrate dot first") << "*H2O" << "" << -1.0 << "Formel: *H2O"
+                                       << "<b>Vor '*' an Stelle 1 fehlt eine Formel!</b>" + nochmal;
+    QTest::newRow("hydrate dot inside a bracket") << "(H2O.H)" << "" << -1.0 << "Formel: (H2O.H)"
+                                                  << "<b>'.' ist kein gültiges Elementsymbol!</b>" + nochmal;
     QTest::newRow("h2o") << "h2o" << "" << -1.0 << "Formel: h2o" << "<b>'h' ist kein gültiges Elementsymbol!</b>" + nochmal;
-    QTest::newRow("factor kept out of the parse title") << "2 Na.Cl" << "" << -1.0 << "Formel: Na.Cl"
-                                                         << "<b>'.' ist kein gültiges Elementsymbol!</b>" + nochmal;
+    QTest::newRow("factor kept out of the parse title") << "2 Na-Cl" << "" << -1.0 << "Formel: Na-Cl"
+                                                         << "<b>'-' ist kein gültiges Elementsymbol!</b>" + nochmal;
     QTest::newRow("Xy") << "Xy" << "Xy" << -1.0 << "Formel: Xy"
                         << "<b>Element 'Xy' gehört nicht zum Datenbestand!</b>" + nochmal;
     QTest::newRow("unknown symbol with factor") << "3 NaXy2" << "3 NaXy2" << -1.0 << "Formel: 3 NaXy2"
@@ -77,6 +174,30 @@ void TestMolmasse::formel()
         QCOMPARE(molmasseText(f, m.wert),
                  "\n\n<b>M(" + anzeige + ") = " + QString::number(soll) + " [g/mol]</b>\n");
     }
+}
+
+void TestMolmasse::wieBisher_data()
+{
+    QTest::addColumn<QString>("eingabe");
+    for (const char *e : {"H2O", "5 CuSO4", "5 H2O", "NaCl", "KJ", "C12H22O11", "Ca C O3", "h2o", "Xy", "3 NaXy2",
+                          "123", " ", "", "2 Na-Cl", "Abc", "HeLiBeB", "Jo", "H0", "0 H2O", "NaCl2 3", "2Fe2O3",
+                          "Ä2Ö", "H\u0662O", "\u0663H2", "Ca+", "H2O-", "ǅ", "H22O99"})
+        QTest::newRow(e) << QString::fromUtf8(e);
+}
+
+void TestMolmasse::wieBisher()
+{
+    QFETCH(QString, eingabe);
+    const Formel neu = formelLesen(eingabe), alt = formelLesenBisher(eingabe);
+    QCOMPARE(neu.fehlerTitel, alt.fehlerTitel);
+    QCOMPARE(neu.fehlerText, alt.fehlerText);
+    QCOMPARE(neu.anzeige, alt.anzeige);
+    QCOMPARE(neu.symbole, alt.symbole);
+    QCOMPARE(neu.anzahlen, alt.anzahlen);
+    QCOMPARE(neu.faktor, alt.faktor);
+    const Molmasse mNeu = molmasseBerechnen(neu, m_massen), mAlt = molmasseBerechnen(alt, m_massen);
+    QCOMPARE(mNeu.fehlerText, mAlt.fehlerText);
+    QVERIFY(mNeu.wert == mAlt.wert);    // bit for bit, not within a tolerance
 }
 
 void TestMolmasse::elementTabelle()
