@@ -81,6 +81,7 @@ void MyWidget::menuesAufbauen()
     static const Eintrag eintraege[] = {
         {"Datei", "Datei &öffnen...", "Ctrl+O", "Datei|Öffnen", "Öffnet eine Datei mit Messwerten", &MyWidget::pB_einlesenClicked},
         {"Datei", "Datei &speichern...", "Ctrl+S", "Datei|Speichern", "Speichert eine Datei mit Messwerten", &MyWidget::infos_speichern},
+        {"Datei", "Als CSV speichern", "", "Datei|CSV", "Speichert alle Messkurven als Tabelle für eine Tabellenkalkulation", &MyWidget::alsCsvSpeichern},
         {"Datei", "Beenden", "Ctrl+Q", "Datei|Beenden", "Programm beenden", &MyWidget::pB_beendenClicked},
         {"Messwerte", "Messwerte &laden", "Ctrl+L", "Messwerte|Laden", "neue Messwerte einlesen", &MyWidget::pB_einlesenClicked},
         {"Messwerte", "Messkurve &zeichnen", "Ctrl+Z", "Messwerte|Zeichnen", "Messwerte grafisch darstellen", &MyWidget::pB_zeichnenClicked},
@@ -113,6 +114,7 @@ void MyWidget::menuesAufbauen()
     menuBar()->setFont(QFont(QStringLiteral("Sans"), 12));
     QMenu *menue = nullptr;
     QString menueName;
+    QAction *csvAktion = nullptr;
     for (const Eintrag &e : eintraege) {
         const QString name = QString::fromUtf8(e.menue);
         if (name != menueName) {
@@ -124,11 +126,16 @@ void MyWidget::menuesAufbauen()
         a->setStatusTip(QString::fromUtf8(e.tipp));
         connect(a, &QAction::triggered, this, e.slot);
         menue->addAction(a);
-        if (qstrcmp(e.text, "Datei &öffnen...") != 0)
-            menuAktionen.append(a);
-        if (qstrcmp(e.text, "Datei &speichern...") == 0)
+        if (qstrcmp(e.text, "Als CSV speichern") == 0) {
+            csvAktion = a;
             menue->addSeparator();
+        } else if (qstrcmp(e.text, "Datei &öffnen...") != 0) {
+            menuAktionen.append(a);
+        }
     }
+    // Last in the list, so that the entries before it keep the positions by
+    // which a running measurement leaves two of them usable.
+    menuAktionen.append(csvAktion);
 }
 
 void MyWidget::werkzeugleistenAufbauen()

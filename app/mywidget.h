@@ -412,6 +412,8 @@ public slots:
     // Measurement data
     void pB_einlesenClicked();
     void infos_speichern();
+    /// "Als CSV speichern": all curves side by side in a spreadsheet table.
+    void alsCsvSpeichern();
     void Infos_Messreihe();
 
     // Plot

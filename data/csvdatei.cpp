@@ -74,6 +74,16 @@ char trennerWaehlen(const QByteArray &inhalt)
     return komma ? ',' : ';';
 }
 
+// Position of the quote that opens a field and is never closed, or the end.
+int offenesAnfuehrungszeichen(const QByteArray &text)
+{
+    int offen = -1;
+    for (int i = 0; i < text.size(); ++i)
+        if (text.at(i) == '"')
+            offen = offen < 0 ? i : -1;
+    return offen < 0 ? text.size() : offen;
+}
+
 QTextCodec *codecWaehlen(const QByteArray &inhalt)
 {
     QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
@@ -145,8 +155,10 @@ CsvTabelle zerlegeCsv(const QByteArray &inhalt, const QString &pfad)
                         || csv_fini(&p, Sammler::feld, Sammler::zeilenEnde, &s) != 0;
     csv_free(&p);
     if (fehler) {
-        // libcsv stops at the offending byte; its line is the one to name.
-        const int zeile = int(text.left(int(gelesen)).count('\n')) + 1;
+        // libcsv stops at a quote inside a field; a quote that is never
+        // closed shows only at the end, so its own line is looked up.
+        const int stelle = gelesen < size_t(text.size()) ? int(gelesen) : offenesAnfuehrungszeichen(text);
+        const int zeile = int(text.left(stelle).count('\n')) + 1;
         t.fehler = csvFehler(QStringLiteral("Die Datei ist keine gültige CSV-Tabelle: In Zeile %1 steht ein "
                                             "Anführungszeichen, das nicht geschlossen wird oder mitten "
                                             "in einem Feld steht.")
@@ -259,6 +271,24 @@ QString csvZahl(double wert)
     QString t = QString::number(wert, 'g', QLocale::FloatingPointShortest);
     t.replace(QLatin1Char('.'), QLatin1Char(','));
     return t;
+}
+
+QVector<CsvKurve> csvKurven(const QVector<double> &x, const QVector<double> &y,
+                            const QVector<int> &kurvenBereiche, const QStringList &xEinheiten,
+                            const QStringList &yEinheiten, const QStringList &infos)
+{
+    QVector<CsvKurve> kurven(kurvenBereiche.size() / 2);
+    for (int k = 0; k < kurven.size(); ++k)
+        kurven[k] = {{}, {}, xEinheiten.value(k), yEinheiten.value(k), infos.value(k)};
+    const int n = qMin(x.size(), y.size());
+    for (int i = 0; i < n; ++i) {
+        const int k = kurveVonIndex(kurvenBereiche, i);
+        if (k < 0)
+            continue;
+        kurven[k].x.append(x[i]);
+        kurven[k].y.append(y[i]);
+    }
+    return kurven;
 }
 
 QByteArray csvInhalt(const QVector<CsvKurve> &kurven)

@@ -115,6 +115,21 @@ struct CsvKurve
 };
 
 /**
+ * @brief The curves of the store, each with its values, units and info text.
+ *
+ * @param x, y values of all curves back to back
+ * @param kurvenBereiche start/end pairs as Kurvenspeicher::bereicheNeuBilden()
+ *        makes them (kurveVonIndex())
+ * @param xEinheiten, yEinheiten, infos one entry per curve; a missing entry
+ *        counts as ""
+ *
+ * @return one CsvKurve per range; values outside every range are left out.
+ */
+QVector<CsvKurve> csvKurven(const QVector<double> &x, const QVector<double> &y,
+                            const QVector<int> &kurvenBereiche, const QStringList &xEinheiten,
+                            const QStringList &yEinheiten, const QStringList &infos);
+
+/**
  * @brief The CSV table of all curves side by side: two columns per curve
  * (X, Y), a heading row "X-Werte Kurve k (unit)" and "info (unit)", then one
  * row per value index; a shorter curve leaves its cells empty.

@@ -3,6 +3,7 @@
 // file the preview in which the user clicks the first X and the first Y value.
 #include "app/mywidget.h"
 
+#include "data/csvdatei.h"
 #include "data/dateirahmen.h"
 #include "data/fremdkurve.h"
 #include "data/nativdatei.h"
@@ -86,7 +87,7 @@ void MyWidget::open_file(const QString &vorgabe)
     dialoge::DateiDialog d;
     d.titel = QStringLiteral("Datei auswählen und laden");
     d.verzeichnis = dateirahmen::startOrdner(dateiPfad);
-    d.filter = QStringLiteral("Alle Dateien (*)");
+    d.filter = QStringLiteral("Alle Dateien (*);;CSV-Tabellen (*.csv)");
     d.labelPfad = QStringLiteral("Dateipfad:");
     d.labelName = QStringLiteral("Datei:");
     d.labelTyp = QStringLiteral("Dateityp:");
@@ -130,7 +131,7 @@ bool MyWidget::dateiLaden(const QString &pfad)
         geladeneDateiAnzeigen(pfad, d.uebersprungen);
         return true;
     }
-    const data::Vorschau v = data::ladeVorschau(pfad);
+    const data::Vorschau v = data::istCsvEndung(endung) ? data::ladeCsvVorschau(pfad) : data::ladeVorschau(pfad);
     if (!v.ok()) {
         dialoge::warnung(this, v.fehler.titel, v.fehler.text);
         return false;

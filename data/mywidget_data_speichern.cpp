@@ -3,6 +3,7 @@
 // loaded series.
 #include "app/mywidget.h"
 
+#include "data/csvdatei.h"
 #include "data/dateirahmen.h"
 #include "data/kurveninfos.h"
 #include "data/nativdatei.h"
@@ -31,6 +32,39 @@ QString einheitText(const QLabel *label)
 {
     const QString text = label->text();
     return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+/// Units per curve, those of curves 1 and 2 from their labels where given:
+/// the user may have changed a unit on its label only.
+QStringList einheitenMitLabels(QStringList einheiten, const QLabel *kurve1, const QLabel *kurve2)
+{
+    while (einheiten.size() < 2)
+        einheiten.append(QString());
+    if (kurve1)
+        einheiten[0] = einheitText(kurve1);
+    if (kurve2)
+        einheiten[1] = einheitText(kurve2);
+    return einheiten;
+}
+
+/// A save dialog with the program's German labels.
+dialoge::DateiDialog speicherDialog(const QString &titel, const QString &ordner, const QString &vorgabe,
+                                    const QString &filter, const QString &endung)
+{
+    dialoge::DateiDialog d;
+    d.speichern = true;
+    d.titel = titel;
+    d.verzeichnis = ordner;
+    d.vorgabe = vorgabe;
+    d.filter = filter;
+    d.standardEndung = endung;
+    d.labelPfad = QStringLiteral("Dateipfad:");
+    d.labelName = QStringLiteral("Dateiname:");
+    d.labelTyp = QStringLiteral("Dateityp:");
+    d.annehmen = QStringLiteral("speichern");
+    d.ablehnen = QStringLiteral("abbrechen");
+    d.tipp = QStringLiteral("Dateinamen ohne Endung '") + endung + QStringLiteral("' eingeben!");
+    return d;
 }
 
 } // namespace
@@ -87,20 +121,10 @@ void MyWidget::dateiSpeichern()
         keineWerteWarnung();
         return;
     }
-    dialoge::DateiDialog d;
-    d.speichern = true;
-    d.titel = QStringLiteral("Dateinamen eingeben");
-    d.verzeichnis = dateirahmen::startOrdner(dateiPfad);
-    d.vorgabe = data::speicherVorschlag(QDate::currentDate());
-    d.filter = QStringLiteral("vexolab (*.vxl)");
-    d.standardEndung = QStringLiteral("vxl");
-    d.labelPfad = QStringLiteral("Dateipfad:");
-    d.labelName = QStringLiteral("Dateiname:");
-    d.labelTyp = QStringLiteral("Dateityp:");
-    d.annehmen = QStringLiteral("speichern");
-    d.ablehnen = QStringLiteral("abbrechen");
-    d.tipp = QStringLiteral("Dateinamen ohne Endung 'vxl' eingeben!");
-    const QString pfad = dialoge::dateiDialog(this, d);
+    const QString pfad = dialoge::dateiDialog(
+        this, speicherDialog(QStringLiteral("Dateinamen eingeben"), dateirahmen::startOrdner(dateiPfad),
+                             data::speicherVorschlag(QDate::currentDate()), QStringLiteral("vexolab (*.vxl)"),
+                             QStringLiteral("vxl")));
     if (pfad.isEmpty()) {
         activateWindow();
         return;
@@ -114,6 +138,41 @@ void MyWidget::speichereDatei(const QString &fileName)
     const data::Speicherung s = data::speichereNativDatei(fileName, messInfos, einheitText(xEinheitLabel),
                                                           einheitText(yEinheitLabel), xWerte.mid(0, wertAnzahl),
                                                           yWerte.mid(0, wertAnzahl));
+    if (!s.ok) {
+        dialoge::warnung(this, s.meldung.titel, s.meldung.text);
+        return;
+    }
+    dialoge::information(this, s.meldung.titel, s.meldung.text);
+    statusBar()->showMessage(gespeichert);
+}
+
+void MyWidget::alsCsvSpeichern()
+{
+    if (!werteVorhanden())
+        return;
+    const QString pfad = dialoge::dateiDialog(
+        this, speicherDialog(QStringLiteral("Als CSV speichern"), dateirahmen::startOrdner(dateiPfad),
+                             data::csvVorschlag(QDate::currentDate()), QStringLiteral("CSV-Tabelle (*.csv)"),
+                             QStringLiteral("csv")));
+    if (pfad.isEmpty()) {
+        activateWindow();
+        return;
+    }
+    // A copy, so that the right axis shown in the plot stays as it is.
+    data::Kurvenspeicher bereiche = *this;
+    bereiche.bereicheNeuBilden();
+    // With one or two curves the labels show each curve's units, as the user
+    // may have changed them; a third file's units overwrite curve 1's labels,
+    // so from three curves on the units come from the lists alone.
+    const int n = bereiche.kurvenAnzahl;
+    const bool labels1 = n <= 2, labels2 = n == 2 && x2EinheitLabel && !x2EinheitLabel->isHidden();
+    const data::CsvSpeicherung s = data::speichereCsvDatei(
+        pfad, data::csvKurven(xWerte, yWerte, bereiche.kurvenBereiche,
+                              einheitenMitLabels(xEinheiten, labels1 ? xEinheitLabel : nullptr,
+                                                 labels2 ? x2EinheitLabel : nullptr),
+                              einheitenMitLabels(yEinheiten, labels1 ? yEinheitLabel : nullptr,
+                                                 labels2 ? y2EinheitLabel : nullptr),
+                              kurvenInfos));
     if (!s.ok) {
         dialoge::warnung(this, s.meldung.titel, s.meldung.text);
         return;

@@ -94,7 +94,9 @@ void TestCsvDatei::fehler_data()
     const QString quote = QString::fromUtf8("Die Datei ist keine gültige CSV-Tabelle: In Zeile %1 steht ein "
                                             "Anführungszeichen, das nicht geschlossen wird oder mitten in "
                                             "einem Feld steht.");
-    QTest::newRow("quote never closed") << QByteArray("a;b\n1;2\n\"3;4\n5;6\n") << quote.arg(5);
+    QTest::newRow("quote never closed") << QByteArray("a;b\n1;2\n\"3;4\n5;6\n") << quote.arg(3);
+    QTest::newRow("quote never closed after a quoted line break")
+        << QByteArray("\"a\nb\";c\n\"1;2\n") << quote.arg(3);
     QTest::newRow("quote inside a field") << QByteArray("a;b\n1;2\n3;4\"x\n") << quote.arg(3);
     QTest::newRow("text after a closing quote") << QByteArray("a;b\n\"1\"2;3\n") << quote.arg(2);
     QTest::newRow("empty file") << QByteArray() << QString::fromUtf8("Die Datei enthält keine Werte.");

@@ -95,7 +95,7 @@ void TestDateiladen::nativeDatei()
     const dialoge::Aufruf d = t.skript.letzter();
     QCOMPARE(d.art, dialoge::Art::DateiOeffnen);
     QCOMPARE(d.titel, QString::fromUtf8("Datei auswählen und laden"));
-    QCOMPARE(d.filter, QString("Alle Dateien (*)"));
+    QCOMPARE(d.filter, QString("Alle Dateien (*);;CSV-Tabellen (*.csv)"));
 
     QCOMPARE(w->xWerte, x);
     QCOMPARE(w->yWerte, y);

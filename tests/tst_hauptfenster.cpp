@@ -95,6 +95,7 @@ void TestHauptfenster::menueEintraege_data()
     };
     row("Datei", "Datei &öffnen...", QKeySequence("Ctrl+O"), "Öffnet eine Datei mit Messwerten");
     row("Datei", "Datei &speichern...", QKeySequence("Ctrl+S"), "Speichert eine Datei mit Messwerten");
+    row("Datei", "Als CSV speichern", QKeySequence(), "Speichert alle Messkurven als Tabelle für eine Tabellenkalkulation");
     row("Datei", "Beenden", QKeySequence("Ctrl+Q"), "Programm beenden");
     row("Messwerte", "Messwerte &laden", QKeySequence("Ctrl+L"), "neue Messwerte einlesen");
     row("Messwerte", "Messkurve &zeichnen", QKeySequence("Ctrl+Z"), "Messwerte grafisch darstellen");
@@ -150,15 +151,16 @@ void TestHauptfenster::menueReihenfolgeUndTrenner()
         menues << m->text();
     QCOMPARE(menues, (QStringList{"Datei", "Messwerte", "Koordinatensystem", "Messkurve", "Hilfe"}));
     const QList<QAction *> datei = t.w->menuBar()->actions().first()->menu()->actions();
-    QCOMPARE(datei.size(), 4);
-    QVERIFY(datei[2]->isSeparator());
-    // every entry but "Datei &öffnen..." in menu order; 5th and 6th stay usable
-    // while measuring
-    QCOMPARE(t.w->menuAktionen.size(), 28);
+    QCOMPARE(datei.size(), 5);
+    QVERIFY(datei[3]->isSeparator());
+    // every entry but "Datei &öffnen..." in menu order, "Als CSV speichern"
+    // last; 5th and 6th stay usable while measuring
+    QCOMPARE(t.w->menuAktionen.size(), 29);
     QCOMPARE(t.w->menuAktionen.first()->text(), QString("Datei &speichern..."));
     QCOMPARE(t.w->menuAktionen[4]->text(), QString("alle Werte &anzeigen"));
     QCOMPARE(t.w->menuAktionen[5]->text(), QString("&keine Werte anzeigen"));
-    QCOMPARE(t.w->menuAktionen.last()->text(), QString("über &vexolab"));
+    QCOMPARE(t.w->menuAktionen[27]->text(), QString("über &vexolab"));
+    QCOMPARE(t.w->menuAktionen.last()->text(), QString("Als CSV speichern"));
 }
 
 void TestHauptfenster::statusTippErscheint()

@@ -228,6 +228,27 @@ void laden()
     speichere(fenster("Dateivorschau"), "laden_vorschau.png");
 }
 
+void csv()
+{
+    // A table as a German spreadsheet writes it: semicolons, decimal commas,
+    // units in brackets in the heading row.
+    QTemporaryDir tmp;
+    QFile f(tmp.filePath("titration.csv"));
+    f.open(QIODevice::WriteOnly);
+    QTextStream s(&f);
+    s << "Volumen (ml);pH-Wert (pH)\r\n";
+    for (int i = 0; i <= 20; ++i)
+        s << QString::number(i * 1.0, 'f', 1).replace('.', ',') << ";"
+          << QString::number(i < 10 ? 3.0 + 0.2 * i : (i == 10 ? 8.7 : 11.5 + 0.05 * (i - 10)), 'f', 2).replace('.', ',')
+          << "\r\n";
+    f.close();
+    std::unique_ptr<MyWidget> w;
+    neuesFenster(w);
+    w->dateiOeffnen(f.fileName());
+    warte();
+    speichere(fenster("Dateivorschau"), "csv_vorschau.png");
+}
+
 void beispiele()
 {
     std::unique_ptr<MyWidget> w;
@@ -522,6 +543,7 @@ int main(int argc, char **argv)
 
     hauptfenster();
     laden();
+    csv();
     beispiele();
     kurven();
     bearbeiten();
