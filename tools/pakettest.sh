@@ -3,14 +3,14 @@
 # it with apt-get into a fresh Debian 12 root (debootstrap, minbase) that has
 # only what the package pulls in, starts the program from the command of its
 # menu entry in a foreign folder on a virtual screen, checks that it found
-# its icons, help and examples and kept that folder as its working folder,
-# then purges the package and checks that nothing of it is left.
+# its icons, help, examples and substance tables and kept that folder as its
+# working folder, then purges the package and checks that nothing is left.
 #
 # Run by hand as root (it needs debootstrap, chroot and mounts; a few
 # minutes, the base system is fetched once and kept):
 #   tools/pakettest.sh [ARBEITSORDNER]
-# Screenshots: ARBEITSORDNER/start.png (program with an example curve) and
-# ARBEITSORDNER/hilfe.png (the help window).
+# Screenshots: ARBEITSORDNER/start.png (program with an example curve),
+# hilfe.png (the help window) and tabelle.png (a substance table).
 set -eu
 
 QUELLE=$(cd "$(dirname "$0")/.." && pwd)
@@ -56,8 +56,8 @@ im() { chroot "$WURZEL" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LAN
 echo "== installieren"
 cp "$DEB" "$WURZEL/tmp/"
 im apt-get update -q >/dev/null
-(cd "$WURZEL/tmp" && im sh -c "cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./$(basename "$DEB")") \
-  | grep -E '^(The following NEW|  |Setting up vexolab)' || true
+im sh -c "cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./$(basename "$DEB")" \
+  | grep -E '^(Setting up vexolab|[0-9]+ upgraded)' || true
 for d in datfiles icons hilfe beispiele; do
   [ -d "$WURZEL/usr/share/vexolab/$d" ] || fehler "/usr/share/vexolab/$d fehlt"
 done
@@ -80,10 +80,22 @@ PPID_PROG=$!
 sleep 4
 PROG=$(pgrep -P "$PPID_PROG" -x vexolab || echo "$PPID_PROG")
 kill -0 "$PROG" 2>/dev/null || { cat "$ARBEIT/programm.log"; fehler "Programm läuft nicht"; }
-DISPLAY=$ANZEIGE import -window root "$ARBEIT/start.png"
-DISPLAY=$ANZEIGE xdotool search --name "VEXOLAB" windowactivate --sync key ctrl+h >/dev/null 2>&1 || true
+export DISPLAY=$ANZEIGE
+import -window root "$ARBEIT/start.png"
+HAUPT=$(xdotool search --onlyvisible --name "Messwerte erfassen" | head -1)
+# Tool button "Berechnungen" (its place in the 980 x 616 window with the
+# DejaVu fonts), then "weiter" for the pH of a solution: reads a substance table.
+xdotool mousemove --window "$HAUPT" 670 43 click 1
 sleep 2
-DISPLAY=$ANZEIGE import -window root "$ARBEIT/hilfe.png"
+RAHMEN=$(xdotool search --onlyvisible --name "^Berechnungen$" | head -1)
+[ -n "$RAHMEN" ] && xdotool mousemove --window "$RAHMEN" 245 214 click 1
+sleep 2
+import -window root "$ARBEIT/tabelle.png"
+# No window manager: focus the main window by hand, then Ctrl+H for the help.
+xdotool windowfocus --sync "$HAUPT" key ctrl+h
+sleep 2
+import -window root "$ARBEIT/hilfe.png"
+unset DISPLAY
 ARBEITSORDNER=$(readlink "/proc/$PROG/cwd")
 kill "$PROG"; wait "$PPID_PROG" 2>/dev/null || true
 
@@ -94,7 +106,7 @@ pruefe "Arbeitsordner bleibt /tmp/arbeit" "[ '$ARBEITSORDNER' = '$WURZEL/tmp/arb
 pruefe "Symbole gelesen (icons/open.png)" "gelesen /usr/share/vexolab/icons/open.png"
 pruefe "Hilfe gelesen (hilfe/index.html)" "gelesen /usr/share/vexolab/hilfe/index.html"
 pruefe "Beispiel geladen ($BEISPIEL)" "gelesen $BEISPIEL"
-pruefe "Datenordner installiert (datfiles/Elemente.dat)" "[ -s $WURZEL/usr/share/vexolab/datfiles/Elemente.dat ]"
+pruefe "Stofftabelle gelesen (datfiles/SaeurenBasen.dat)" "gelesen /usr/share/vexolab/datfiles/SaeurenBasen.dat"
 pruefe "keine Fehlermeldung beim Start" "! grep -qi 'cannot\|could not\|nicht' '$ARBEIT/programm.log'"
 
 echo "== entfernen"
@@ -104,6 +116,6 @@ pruefe "/usr/share/vexolab entfernt" "[ ! -e $WURZEL/usr/share/vexolab ]"
 REST=$(cd "$WURZEL" && find . -path ./proc -prune -o -path ./dev -prune -o -path ./tmp -prune \
          -o -iname '*vexolab*' -print)
 pruefe "nichts mit vexolab im Namen übrig${REST:+: $REST}" "[ -z '$REST' ]"
-echo "Bildschirmfotos: $ARBEIT/start.png $ARBEIT/hilfe.png"
+echo "Bildschirmfotos: $ARBEIT/start.png $ARBEIT/hilfe.png $ARBEIT/tabelle.png"
 [ $ergebnis -eq 0 ] && echo "Pakettest bestanden" || echo "Pakettest NICHT bestanden"
 exit $ergebnis
