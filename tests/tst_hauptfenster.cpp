@@ -112,6 +112,8 @@ void TestHauptfenster::menueEintraege_data()
     row("Koordinatensystem", "rechte Y-Achse ausblenden", QKeySequence("Ctrl+X"), "es wird nur die linke y-Achse angezeigt");
     row("Messkurve", "Äquivalenzpunkt: &3-Geradenmethode", QKeySequence("Ctrl+3"), "Bestimmung des Äquivalenzpunktes mittels 3 Ausgleichsgeraden");
     row("Messkurve", "Äquival&enzpunkt: Steigung", QKeySequence("Ctrl+E"), "Bestimmung des Äquivalenzpunktes über Messwertsteigung");
+    row("Messkurve", "Äquivalenzpunkt: Methoden&vergleich", QKeySequence("Ctrl+4"), "Äquivalenzpunkt nach vier Methoden bestimmen und vergleichen");
+    row("Messkurve", "Simulation an&passen", QKeySequence("Ctrl+5"), "pKS und Konzentration einer Säure an die Titrationskurve anpassen");
     row("Messkurve", "Messpunktgröße &ändern", QKeySequence(Qt::CTRL + 196), "Messpunktgröße verändern");
     row("Messkurve", "&Messwerteinheiten setzen", QKeySequence("Ctrl+M"), "Einheiten der Messwerte");
     row("Messkurve", "&Flächeninhalte bestimmen", QKeySequence("Ctrl+F"), "Flächen eines GC-Spektrums ermitteln");
@@ -154,7 +156,7 @@ void TestHauptfenster::menueReihenfolgeUndTrenner()
     QVERIFY(datei[2]->isSeparator());
     // every entry but "Datei &öffnen..." in menu order; 5th and 6th stay usable
     // while measuring
-    QCOMPARE(t.w->menuAktionen.size(), 28);
+    QCOMPARE(t.w->menuAktionen.size(), 30);
     QCOMPARE(t.w->menuAktionen.first()->text(), QString("Datei &speichern..."));
     QCOMPARE(t.w->menuAktionen[4]->text(), QString("alle Werte &anzeigen"));
     QCOMPARE(t.w->menuAktionen[5]->text(), QString("&keine Werte anzeigen"));
