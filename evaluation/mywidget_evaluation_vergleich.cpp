@@ -9,6 +9,7 @@
 #include "plot/mypunkt.h"
 #include "plot/punktlage.h"
 #include "plot/punktlayer.h"
+#include "plot/scalemap.h"
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 
 namespace {
@@ -36,10 +38,24 @@ QDoubleSpinBox *bereichsFeld(QWidget *eltern, int x)
     return f;
 }
 
+// Beside the main window when the screen has room, else below the plot
+// area, so that the marked points stay visible.
+QPoint vergleichsPlatz(MyWidget *w, const QSize &groesse)
+{
+    const QRect bild = w->screen()->availableGeometry();
+    const QRect haupt = w->frameGeometry();
+    if (haupt.right() + 10 + groesse.width() <= bild.right())
+        return QPoint(haupt.right() + 10, haupt.top());
+    QPoint p = w->mapToGlobal(QPoint(10, int(plot::ursprungY + plot::flaecheHoehe) + 30));
+    p.setY(std::max(bild.top(), std::min(p.y(), bild.bottom() - groesse.height() - 30)));
+    return p;
+}
+
 // The window's widgets; made once, filled by every run.
 MyFrame *vergleichsFensterBauen(MyWidget *w)
 {
     MyFrame *f = dateirahmen::neuerRahmen(w, vergleichTitel, 560, 340, true);
+    f->move(vergleichsPlatz(w, f->size()));
     auto *kopf = new QLabel(f);
     kopf->setObjectName(QStringLiteral("kopf"));
     kopf->setGeometry(15, 8, 530, 22);
