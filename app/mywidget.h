@@ -411,6 +411,9 @@ public:
     void vergleichsMarkenSetzen(const QVector<evaluation::AepPunkt> &punkte);
     /// "anpassen" in the fit dialog: reads the entries, fits, adds the curve.
     void anpassungRechnen();
+    /// The information "maximal 4 Messkurven" when four curves are loaded.
+    /// @return true when it was shown.
+    bool vierKurvenMelden();
     /// The fitted curve as a further curve, with its info text.
     void anpassungsKurveAnhaengen(const chemistry::AnpassungsEingabe &e, const chemistry::Anpassung &a);
     /// Fills the pixel caches from the current limits when they are empty.

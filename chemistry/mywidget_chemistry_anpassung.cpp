@@ -69,15 +69,21 @@ QString ergebnisText(const chemistry::Anpassung &a)
 
 } // namespace
 
+bool MyWidget::vierKurvenMelden()
+{
+    if (kurvenAnzahl < 4)
+        return false;
+    dialoge::information(this, QStringLiteral("maximal 4 Messkurven"),
+                         QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!"));
+    return true;
+}
+
 void MyWidget::simulation_anpassen()
 {
     if (!werteVorhanden() || messungLaeuft)
         return;
-    if (kurvenAnzahl >= 4) {
-        dialoge::information(this, QStringLiteral("maximal 4 Messkurven"),
-                             QStringLiteral("Die maximale Anzahl von 4 Messkurven ist erreicht!"));
+    if (vierKurvenMelden())
         return;
-    }
     if (!bereicheAktuell)
         bereicheNeuBilden();
     if (!auswertungsKurveWaehlen(anpassungTitel))
@@ -102,7 +108,8 @@ void MyWidget::simulation_anpassen()
 void MyWidget::anpassungRechnen()
 {
     MyFrame *f = anpassungsDialog;
-    if (!f)
+    // The curves may have changed while the dialog was open.
+    if (!f || messungLaeuft || vierKurvenMelden())
         return;
     chemistry::AnpassungsEingabe e;
     e.cTitrator = std::abs(zahlOderNull(f->eingabe1->text()));

@@ -38,6 +38,7 @@ private slots:
     void falscheEingabe();
     void keineKonvergenz();
     void vierKurven();
+    void kurvenWaehrendDesDialogs();
 };
 
 void TestAnpassungsfenster::beispielTitration()
@@ -132,6 +133,22 @@ void TestAnpassungsfenster::vierKurven()
     QCOMPARE(t.skript.anzahl(), 1);
     QCOMPARE(t.skript.letzter().titel, QString("maximal 4 Messkurven"));
     QVERIFY(!t.w->anpassungsDialog);
+}
+
+void TestAnpassungsfenster::kurvenWaehrendDesDialogs()
+{
+    // Curves loaded while the dialog is open still count: no fifth curve.
+    GuiTest t;
+    lade(t, beispiel());
+    t.w->simulation_anpassen();
+    QVERIFY(t.w->anpassungsDialog);
+    for (int i = 0; i < 3; ++i)
+        lade(t, beispiel(), "nein");
+    t.skript.leeren();
+    knopf(t.w->anpassungsDialog, "anpassen")->click();
+    QCOMPARE(t.skript.anzahl(), 1);
+    QCOMPARE(t.skript.letzter().titel, QString("maximal 4 Messkurven"));
+    QCOMPARE(t.w->kurvenAnzahl, 4);
 }
 
 QTEST_MAIN(TestAnpassungsfenster)
