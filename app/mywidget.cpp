@@ -99,6 +99,8 @@ void MyWidget::menuesAufbauen()
         {"Koordinatensystem", "rechte Y-Achse ausblenden", "Ctrl+X", "Koordinatensystem|Rechte Achse aus", "es wird nur die linke y-Achse angezeigt", &MyWidget::hide_rechteYachse},
         {"Messkurve", "Äquivalenzpunkt: &3-Geradenmethode", "Ctrl+3", "Messkurve|3-Geradenmethode", "Bestimmung des Äquivalenzpunktes mittels 3 Ausgleichsgeraden", &MyWidget::dreigeraden_methode},
         {"Messkurve", "Äquival&enzpunkt: Steigung", "Ctrl+E", "Messkurve|Steigung", "Bestimmung des Äquivalenzpunktes über Messwertsteigung", &MyWidget::aep_steigung},
+        {"Messkurve", "Äquivalenzpunkt: Methoden&vergleich", "Ctrl+4", "Messkurve|Methodenvergleich", "Äquivalenzpunkt nach vier Methoden bestimmen und vergleichen", &MyWidget::aep_methodenvergleich},
+        {"Messkurve", "Simulation an&passen", "Ctrl+5", "Messkurve|Simulation anpassen", "pKS und Konzentration einer Säure an die Titrationskurve anpassen", &MyWidget::simulation_anpassen},
         {"Messkurve", "Messpunktgröße &ändern", "Ctrl+Ä", "Messkurve|Punktgröße", "Messpunktgröße verändern", &MyWidget::radius_groesse},
         {"Messkurve", "&Messwerteinheiten setzen", "Ctrl+M", "Messkurve|Einheiten", "Einheiten der Messwerte", &MyWidget::XYeinheit_label},
         {"Messkurve", "&Flächeninhalte bestimmen", "Ctrl+F", "Messkurve|Flächen", "Flächen eines GC-Spektrums ermitteln", &MyWidget::Flaechen_Integration},

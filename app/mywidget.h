@@ -5,6 +5,8 @@
 
 #include "data/kurvenspeicher.h"
 #include "data/textdatei.h"
+#include "chemistry/anpassung.h"
+#include "evaluation/aequivalenzvergleich.h"
 #include "evaluation/steigung.h"
 #include "plot/punktlage.h"
 
@@ -400,6 +402,26 @@ public:
     void gcFlaechenAuswerten();
     void gcSchraffurZeichnen(QPainter &p);
     void steigungenAuswerten(evaluation::SteigungsFall fall);
+    // Comparison of the equivalence-point methods and the fit of the simulation.
+    QPointer<MyFrame> vergleichsFenster;    // "Äquivalenzpunkt: Methodenvergleich"
+    QPointer<MyFrame> anpassungsDialog;     // "Simulation anpassen"
+    int auswertungsKurve = 0;               // curve (0 to 3) the two work on
+    /// Asks for the curve when several are loaded. @return false when cancelled.
+    bool auswertungsKurveWaehlen(const QString &titel);
+    /// X and Y of curve auswertungsKurve.
+    void auswertungsKurveWerte(QVector<double> &x, QVector<double> &y) const;
+    /// Runs the four methods (Gran over @p von..@p bis; automatic when
+    /// von ≥ bis), fills the comparison window and marks the points.
+    void vergleichRechnen(double von, double bis);
+    void vergleichsTabelleFuellen(const QVector<evaluation::AepPunkt> &punkte, double von, double bis);
+    void vergleichsMarkenSetzen(const QVector<evaluation::AepPunkt> &punkte);
+    /// "anpassen" in the fit dialog: reads the entries, fits, adds the curve.
+    void anpassungRechnen();
+    /// The information "maximal 4 Messkurven" when four curves are loaded.
+    /// @return true when it was shown.
+    bool vierKurvenMelden();
+    /// The fitted curve as a further curve, with its info text.
+    void anpassungsKurveAnhaengen(const chemistry::AnpassungsEingabe &e, const chemistry::Anpassung &a);
     /// Fills the pixel caches from the current limits when they are empty.
     void pixelCacheFuellen();
 
@@ -456,6 +478,8 @@ public slots:
     // Evaluation
     void dreigeraden_methode();
     void aep_steigung();
+    void aep_methodenvergleich();
+    void simulation_anpassen();
     void Flaechen_Integration();
     void GeradenGleichungen_anzeigen();
     void GC_repaint();

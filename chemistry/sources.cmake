@@ -12,4 +12,5 @@ target_sources(appui PRIVATE
   chemistry/myframe_chemistry.cpp
   chemistry/mywidget_chemistry.cpp
   chemistry/mywidget_chemistry_simulation.cpp
+  chemistry/mywidget_chemistry_anpassung.cpp
 )

@@ -28,6 +28,15 @@ int kurveVonIndex(const QVector<int> &bereiche, int index)
     return -1;
 }
 
+std::pair<int, int> kurvenSpanne(const QVector<int> &kurvenBereiche, int kurve)
+{
+    const int a = 2 * kurve, b = a + 1;
+    if (kurve < 0 || b >= kurvenBereiche.size())
+        return {0, 0};
+    const bool letzte = b == kurvenBereiche.size() - 1;
+    return {kurvenBereiche[a], kurvenBereiche[b] + (letzte ? 0 : 1)};
+}
+
 void Kurvenspeicher::grenzenAusDaten(const QVector<double> &xs, const QVector<double> &ys)
 {
     xMin = extremwert(xs, Extrem::Min);

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <utility>
 
 namespace data {
 
@@ -28,6 +29,12 @@ double extremwert(const QVector<double> &liste, Extrem modus);
 ///
 /// @return the curve index, or -1 when no range holds @p index.
 int kurveVonIndex(const QVector<int> &kurvenBereiche, int index);
+
+/// First index and the index after the last of curve @p kurve (0 to 3) in
+/// the value lists, from the same start/end pairs.
+///
+/// @return {0, 0} when the pairs hold no such curve.
+std::pair<int, int> kurvenSpanne(const QVector<int> &kurvenBereiche, int kurve);
 
 class Kurvenspeicher
 {

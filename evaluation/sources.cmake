@@ -11,5 +11,6 @@ target_sources(appui PRIVATE
   evaluation/mywidget_evaluation.cpp
   evaluation/mywidget_evaluation_gc.cpp
   evaluation/mywidget_evaluation_steigung.cpp
+  evaluation/mywidget_evaluation_vergleich.cpp
   evaluation/myframe_evaluation.cpp
 )

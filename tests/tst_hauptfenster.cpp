@@ -113,6 +113,8 @@ void TestHauptfenster::menueEintraege_data()
     row("Koordinatensystem", "rechte Y-Achse ausblenden", QKeySequence("Ctrl+X"), "es wird nur die linke y-Achse angezeigt");
     row("Messkurve", "Äquivalenzpunkt: &3-Geradenmethode", QKeySequence("Ctrl+3"), "Bestimmung des Äquivalenzpunktes mittels 3 Ausgleichsgeraden");
     row("Messkurve", "Äquival&enzpunkt: Steigung", QKeySequence("Ctrl+E"), "Bestimmung des Äquivalenzpunktes über Messwertsteigung");
+    row("Messkurve", "Äquivalenzpunkt: Methoden&vergleich", QKeySequence("Ctrl+4"), "Äquivalenzpunkt nach vier Methoden bestimmen und vergleichen");
+    row("Messkurve", "Simulation an&passen", QKeySequence("Ctrl+5"), "pKS und Konzentration einer Säure an die Titrationskurve anpassen");
     row("Messkurve", "Messpunktgröße &ändern", QKeySequence(Qt::CTRL + 196), "Messpunktgröße verändern");
     row("Messkurve", "&Messwerteinheiten setzen", QKeySequence("Ctrl+M"), "Einheiten der Messwerte");
     row("Messkurve", "&Flächeninhalte bestimmen", QKeySequence("Ctrl+F"), "Flächen eines GC-Spektrums ermitteln");
@@ -155,7 +157,7 @@ void TestHauptfenster::menueReihenfolgeUndTrenner()
     QVERIFY(datei[3]->isSeparator());
     // every entry but "Datei &öffnen..." in menu order, "Als CSV speichern"
     // last; 5th and 6th stay usable while measuring
-    QCOMPARE(t.w->menuAktionen.size(), 29);
+    QCOMPARE(t.w->menuAktionen.size(), 31);
     QCOMPARE(t.w->menuAktionen.first()->text(), QString("Datei &speichern..."));
     QCOMPARE(t.w->menuAktionen[4]->text(), QString("alle Werte &anzeigen"));
     QCOMPARE(t.w->menuAktionen[5]->text(), QString("&keine Werte anzeigen"));

@@ -16,6 +16,8 @@ private slots:
     void bereiche();
     void kurveVonIndex_data();
     void kurveVonIndex();
+    void kurvenSpanne_data();
+    void kurvenSpanne();
     void dateiKurveAnhaengen();
     void messwerteAufnehmen();
     void leerenSetztAllesZurueck();
@@ -108,6 +110,30 @@ void TestKurvenspeicher::kurveVonIndex()
     QFETCH(int, index);
     QFETCH(int, kurve);
     QCOMPARE(data::kurveVonIndex(bereiche, index), kurve);
+}
+
+void TestKurvenspeicher::kurvenSpanne_data()
+{
+    QTest::addColumn<QVector<int>>("bereiche");
+    QTest::addColumn<int>("kurve");
+    QTest::addColumn<int>("von");
+    QTest::addColumn<int>("bis");        // exclusive
+    const QVector<int> drei{0, 4, 5, 8, 9, 12};
+    QTest::newRow("eine Kurve") << QVector<int>{0, 7} << 0 << 0 << 7;
+    QTest::newRow("Kurve 1 von 3 (Ende inklusiv)") << drei << 0 << 0 << 5;
+    QTest::newRow("Kurve 2 von 3") << drei << 1 << 5 << 9;
+    QTest::newRow("Kurve 3 (Ende exklusiv)") << drei << 2 << 9 << 12;
+    QTest::newRow("Lücke nach Teilung") << QVector<int>{0, 6, 8, 12} << 1 << 8 << 12;
+    QTest::newRow("keine Kurve 4") << drei << 3 << 0 << 0;
+}
+
+void TestKurvenspeicher::kurvenSpanne()
+{
+    QFETCH(QVector<int>, bereiche);
+    QFETCH(int, kurve);
+    QFETCH(int, von);
+    QFETCH(int, bis);
+    QCOMPARE(data::kurvenSpanne(bereiche, kurve), std::make_pair(von, bis));
 }
 
 void TestKurvenspeicher::dateiKurveAnhaengen()

@@ -438,6 +438,19 @@ void steigung()
     speichere(w.get(), "steigung.png");
 }
 
+void aequivalenzVergleich()
+{
+    std::unique_ptr<MyWidget> w;
+    neuesFenster(w, titration);
+    w->aep_methodenvergleich();
+    warte();
+    speichere(w.get(), "aequivalenz_marken.png");
+    if (w->vergleichsFenster)
+        speichere(w->vergleichsFenster, "aequivalenz_vergleich.png");
+    else
+        ++fehler;
+}
+
 void gcflaechen()
 {
     std::unique_ptr<MyWidget> w;
@@ -524,6 +537,21 @@ void simulation()
     speichere(w.get(), "simulation.png");
 }
 
+void simulationAnpassen()
+{
+    std::unique_ptr<MyWidget> w;
+    neuesFenster(w, titration);
+    w->simulation_anpassen();
+    MyFrame *f = w->anpassungsDialog;
+    if (!f) {
+        ++fehler;
+        return;
+    }
+    speichere(f, "anpassen_dialog.png");
+    klick(knopf(f, "anpassen"));
+    speichere(w.get(), "anpassen_kurve.png");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -551,9 +579,11 @@ int main(int argc, char **argv)
     zweikanal();
     dreigeraden();
     steigung();
+    aequivalenzVergleich();
     gcflaechen();
     rechner();
     simulation();
+    simulationAnpassen();
     bild();
 
     std::unique_ptr<MyWidget> w;

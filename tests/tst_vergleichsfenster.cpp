@@ -1,0 +1,166 @@
+// The comparison of the equivalence-point methods in the main window: the
+// table on the example titration, the markers and their tool tips, a changed
+// Gran range, the curve choice and a curve without a step.
+#include "dateitest.h"
+
+#include "plot/mypunkt.h"
+#include "plot/punktlayer.h"
+
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QTableWidget>
+
+using namespace dateitest;
+
+namespace {
+
+const QString titel = QStringLiteral("Äquivalenzpunkt: Methodenvergleich");
+
+QString beispiel()
+{
+    return QStringLiteral(QT_TESTCASE_SOURCEDIR "/../resources/beispiele/essigsaeure_natronlauge.vxl");
+}
+
+QString label(MyFrame *f, const char *name)
+{
+    QLabel *l = f->findChild<QLabel *>(QLatin1String(name));
+    return l ? l->text() : QString();
+}
+
+// A curve of seven values at 0 to 6 ml, as the file readers append one.
+void kurve(MyWidget *w, const QVector<double> &y)
+{
+    w->kurveAnhaengen({0, 1, 2, 3, 4, 5, 6}, y, "ml", "pH", "ohne Sprung");
+    w->listeNeuFuellen();
+    w->kurveAbschliessen();
+}
+
+QStringList markenTips(MyWidget *w)
+{
+    QStringList tips;
+    for (const MyPunkt &p : *w->auswertungsPunkte)
+        tips << p.tip;
+    return tips;
+}
+
+} // namespace
+
+class TestVergleichsfenster : public QObject
+{
+    Q_OBJECT
+private slots:
+    void beispielTitration();
+    void granBereichAendern();
+    void kurvenWahl_data();
+    void kurvenWahl();
+    void ohneSprung();
+};
+
+void TestVergleichsfenster::beispielTitration()
+{
+    GuiTest t;
+    lade(t, beispiel());
+    t.druecke(QKeySequence("Ctrl+4"));
+    MyFrame *f = t.w->vergleichsFenster;
+    QVERIFY(f);
+    QVERIFY(f->isVisible());
+    QCOMPARE(f->windowTitle(), titel);
+    auto *tab = f->findChild<QTableWidget *>();
+    QCOMPARE(tab->rowCount(), 4);
+    QCOMPARE(tab->horizontalHeaderItem(1)->text(), QString("ÄP [ml]"));
+    for (int i = 0; i < 4; ++i) {
+        const QString ml = tab->item(i, 1)->text();
+        QVERIFY2(ml.contains(QRegularExpression("^\\d+\\.\\d{3}$")), qPrintable(ml));
+        // The example has steps of 0.2 ml and noise of 0.015 pH.
+        QVERIFY2(std::abs(ml.toDouble() - 10) <= 0.2 + 1e-9, qPrintable(tab->item(i, 0)->text() + ": " + ml));
+        const double ph = tab->item(i, 2)->text().toDouble();
+        QVERIFY2(ph > 6 && ph < 11, qPrintable(tab->item(i, 2)->text()));
+    }
+    QVERIFY2(label(f, "spanne").startsWith("Spannweite: "), qPrintable(label(f, "spanne")));
+    QVERIFY(!label(f, "urteil").isEmpty());
+    // One marker per method, each with its name and values in the tool tip.
+    const QStringList tips = markenTips(t.w.get());
+    QCOMPARE(tips.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(tips[i].startsWith(tab->item(i, 0)->text() + ":\nX = " + tab->item(i, 1)->text()),
+                 qPrintable(tips[i]));
+    // Running it again replaces the markers instead of adding to them.
+    t.w->aep_methodenvergleich();
+    QCOMPARE(markenTips(t.w.get()).size(), 4);
+    QCOMPARE(t.skript.anzahl(), 1);     // only the file dialog
+}
+
+void TestVergleichsfenster::granBereichAendern()
+{
+    GuiTest t;
+    lade(t, beispiel());
+    t.w->aep_methodenvergleich();
+    MyFrame *f = t.w->vergleichsFenster;
+    QVERIFY(f);
+    auto *von = f->findChild<QDoubleSpinBox *>("granVon");
+    auto *bis = f->findChild<QDoubleSpinBox *>("granBis");
+    // The automatic range: 30 % to 90 % of the first-derivative point.
+    auto *tab = f->findChild<QTableWidget *>();
+    const double erste = tab->item(1, 1)->text().toDouble();
+    QVERIFY(std::abs(von->value() - 0.3 * erste) < 0.006);
+    QVERIFY(std::abs(bis->value() - 0.9 * erste) < 0.006);
+    // A range behind the equivalence point gives no Gran point, with the reason.
+    von->setValue(12);
+    bis->setValue(18);
+    knopf(f, "neu berechnen")->click();
+    QCOMPARE(tab->item(3, 1)->text(), QString("–"));
+    QVERIFY(!tab->item(3, 3)->text().isEmpty());
+    QCOMPARE(markenTips(t.w.get()).size(), 3);
+    QCOMPARE(von->value(), 12.0);
+    // Back to a range in the buffer region.
+    von->setValue(4);
+    bis->setValue(8);
+    knopf(f, "neu berechnen")->click();
+    QVERIFY(std::abs(tab->item(3, 1)->text().toDouble() - 10) < 0.2);
+    QCOMPARE(markenTips(t.w.get()).size(), 4);
+}
+
+void TestVergleichsfenster::kurvenWahl_data()
+{
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<bool>("fenster");
+    QTest::addColumn<QString>("kopf");
+    QTest::newRow("abbrechen") << "abbrechen" << false << "";
+    QTest::newRow("Kurve 1: eine Gerade") << "Kurve 1" << false << "";
+    QTest::newRow("Kurve 2: die Titration") << "Kurve 2" << true << "<b>Kurve 2:</b> ";
+}
+
+void TestVergleichsfenster::kurvenWahl()
+{
+    QFETCH(QString, antwort);
+    QFETCH(bool, fenster);
+    QFETCH(QString, kopf);
+    GuiTest t;
+    kurve(t.w.get(), {2, 3, 4, 5, 6, 7, 8});
+    lade(t, beispiel(), "nein");
+    QCOMPARE(t.w->kurvenAnzahl, 2);
+    t.skript.leeren();
+    t.skript.knopf(antwort);
+    t.w->aep_methodenvergleich();
+    QCOMPARE(t.skript.aufrufe().first().art, dialoge::Art::Frage);
+    QCOMPARE(t.skript.aufrufe().first().knoepfe.size(), 3);
+    QCOMPARE(bool(t.w->vergleichsFenster), fenster);
+    if (fenster)
+        QVERIFY2(label(t.w->vergleichsFenster, "kopf").startsWith(kopf), qPrintable(label(t.w->vergleichsFenster, "kopf")));
+}
+
+void TestVergleichsfenster::ohneSprung()
+{
+    GuiTest t;
+    kurve(t.w.get(), {7, 7, 7, 7, 7, 7, 7});
+    t.w->aep_methodenvergleich();
+    QCOMPARE(t.skript.anzahl(), 1);
+    QCOMPARE(t.skript.letzter().art, dialoge::Art::Warnung);
+    QCOMPARE(t.skript.letzter().titel, titel);
+    QVERIFY2(t.skript.letzter().text.contains("keinen pH-Sprung"), qPrintable(t.skript.letzter().text));
+    QVERIFY(!t.w->vergleichsFenster);
+    QVERIFY(markenTips(t.w.get()).isEmpty());
+}
+
+QTEST_MAIN(TestVergleichsfenster)
+#include "tst_vergleichsfenster.moc"
