@@ -273,6 +273,8 @@ void MyWidget::vorschauSchliessen()
     vorschauRahmen = nullptr;
     vorschauTabelle = nullptr;
     anleitungRahmen = nullptr;
+    // The cells of a large file take hundreds of MB; the curve has its values.
+    vorschauZeilen = QVector<QStringList>();
 }
 
 void MyWidget::tabelle_dateivorschau_clicked(int zeile, int spalte)
