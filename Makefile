@@ -40,13 +40,10 @@ clean:
 # Benchmarks (never part of the tests): the redraw, loading and whole-process
 # figures, the last against gnuplot when it is installed (gnuplot-nox).
 .PHONY: bench
-BENCHS := bench_plot bench_hauptfenster bench_dateiladen bench_auswertung bench_gesamt
+BENCHS := bench_plot bench_hauptfenster bench_dateiladen bench_gesamt bench_ziele bench_auswertung bench_csv
 bench:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) --target $(BENCHS) -j $(JOBS)
-	cd $(BUILD)/bench && for b in bench_plot bench_hauptfenster bench_dateiladen bench_auswertung; do \
-	  echo "== $$b"; QT_QPA_PLATFORM=offscreen ./$$b || exit 1; done
-	@echo "== Gesamtablauf gegen gnuplot"
 	./bench/vergleich.sh $(BUILD)
 
 # libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer),

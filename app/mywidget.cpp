@@ -8,12 +8,12 @@
 #include "ui/mylabel.h"
 #include "ui/mylinie.h"
 #include "ui/myonlinehelp.h"
+#include "ui/wertliste.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDir>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -182,8 +182,8 @@ void MyWidget::verbindungenHerstellen()
     connect(pB_zeichnen, &QPushButton::clicked, this, &MyWidget::pB_zeichnenClicked);
     connect(pB_loeschen, &QPushButton::clicked, this, &MyWidget::pB_loeschenClicked);
     connect(pB_einlesen, &QPushButton::clicked, this, &MyWidget::pB_einlesenClicked);
-    connect(listWidget, &QListWidget::itemClicked, this, &MyWidget::in_list_click);
-    connect(listWidget, &QListWidget::itemDoubleClicked, this, &MyWidget::in_list_dclick_delete);
+    connect(listWidget, &WertListe::zeileGeklickt, this, &MyWidget::in_list_click);
+    connect(listWidget, &WertListe::zeileDoppeltGeklickt, this, &MyWidget::in_list_dclick_delete);
     connect(pB_messen, &QPushButton::clicked, this, &MyWidget::frame_tastenmessung);
     connect(pB_rechteYachse, &QPushButton::clicked, this, &MyWidget::daten_rechteY_Achse);
     connect(slider_Xachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Xachse);

@@ -30,8 +30,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class WertListe;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -62,7 +61,7 @@ public:
     ~MyWidget() override;
 
     // ---- Form widgets (created at fixed positions, no layouts) ----
-    QListWidget *listWidget;
+    WertListe *listWidget;
     QPushButton *pB_einlesen, *pB_zeichnen, *pB_loeschen, *pB_beenden, *pB_messen;
     QLabel *label;
     QRadioButton *rB_PunkteKurve, *rB_LinienKurve, *rB_PunkteLinienKurve;
@@ -245,7 +244,7 @@ public:
     double volumenProTaste = 1.0;       // ml per Return press, taken at the first press
     MyTaste *taste = nullptr;           // created anew by every burette choice
     int beendeteKanaele = 0;            // ended objects of a two-channel measurement
-    QPointer<QListWidget> messListe;    // rows recorded so far, over the plot while recording
+    QPointer<WertListe> messListe;    // rows recorded so far, over the plot while recording
     QPointer<MyFrame> tastenFrame;      // "Return-Tastenmessung", kept for its spin box
     QPointer<QDoubleSpinBox> tastenSpinBox;
     QPointer<QWidget> gleichlaufFrame;  // "Gleichlaufbürette: Maßlösung"
@@ -448,7 +447,7 @@ public slots:
     void showhide_XYslider();
     void kurven_infos();
     void Bitmap();
-    void in_list_click(QListWidgetItem *item);
+    void in_list_click();
 
     // Editing
     void vertauscheMesswerte();
@@ -465,7 +464,7 @@ public slots:
     void XYeinheit_label();
     void skaliere_Xachse(int wert);
     void skaliere_Yachse(int wert);
-    void in_list_dclick_delete(QListWidgetItem *item);
+    void in_list_dclick_delete(int zeile);
     void x_umrechnen();
     void y_umrechnen();
     void kurve_verbergen(const QString &modus);

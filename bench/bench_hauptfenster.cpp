@@ -4,10 +4,10 @@
 // Run with QT_QPA_PLATFORM=offscreen.
 #include "app/mywidget.h"
 #include "ui/dialoge.h"
+#include "ui/wertliste.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QTextStream>
 

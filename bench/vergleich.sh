@@ -4,7 +4,8 @@
 # installed, in gnuplot (pngcairo 980x616, points) in the same run. Prints
 # user+system CPU seconds and peak memory (median of three runs each) and the
 # ratios; the empty program (start, draw, PNG) is the base of the memory
-# per value.
+# per value. Then the rows of bench_ziele (window, simulation, decoders) and
+# the largest file the program accepts, each with its target.
 #
 #   bench/vergleich.sh <build folder> [runs]
 set -eu
@@ -23,12 +24,14 @@ datei() {
             printf "%g\t%g\n", i * 0.05, 7 + 5 * (e - 1) / (e + 1) } }' > "$2"
 }
 
-# Median over the runs of "CPU-seconds peak-KiB" of a command.
+# Median over the runs of "CPU-seconds peak-KiB" of a command; with
+# ERLAUBT=1 the command may fail (a file that is to be refused).
 messen() {
     for _ in $(seq "$LAEUFE"); do
         /usr/bin/time -f "%U %S %M" -o "$ORDNER/zeit" "$@" >/dev/null 2>"$ORDNER/fehler" \
-            || { echo "Fehler bei: $*" >&2; cat "$ORDNER/fehler" >&2; exit 1; }
-        awk '{ printf "%.3f %d\n", $1 + $2, $3 }' "$ORDNER/zeit"
+            || [ "${ERLAUBT:-0}" = 1 ] || { echo "Fehler bei: $*" >&2; cat "$ORDNER/fehler" >&2; exit 1; }
+        # A failing command puts a status line before the figures.
+        tail -n 1 "$ORDNER/zeit" | awk '{ printf "%.3f %d\n", $1 + $2, $3 }'
     done | sort -n | awk -v m=$(( (LAEUFE + 1) / 2 )) 'NR == m'
 }
 
@@ -40,8 +43,8 @@ plot '$1' skip 2 using 1:2 with points pt 5 ps 0.5"
 
 leer=$(messen "$PROG" - "$ORDNER/leer.png")
 leerKiB=${leer#* }
-printf '%-26s %9s %9s %11s %11s %9s %9s %13s\n' "Arbeit" "CPU s" "Peak MiB" "gnuplot s" "gnuplot MiB" "CPU-Verh." "Mem-Verh." "Byte/Wert"
-printf '%-26s %9s %9.1f %11s %11s %9s %9s %13s\n' "leeres Programm" "${leer% *}" "$(echo "$leerKiB / 1024" | bc -l)" "-" "-" "-" "-" "-"
+printf '%-46s %9s %9s %11s %11s %9s %9s %10s  %s\n' "Arbeit" "CPU s" "Peak MiB" "gnuplot s" "gnuplot MiB" "CPU-Verh." "Mem-Verh." "Byte/Wert" "Ziel"
+printf '%-46s %9s %9.1f %11s %11s %9s %9s %10s  %s\n' "leeres Programm" "${leer% *}" "$(echo "$leerKiB / 1024" | bc -l)" "-" "-" "-" "-" "-" "-"
 for n in 100000 1000000; do
     datei "$n" "$ORDNER/m$n.vxl"
     v=$(messen "$PROG" "$ORDNER/m$n.vxl" "$ORDNER/v$n.png")
@@ -50,11 +53,33 @@ for n in 100000 1000000; do
     if [ -n "$GNUPLOT" ]; then
         g=$(messen "$GNUPLOT" -e "$(gnuplotBefehl "$ORDNER/m$n.vxl" "$ORDNER/g$n.png")")
         gs=${g% *}; gk=${g#* }
-        printf '%-26s %9s %9.1f %11s %11.1f %9.2f %9.2f %13s\n' "10^$(( ${#n} - 1 )) Werte laden+PNG" "$vs" \
+        printf '%-46s %9s %9.1f %11s %11.1f %9.2f %9.2f %10s  %s\n' "10^$(( ${#n} - 1 )) Werte laden+PNG" "$vs" \
             "$(echo "$vk / 1024" | bc -l)" "$gs" "$(echo "$gk / 1024" | bc -l)" \
-            "$(echo "$vs / $gs" | bc -l)" "$(echo "$vk / $gk" | bc -l)" "$proWert"
+            "$(echo "$vs / $gs" | bc -l)" "$(echo "$vk / $gk" | bc -l)" "$proWert" "CPU-Verh. <= 1, <= 200 Byte/Wert"
     else
-        printf '%-26s %9s %9.1f %11s %11s %9s %9s %13s\n' "10^$(( ${#n} - 1 )) Werte laden+PNG" "$vs" \
-            "$(echo "$vk / 1024" | bc -l)" "-" "-" "-" "-" "$proWert"
+        printf '%-46s %9s %9.1f %11s %11s %9s %9s %10s  %s\n' "10^$(( ${#n} - 1 )) Werte laden+PNG" "$vs" \
+            "$(echo "$vk / 1024" | bc -l)" "-" "-" "-" "-" "$proWert" "<= 200 Byte/Wert"
     fi
 done
+
+# The largest files: 10^6 value lines of long numbers (accepted) and
+# 33 million one-number lines under the byte limit (refused at once).
+awk 'BEGIN { print "Gross"; print "s\tmV"; for (i = 0; i < 1000000; i++)
+    printf "%.20f\t%.20f\n", 1000 + i * 0.001, 1000 + (i % 977) * 0.01 }' > "$ORDNER/gross.vxl"
+g=$(messen "$PROG" "$ORDNER/gross.vxl" "$ORDNER/gross.png")
+printf '%-46s %9s %9.1f %11s %11s %9s %9s %10s  %s\n' "größte Datei ($(( $(stat -c %s "$ORDNER/gross.vxl") / 1000000 )) MB, 10^6 Zeilen) +PNG" "${g% *}" \
+    "$(echo "${g#* } / 1024" | bc -l)" "-" "-" "-" "-" "-" "<= 30 s, <= 1024 MiB"
+rm -f "$ORDNER/gross.vxl"
+{ echo "Zu lang"; echo "s"; yes 1 | head -n 33000000; } > "$ORDNER/lang.vxl"
+g=$(ERLAUBT=1 messen "$PROG" "$ORDNER/lang.vxl" "$ORDNER/lang.png")
+printf '%-46s %9s %9.1f %11s %11s %9s %9s %10s  %s\n' "33*10^6 Zeilen, $(( $(stat -c %s "$ORDNER/lang.vxl") / 1000000 )) MB: abgelehnt" "${g% *}" \
+    "$(echo "${g#* } / 1024" | bc -l)" "-" "-" "-" "-" "-" "<= 30 s, <= 1024 MiB"
+rm -f "$ORDNER/lang.vxl"
+
+# Window, simulation and decoders (thread CPU time, medians).
+ZIELE="$BUILD/bench/bench_ziele"
+if [ -x "$ZIELE" ]; then
+    "$ZIELE" --tsv | while IFS="$(printf '\t')" read -r arbeit sek ziel; do
+        printf '%-46s %9s %9s %11s %11s %9s %9s %10s  %s\n' "$arbeit" "$sek" "-" "-" "-" "-" "-" "-" "<= $ziel s"
+    done
+fi

@@ -9,12 +9,12 @@
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
+#include "ui/wertliste.h"
 #include "ui/zahllesen.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>

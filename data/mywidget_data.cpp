@@ -7,9 +7,9 @@
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
 #include "ui/mylinie.h"
+#include "ui/wertliste.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>

@@ -12,6 +12,7 @@
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
+#include "ui/wertliste.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -20,7 +21,6 @@
 #include <QUrl>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -274,6 +274,8 @@ void MyWidget::vorschauSchliessen()
     vorschauRahmen = nullptr;
     vorschauTabelle = nullptr;
     anleitungRahmen = nullptr;
+    // The cells of a large file take hundreds of MB; the curve has its values.
+    vorschauZeilen = QVector<QStringList>();
 }
 
 void MyWidget::tabelle_dateivorschau_clicked(int zeile, int spalte)

@@ -11,12 +11,12 @@
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
+#include "ui/wertliste.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringBuilder>
 
 namespace data {
 
@@ -81,32 +82,36 @@ NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vor
     }
     // Two header lines and at most maxWerte value lines; one line more shows
     // that the file is too long without splitting all of it.
-    const QStringList zeilen = textZeilen(dekodiere(inhalt, Kodierung::Windows1250), maxWerte + 3);
-    if (zeilen.size() > maxWerte + 2) {
+    const QString ganz = dekodiere(inhalt, Kodierung::Windows1250);
+    const std::vector<ZeilenLage> lagen = zeilenLagen(ganz, maxWerte + 3);
+    const int zeilenAnzahl = int(lagen.size());
+    auto zeileText = [&](int i) { return ganz.mid(lagen[std::size_t(i)].anfang, lagen[std::size_t(i)].laenge); };
+    if (zeilenAnzahl > maxWerte + 2) {
         d.fehler = zuVieleWerte(pfad, maxWerte, QStringLiteral("Zeilen mit Messwerten"));
         return d;
     }
 
-    if (!zeilen.isEmpty()) {
-        d.messInfos = zeilen.at(0).left(80);
-        d.kurvenInfo = zeilen.at(0).trimmed();
+    if (zeilenAnzahl > 0) {
+        const QString info = zeileText(0);
+        d.messInfos = info.left(80);
+        d.kurvenInfo = info.trimmed();
     }
     d.einheitenFuerListe = pfad.contains(QLatin1String("vxl"));
-    if (zeilen.size() > 1) {
+    if (zeilenAnzahl > 1) {
         d.einheitenZeile = true;
-        const QString &roh = zeilen.at(1);
+        const QString roh = zeileText(1);
         teileEinheiten(roh, roh.indexOf(QLatin1Char('\t')), d.listenXEinheit, d.listenYEinheit);
         const QString zeile = roh.trimmed();
         teileEinheiten(zeile, zeile.lastIndexOf(QLatin1Char('\t')), d.xEinheit, d.yEinheit);
     }
 
-    d.x.reserve(zeilen.size());
-    d.y.reserve(zeilen.size());
-    d.listenZeilen.reserve(zeilen.size());
+    d.x.reserve(zeilenAnzahl);
+    d.y.reserve(zeilenAnzahl);
+    d.listenZeilen.reserve(zeilenAnzahl);
     // Lines 1 and 2 are always the header: an info text "2" or "12.05.2023"
     // or a unit line "10^3" TAB "%" must not come back as a value pair.
-    for (int nummer = 2; nummer < zeilen.size(); ++nummer) {
-        QString zeile = zeilen.at(nummer).trimmed();
+    for (int nummer = 2; nummer < zeilenAnzahl; ++nummer) {
+        QString zeile = zeileText(nummer).trimmed();
         if (zeile.isEmpty() || istTextZeile(zeile))
             continue;
         zeile.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -123,8 +128,9 @@ NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vor
         }
         d.x.append(*x);
         d.y.append(*y);
+        // One allocation per row (QStringBuilder), not one per part.
         d.listenZeilen.append(QString::number(vorhandeneZeilen + d.listenZeilen.size() + 1)
-                              + QLatin1String(".  ") + xText + QLatin1Char('/') + yText);
+                              % QLatin1String(".  ") % xText % QLatin1Char('/') % yText);
     }
 
     if (d.x.isEmpty()) {
@@ -133,7 +139,7 @@ NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vor
         QString text = QStringLiteral("Die Datei enthält keine Messwerte.");
         if (d.uebersprungen.anzahl > 0)
             text += QLatin1Char('\n') + uebersprungenText(d.uebersprungen) + QLatin1Char('.');
-        else if (!zeilen.isEmpty() && zeilen.size() <= 2)
+        else if (zeilenAnzahl > 0 && zeilenAnzahl <= 2)
             text += QStringLiteral("\nZeile 1 ist die Info, Zeile 2 sind die Einheiten; "
                                    "die Messwerte beginnen in Zeile 3.");
         d.fehler = {QStringLiteral("Keine Messwerte"), text};

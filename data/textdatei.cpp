@@ -42,24 +42,32 @@ QByteArray kodiere(const QString &text, Kodierung kodierung)
     return text.toLatin1();
 }
 
-QStringList textZeilen(const QString &text, int hoechstens)
+std::vector<ZeilenLage> zeilenLagen(const QString &text, int hoechstens)
 {
-    QStringList zeilen;
+    std::vector<ZeilenLage> zeilen;
     const int n = text.size();
     const QChar *z = text.constData();
     int anfang = 0;
     for (int i = 0; i < n; ++i) {
-        if (zeilen.size() == hoechstens)
+        if (int(zeilen.size()) == hoechstens)
             return zeilen;
         if (z[i] != QLatin1Char('\n') && z[i] != QLatin1Char('\r'))
             continue;
-        zeilen.append(text.mid(anfang, i - anfang));
+        zeilen.push_back({anfang, i - anfang});
         if (z[i] == QLatin1Char('\r') && i + 1 < n && z[i + 1] == QLatin1Char('\n'))
             ++i;
         anfang = i + 1;
     }
-    if (anfang < n && zeilen.size() != hoechstens)
-        zeilen.append(text.mid(anfang));
+    if (anfang < n && int(zeilen.size()) != hoechstens)
+        zeilen.push_back({anfang, n - anfang});
+    return zeilen;
+}
+
+QStringList textZeilen(const QString &text, int hoechstens)
+{
+    QStringList zeilen;
+    for (const ZeilenLage &l : zeilenLagen(text, hoechstens))
+        zeilen.append(text.mid(l.anfang, l.laenge));
     return zeilen;
 }
 

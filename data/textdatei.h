@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace data {
 
 /// Codecs of the file formats: the program's own files are Windows-1250,
@@ -65,6 +67,20 @@ QByteArray kodiere(const QString &text, Kodierung kodierung);
  * @param hoechstens stop after this many lines (-1: all)
  */
 QStringList textZeilen(const QString &text, int hoechstens = -1);
+
+/// Where a line of a text lies: its first character and its length.
+struct ZeilenLage
+{
+    int anfang;
+    int laenge;
+};
+
+/**
+ * @brief The lines of textZeilen() as places in @p text, without copying
+ * them: a file of a million short lines keeps 8 bytes per line, not a
+ * string each.
+ */
+std::vector<ZeilenLage> zeilenLagen(const QString &text, int hoechstens = -1);
 
 /**
  * @brief The first line of the text, without its line end ("" for no text).

@@ -4,6 +4,8 @@
 
 #include "ui/zahllesen.h"
 
+#include <QStringBuilder>
+
 namespace data {
 
 namespace {
@@ -182,7 +184,7 @@ VorschauWerte werteAusVorschau(const QVector<QStringList> &tabelle, Zelle xZelle
         w.x.append(xWert);
         w.y.append(*y);
         w.listenZeilen.append(QString::number(vorhandeneZeilen + w.listenZeilen.size() + 1)
-                              + QLatin1String(". ") + xListe + QLatin1Char('/') + yText);
+                              % QLatin1String(". ") % xListe % QLatin1Char('/') % yText);
     }
 
     if (w.x.isEmpty()) {

@@ -10,12 +10,12 @@
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
+#include "ui/wertliste.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -197,9 +197,10 @@ void MyWidget::loesche_Messwert()
                    QStringLiteral("Den zu löschenden Messwert\ndurch LMT-Klick auswählen!"));
 }
 
-void MyWidget::in_list_dclick_delete(QListWidgetItem *item)
+void MyWidget::in_list_dclick_delete(int zeile)
 {
-    const int zeile = item ? listWidget->row(item) : listWidget->currentRow();
+    if (zeile < 0)
+        zeile = listWidget->currentRow();
     if (zeile < 0 || zeile >= wertAnzahl || wertAnzahl <= 2)
         return;
     if (kurvenAnzahl < 2)

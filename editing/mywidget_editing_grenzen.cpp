@@ -9,10 +9,10 @@
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
+#include "ui/wertliste.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 

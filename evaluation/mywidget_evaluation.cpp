@@ -10,10 +10,10 @@
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylinie.h"
+#include "ui/wertliste.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>

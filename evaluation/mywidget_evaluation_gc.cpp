@@ -6,10 +6,10 @@
 #include "evaluation/flaechen.h"
 #include "plot/mypunkt.h"
 #include "plot/punktlayer.h"
+#include "ui/wertliste.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 
@@ -60,9 +60,8 @@ void MyWidget::gcFlaechenAuswerten()
     gcErgebnisFenster = ergebnisFenster(this, r);
     for (int k = 0; k < r.flaechen.size() && k < 5; ++k) {
         listWidget->addItem(QStringLiteral("---------------------------------"));
-        auto *zeile = new QListWidgetItem(evaluation::flaechenText(r.flaechen[k], r.summe) + QStringLiteral("  "));
-        zeile->setForeground(QColor(legendenFarben[k]));
-        listWidget->addItem(zeile);
+        listWidget->addItem(evaluation::flaechenText(r.flaechen[k], r.summe) + QStringLiteral("  "),
+                            QColor(legendenFarben[k]));
     }
     gcErgebnisFenster->show();
     punkte->alleSetzen(&MyPunkt::gcPick, false);

@@ -7,9 +7,9 @@
 #include "plot/mypunkt.h"
 #include "plot/punktlayer.h"
 #include "ui/dialoge.h"
+#include "ui/wertliste.h"
 #include "ui/zahltext.h"
 
-#include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
 

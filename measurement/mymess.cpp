@@ -14,6 +14,7 @@
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
+#include "ui/wertliste.h"
 #include "ui/zahllesen.h"
 
 #include <QAction>
@@ -25,7 +26,6 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -256,7 +256,7 @@ void MyMess::schreibe_werte2list()
     if (!zweiKanalTasten) {
         if (k == 1 || !w->messListe) {
             delete w->messListe.data();
-            w->messListe = new QListWidget(w);
+            w->messListe = new WertListe(w);
             w->messListe->setGeometry(50, 60, 120, 240);
             w->messListe->show();
         }
@@ -381,10 +381,7 @@ void MyMess::kurveNeuAufbauen()
     // what the list shows. Without a row list (no Return press after the
     // start) the list of values holds the starting point.
     MyWidget *w = mainwin;
-    QStringList zeilen;
-    QListWidget *quelle = w->messListe ? w->messListe.data() : w->listWidget;
-    for (int i = 0; i < quelle->count(); ++i)
-        zeilen << quelle->item(i)->text();
+    const QStringList zeilen = (w->messListe ? w->messListe.data() : w->listWidget)->texte();
     const QString xLabel = w->xEinheitLabel->text();
     const QString yLabel = w->yEinheitLabel->text();
     w->alleKurvenLoeschen();

@@ -13,6 +13,7 @@
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
+#include "ui/wertliste.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -20,7 +21,6 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -260,7 +260,7 @@ void MyMess::paarEintragen(const measurement::Messpaar &p, bool tasten)
     const QString zeile2 = measurement::messzeile(tasten ? a.paare() : k + 1, x2, y2);
     if (!tasten) {
         if (!w->messListe) {
-            w->messListe = new QListWidget(w);
+            w->messListe = new WertListe(w);
             w->messListe->setGeometry(50, 60, 120, 240);
             w->messListe->show();
         }

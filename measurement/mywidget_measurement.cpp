@@ -10,6 +10,7 @@
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
+#include "ui/wertliste.h"
 
 #include <QButtonGroup>
 #include <QColor>
@@ -19,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -442,7 +442,7 @@ void MyWidget::get_werte_taste_1_kanal()
         // spin box do not count.
         volumenProTaste = tastenSpinBox ? tastenSpinBox->value() : 1.0;
         delete messListe.data();
-        messListe = new QListWidget(this);
+        messListe = new WertListe(this);
         messListe->setGeometry(50, 60, 120, 240);
         messListe->addItem(measurement::messzeile(1, measurement::messText(xWerte.first()),
                                                   measurement::messText(yWerte.first())));

@@ -38,10 +38,10 @@ public:
 
     double durchmesser = 6.0;   ///< side of the square in pixels
     QColor farbe;
-    int wertNr = 0;             ///< 1-based number of the value in the store
     double x = 0.0, y = 0.0;    ///< the value
     QPoint ecke;                ///< top-left corner in the layer's (main window's) pixels
     QString tip;                ///< tool tip text; empty: none (unless a value tip, below)
+    int wertNr = 0;             ///< 1-based number of the value in the store
     /// Curve of a value marker whose tool tip is made from wertNr, x and y
     /// when it is shown (plot::punktTooltip()), so that a plot with a million
     /// markers keeps no text per marker; -1: only `tip` counts.

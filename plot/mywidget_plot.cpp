@@ -11,13 +11,13 @@
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
 #include "ui/mylinie.h"
+#include "ui/wertliste.h"
 
 #include <QComboBox>
 #include <QDateTime>
 #include <QImage>
 #include <QLocale>
 #include <QLabel>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -145,7 +145,7 @@ void MyWidget::punkteSetzen()
         xMin = k1XMin;
         xMax = k1XMax;
     }
-    std::vector<MyPunkt> neu = PunktLayer::wertPunkte(
+    std::deque<MyPunkt> neu = PunktLayer::wertPunkte(
         plot::punktePlatzieren(c, kurvenBereiche, kurveVerborgen, punktGroesse),
         xWerte, yWerte, kurvenAnzahlSichtbar(), punktGroesse);
     if (messungLaeuft && punktFarbe.isValid())
@@ -283,18 +283,19 @@ void MyWidget::showhide_XYslider()
     }
 }
 
-void MyWidget::in_list_click(QListWidgetItem *)
+void MyWidget::in_list_click()
 {
     if (rB_LinienKurve->isChecked())
         rB_PunkteLinienKurve->setChecked(true);
     const int zeile = listWidget->currentRow();
     if (zeile < 0 || zeile >= wertAnzahl)
         return;
+    // Only the marker changes: repainting the whole window would draw
+    // every marker again.
     if (MyPunkt *p = punkte->punktFuerWert(zeile + 1)) {
         p->gedrueckt = true;
         punkte->punktNeuZeichnen(*p);
     }
-    update();
 }
 
 void MyWidget::alleWerteAnzeigen()

@@ -31,13 +31,12 @@ PunktLayer::PunktLayer(QWidget *parent)
     hide();
 }
 
-std::vector<MyPunkt> PunktLayer::wertPunkte(const QVector<plot::PunktPlatz> &plaetze,
-                                            const QVector<double> &xWerte,
-                                            const QVector<double> &yWerte, int kurvenAnzahl,
-                                            double punktGroesse)
+std::deque<MyPunkt> PunktLayer::wertPunkte(const QVector<plot::PunktPlatz> &plaetze,
+                                           const QVector<double> &xWerte,
+                                           const QVector<double> &yWerte, int kurvenAnzahl,
+                                           double punktGroesse)
 {
-    std::vector<MyPunkt> punkte;
-    punkte.reserve(std::size_t(plaetze.size()));
+    std::deque<MyPunkt> punkte;
     for (const plot::PunktPlatz &pl : plaetze) {
         MyPunkt p(punktGroesse, plot::kurvenFarbe(pl.kurve));
         p.wertNr = pl.index + 1;
@@ -60,9 +59,9 @@ void PunktLayer::leeren()
     maskeAktualisieren();
 }
 
-void PunktLayer::setzen(std::vector<MyPunkt> punkte)
+void PunktLayer::setzen(std::deque<MyPunkt> punkte)
 {
-    m_punkte.assign(std::make_move_iterator(punkte.begin()), std::make_move_iterator(punkte.end()));
+    m_punkte.swap(punkte);
     m_indexVeraltet = true;
     m_fertigAusstehend = true;
     fertigstellen();
@@ -225,8 +224,10 @@ void PunktLayer::paintEvent(QPaintEvent *e)
     const QRect bereich = e->rect();
     const bool einfach = region.rectCount() <= 1;
     for (MyPunkt &p : m_punkte) {
+        // The bounding rectangle first: a click repaints a few pixels, and
+        // the region test is too slow to ask of a million markers.
         const QRect r = p.rechteck();
-        if (!(einfach ? bereich.intersects(r) : region.intersects(r)))
+        if (!bereich.intersects(r) || (!einfach && !region.intersects(r)))
             continue;
         const MyPunkt::Aussehen a = p.aussehen();
         p.gedrueckt = false;    // a pressed marker shows red for this paint only

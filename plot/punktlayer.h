@@ -33,7 +33,7 @@ public:
     /// @param xWerte, yWerte the values of all curves
     /// @param kurvenAnzahl number of curves loaded (for the tool tip)
     /// @param punktGroesse marker diameter in pixels
-    static std::vector<MyPunkt> wertPunkte(const QVector<plot::PunktPlatz> &plaetze,
+    static std::deque<MyPunkt> wertPunkte(const QVector<plot::PunktPlatz> &plaetze,
                                            const QVector<double> &xWerte,
                                            const QVector<double> &yWerte, int kurvenAnzahl,
                                            double punktGroesse);
@@ -42,7 +42,9 @@ public:
     void leeren();
     /// Replaces all markers by @p punkte and brings the layer up to date at
     /// once (mask, stacking, repaint). Pointers to old markers become invalid.
-    void setzen(std::vector<MyPunkt> punkte);
+    /// The markers are taken over, not copied: a million of them are not
+    /// held twice.
+    void setzen(std::deque<MyPunkt> punkte);
     /// Appends one marker on top of the others and returns it. The mask and
     /// stacking follow when control returns to the event loop, or at
     /// fertigstellen(). Pointers to other markers stay valid.

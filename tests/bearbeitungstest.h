@@ -7,11 +7,11 @@
 
 #include "plot/punktlayer.h"
 #include "ui/mylabel.h"
+#include "ui/wertliste.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 
 #include <cmath>

@@ -1,10 +1,10 @@
 // Dialog script and main-window fixture for GUI tests.
 #include "guitest.h"
+#include "ui/wertliste.h"
 
 #include <QLabel>
 #include <QAction>
 #include <QApplication>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
@@ -92,8 +92,5 @@ void GuiTest::druecke(const QKeySequence &k)
 
 QStringList GuiTest::listenZeilen() const
 {
-    QStringList z;
-    for (int i = 0; i < w->listWidget->count(); ++i)
-        z << w->listWidget->item(i)->text();
-    return z;
+    return w->listWidget->texte();
 }

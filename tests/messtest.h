@@ -7,6 +7,7 @@
 #include "guitest.h"
 #include "measurement/encoders.h"
 #include "measurement/mymess.h"
+#include "ui/wertliste.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,12 +84,9 @@ inline bool ankreuzen(QAbstractButton *b)
     return true;
 }
 
-inline QStringList zeilen(const QListWidget *liste)
+inline QStringList zeilen(const WertListe *liste)
 {
-    QStringList z;
-    for (int i = 0; liste && i < liste->count(); ++i)
-        z << liste->item(i)->text();
-    return z;
+    return liste ? liste->texte() : QStringList();
 }
 
 inline QStringList textZeilen(const QTextEdit *t)

@@ -3,6 +3,7 @@
 // the peak areas of a chromatogram, the slope method, and what cancelling,
 // redrawing and starting again leave behind.
 #include "dateitest.h"
+#include "ui/wertliste.h"
 
 #include "evaluation/flaechen.h"
 #include "plot/mypunkt.h"
@@ -11,7 +12,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QApplication>
@@ -546,7 +546,7 @@ void TestAuswertung::gcFuenfFlaechen()
         QCOMPARE(muster[k]->palette().color(QPalette::Window), legende[k]);
         QCOMPARE(zeilen[2 * k], QString(33, '-'));
         QCOMPARE(zeilen[2 * k + 1], text + "  ");
-        QCOMPARE(w->listWidget->item(w->wertAnzahl + 2 * k + 1)->foreground().color(), legende[k]);
+        QCOMPARE(w->listWidget->farbe(w->wertAnzahl + 2 * k + 1), legende[k]);
     }
     QCOMPARE(w->grenzenTextfeld->toPlainText().split('\n')[12], QString("5. GC-Fläche:"));
     QCOMPARE(pickMarker(w, &MyPunkt::gcPick), 0);

@@ -3,11 +3,11 @@
 // clicks, two-channel sets, the curve limit, the question before a further
 // file and damaged files.
 #include "dateitest.h"
+#include "ui/wertliste.h"
 
 #include "ui/mylabel.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QApplication>
 #include <QDir>

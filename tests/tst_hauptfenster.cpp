@@ -4,6 +4,7 @@
 #include "guitest.h"
 #include "ui/myframe.h"
 #include "ui/myonlinehelp.h"
+#include "ui/wertliste.h"
 
 #include "ui/mylabel.h"
 
@@ -14,7 +15,6 @@
 #include <QSlider>
 #include <QRadioButton>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -291,7 +291,7 @@ void TestHauptfenster::alleKurvenLoeschenSetztZurueck()
     w->kurve1Ende = 3;
     w->kurve2Start = 4;
     QCOMPARE(w->listWidget->count(), 8);
-    QCOMPARE(w->listWidget->item(5)->text(), QString("6.  0/-1"));
+    QCOMPARE(w->listWidget->text(5), QString("6.  0/-1"));
     QVERIFY(w->pB_rechteYachse->isVisibleTo(w));
 
     w->alleKurvenLoeschen();

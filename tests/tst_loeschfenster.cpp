@@ -130,11 +130,9 @@ void TestLoeschfenster::doppelklick()
     kurvenLaden(w, groessen);
     t.skript.leeren();
     t.skript.knopf("ja");
-    QListWidgetItem *item = w->listWidget->item(zeile);
-    QTest::mouseClick(w->listWidget->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      w->listWidget->visualItemRect(item).center());
-    QTest::mouseDClick(w->listWidget->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       w->listWidget->visualItemRect(item).center());
+    const QPoint mitte = w->listWidget->zeilenRechteck(zeile).center();
+    QTest::mouseClick(w->listWidget->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
+    QTest::mouseDClick(w->listWidget->viewport(), Qt::LeftButton, Qt::NoModifier, mitte);
     QCOMPARE(t.skript.anzahl(), meldung.isEmpty() ? 0 : 1);
     if (!meldung.isEmpty())
         QCOMPARE(t.skript.letzter().titel, meldung);
@@ -524,7 +522,7 @@ void TestLoeschfenster::urWerte()
             knopf(f, "Ok")->click();
         } else {
             t.skript.knopf("ja");
-            w->in_list_dclick_delete(w->listWidget->item(1));
+            w->in_list_dclick_delete(1);
         }
     }
     w->slider_Xachse->show();

@@ -5,6 +5,7 @@
 #include "plot/punktlayer.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
+#include "ui/wertliste.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -119,7 +119,7 @@ void TestPlotfenster::listenKlickMarkiertPunkt()
     w->rB_LinienKurve->setChecked(true);
     w->pB_zeichnenClicked();
     w->listWidget->setCurrentRow(2);
-    w->in_list_click(w->listWidget->item(2));
+    w->in_list_click();
     // a click in line mode switches to points and lines
     QVERIFY(w->rB_PunkteLinienKurve->isChecked());
     MyPunkt *p = w->punkte->punktFuerWert(3);

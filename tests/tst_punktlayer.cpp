@@ -255,7 +255,7 @@ void TestPunktLayer::tooltip()
     PunktLayer layer(&f);
     MyPunkt ohneTipp = punkt(3, QPoint(600, 300));
     ohneTipp.tip.clear();
-    std::vector<MyPunkt> punkte{punkt(1, QPoint(400, 200)), punkt(2, QPoint(404, 204)), ohneTipp};
+    std::deque<MyPunkt> punkte{punkt(1, QPoint(400, 200)), punkt(2, QPoint(404, 204)), ohneTipp};
     const QVector<double> x{0, 0, 0, 0, 0, 0, 2.5}, y{0, 0, 0, 0, 0, 0, -1};
     punkte.push_back(PunktLayer::wertPunkte({{6, 1, QPoint(700, 400)}}, x, y, 2, 6.0).front());
     QVERIFY(punkte.back().tip.isEmpty());
@@ -389,7 +389,7 @@ void TestPunktLayer::wertPunkte()
     const QVector<plot::PunktPlatz> plaetze{{0, 0, QPoint(307, 83)}, {5, 1, QPoint(500, 200)}};
     const QVector<double> x{0, 1, 2, 3, 4, 5};
     const QVector<double> y{10, 11, 12, 13, 14, 15.5};
-    const std::vector<MyPunkt> p = PunktLayer::wertPunkte(plaetze, x, y, 2, 8.0);
+    const std::deque<MyPunkt> p = PunktLayer::wertPunkte(plaetze, x, y, 2, 8.0);
     QCOMPARE(int(p.size()), 2);
     QCOMPARE(p[1].wertNr, 6);
     QCOMPARE(p[1].x, 5.0);

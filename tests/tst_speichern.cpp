@@ -2,6 +2,7 @@
 // dialog, reading them back, the two-channel files with their additional
 // info, and the info texts of the loaded series.
 #include "dateitest.h"
+#include "ui/wertliste.h"
 
 #include "data/textdatei.h"
 #include "ui/mylabel.h"
@@ -9,7 +10,6 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QTemporaryDir>
 

@@ -2,8 +2,8 @@
 #include "ui/mylabel.h"
 
 #include "app/mywidget.h"
+#include "ui/wertliste.h"
 
-#include <QListWidget>
 #include <QMouseEvent>
 
 MyLabel::MyLabel(MyWidget *mainWindow)

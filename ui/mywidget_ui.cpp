@@ -1,12 +1,12 @@
 // The form of the main window: every widget at its fixed position, with its
 // texts, tool tips and fonts, hidden where the program starts without values.
 #include "app/mywidget.h"
+#include "ui/wertliste.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -40,7 +40,7 @@ void MyWidget::formAufbauen()
     // The measurement frame lies below everything else of the measurement.
     mess_group_frame = platziere(new QGroupBox(this), 210, 90, 731, 391);
 
-    listWidget = platziere(new QListWidget(this), 14, 80, 166, 461);
+    listWidget = platziere(new WertListe(this), 14, 80, 166, 461);
     listWidget->setFont(schrift(listWidget, 10));
     pB_einlesen = platziere(new QPushButton(QStringLiteral("Messwerte laden"), this), 315, 550, 120, 24);
     pB_einlesen->setToolTip(QStringLiteral("eine gespeicherte Messwertdatei laden"));

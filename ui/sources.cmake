@@ -11,4 +11,5 @@ target_sources(appui PRIVATE
   ui/mylinie.cpp
   ui/myonlinehelp.cpp
   ui/mywidget_ui.cpp
+  ui/wertliste.cpp
 )

@@ -1,0 +1,83 @@
+// The list of values beside the plot and the rows of a running measurement:
+// one row per value, as a list view over a model whose rows are kept as
+// UTF-8 in one buffer and become item texts only when the view asks for
+// them (painting, tool tips, accessibility). A million rows cost about
+// their characters plus an offset, not an item object and a string each.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QColor>
+#include <QHash>
+#include <QListView>
+#include <QStringList>
+
+#include <vector>
+
+/// The rows of a WertListe: texts, and a foreground colour for a few rows
+/// (the legend colours of peak areas).
+class WertListenModell : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    int anzahl() const { return int(m_ende.size()); }
+    QString text(int zeile) const;
+    QColor farbe(int zeile) const { return m_farben.value(zeile); }
+    /// The row with the most characters (the first of equal ones), -1 when
+    /// empty; its width is the width of every row of the view.
+    int laengsteZeile() const { return m_laengste; }
+
+    void anhaengen(const QStringList &texte);
+    void anhaengen(const QString &text, const QColor &farbe);
+    void leeren();
+
+private:
+    void speichern(const QString &text);
+
+    QByteArray m_text;              // all rows, UTF-8, one after the other
+    std::vector<qint64> m_ende;     // end of row i in m_text; row i starts at m_ende[i - 1]
+    QHash<int, QColor> m_farben;    // rows with their own foreground colour
+    int m_laengste = -1;
+    int m_laengsteZeichen = -1;
+};
+
+/// A list of text rows with the calls of a simple list widget: rows added
+/// at the end, cleared, counted, read; a click or double click on a row
+/// reports its number. All rows have the height and the width of the
+/// longest row, so that showing a million rows lays out no row one by one.
+class WertListe : public QListView
+{
+    Q_OBJECT
+public:
+    explicit WertListe(QWidget *parent = nullptr);
+
+    int count() const { return m_modell->anzahl(); }
+    void addItem(const QString &text, const QColor &farbe = QColor());
+    void addItems(const QStringList &texte);
+    void clear();
+
+    /// Text and own foreground colour (invalid: none) of row @p zeile.
+    QString text(int zeile) const { return m_modell->text(zeile); }
+    QColor farbe(int zeile) const { return m_modell->farbe(zeile); }
+    QStringList texte() const;
+
+    /// The current row, -1 when there is none.
+    int currentRow() const;
+    /// Makes @p zeile the current and only selected row.
+    void setCurrentRow(int zeile);
+    /// The area of row @p zeile in the viewport's pixels.
+    QRect zeilenRechteck(int zeile) const;
+
+signals:
+    void zeileGeklickt(int zeile);
+    void zeileDoppeltGeklickt(int zeile);
+
+private:
+    WertListenModell *m_modell;
+};
