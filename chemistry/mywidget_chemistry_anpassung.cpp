@@ -12,7 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "ui/wertliste.h"
 #include <QPushButton>
 #include <QStatusBar>
 

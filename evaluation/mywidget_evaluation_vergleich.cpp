@@ -187,7 +187,7 @@ void MyWidget::vergleichsMarkenSetzen(const QVector<evaluation::AepPunkt> &punkt
 {
     const QStringList namen = evaluation::methodenNamen();
     // The markers of an earlier comparison go; those of other evaluations stay.
-    std::vector<MyPunkt> behalten;
+    std::deque<MyPunkt> behalten;
     for (const MyPunkt &p : *auswertungsPunkte)
         if (!std::any_of(namen.begin(), namen.end(), [&p](const QString &n) { return p.tip.startsWith(n + QLatin1Char(':')); }))
             behalten.push_back(p);

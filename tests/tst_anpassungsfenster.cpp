@@ -5,7 +5,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include "ui/wertliste.h"
 
 using namespace dateitest;
 

@@ -5,7 +5,7 @@
 
 #include "ui/mylabel.h"
 
-#include <QListWidget>
+#include "ui/wertliste.h"
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>

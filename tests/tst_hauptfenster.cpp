@@ -161,7 +161,7 @@ void TestHauptfenster::menueReihenfolgeUndTrenner()
     QCOMPARE(t.w->menuAktionen.first()->text(), QString("Datei &speichern..."));
     QCOMPARE(t.w->menuAktionen[4]->text(), QString("alle Werte &anzeigen"));
     QCOMPARE(t.w->menuAktionen[5]->text(), QString("&keine Werte anzeigen"));
-    QCOMPARE(t.w->menuAktionen[27]->text(), QString("über &vexolab"));
+    QCOMPARE(t.w->menuAktionen[29]->text(), QString("über &vexolab"));
     QCOMPARE(t.w->menuAktionen.last()->text(), QString("Als CSV speichern"));
 }
 

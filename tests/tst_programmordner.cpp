@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include "ui/wertliste.h"
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>

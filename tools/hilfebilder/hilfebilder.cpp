@@ -24,7 +24,7 @@
 #include <QDoubleSpinBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
+#include "ui/wertliste.h"
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -278,7 +278,7 @@ void kurven()
     std::unique_ptr<MyWidget> w;
     neuesFenster(w, titration);
     w->listWidget->setCurrentRow(50);
-    w->in_list_click(w->listWidget->item(50));
+    w->in_list_click();
     speichere(w.get(), "kurven_ablesen.png");
 }
 
