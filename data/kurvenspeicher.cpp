@@ -1,6 +1,8 @@
 // Curve store bookkeeping: ranges, limits, appending and emptying.
 #include "data/kurvenspeicher.h"
 
+#include <cmath>
+
 namespace data {
 
 double extremwert(const QVector<double> &liste, Extrem modus)
@@ -74,6 +76,10 @@ void Kurvenspeicher::kurveAnhaengen(const QVector<double> &xs, const QVector<dou
     xWerte.reserve(xWerte.size() + n);
     yWerte.reserve(yWerte.size() + n);
     for (int i = 0; i < n; ++i) {
+        // The last guard: a pair that is not finite would spoil the limits
+        // and every evaluation, so it never enters the store.
+        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
+            continue;
         xWerte.append(xs[i]);
         urXWerte.append(xs[i]);
         yWerte.append(ys[i]);
@@ -93,8 +99,10 @@ void Kurvenspeicher::kurveAnhaengen(const QVector<double> &xs, const QVector<dou
     bereicheAktuell = false;
 }
 
-void Kurvenspeicher::messwertAnhaengen(double x, double y)
+bool Kurvenspeicher::messwertAnhaengen(double x, double y)
 {
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
     xWerte.append(x);
     yWerte.append(y);
     urXWerte.append(x);
@@ -116,6 +124,7 @@ void Kurvenspeicher::messwertAnhaengen(double x, double y)
     }
     bereicheAktuell = true;
     wertAnzahl = n;
+    return true;
 }
 
 void Kurvenspeicher::leeren()

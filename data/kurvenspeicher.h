@@ -87,13 +87,16 @@ public:
 
     /// Appends one curve read from a file and finishes it: the counts, the
     /// curve end, the limits from all data, emptied caches and ranges. An
-    /// empty unit is entered as keineEinheit.
+    /// empty unit is entered as keineEinheit. A pair with a value that is
+    /// not finite is left out.
     void kurveAnhaengen(const QVector<double> &xs, const QVector<double> &ys,
                         const QString &xEinheit, const QString &yEinheit, const QString &info);
 
     /// Appends recorded value number n (counted from 1, n = wertAnzahl + 1):
     /// one growing range, limits widened to include it.
-    void messwertAnhaengen(double x, double y);
+    ///
+    /// @return false, with the store unchanged, when x or y is not finite.
+    bool messwertAnhaengen(double x, double y);
 
     /// Empties every list, count, flag and limit of the store; the flags of a
     /// running or two-channel measurement stay.

@@ -5,6 +5,7 @@
 #include "data/dateirahmen.h"
 #include "editing/grenzen.h"
 #include "editing/mywidget_editing.h"
+#include "editing/umrechnung.h"
 #include "plot/punktlayer.h"
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
 namespace {
 
@@ -264,7 +266,17 @@ void MyWidget::xwerte2ml()
     }
     if (!werteVorhanden())
         return;
-    xWerte = editing::sekundenInMl(xWerte, *sekunden);
+    const QVector<double> ml = editing::sekundenInMl(xWerte, *sekunden);
+    // A value past the largest number stops the conversion as in the
+    // conversion of values, and the values stay as they were.
+    for (int i = 0; i < ml.size(); ++i) {
+        if (!std::isfinite(ml[i])) {
+            const data::Meldung m = editing::nichtDarstellbar(editing::Achse::X, xWerte[i], ml[i]);
+            dialoge::ueber(this, m.titel, m.text);
+            return;
+        }
+    }
+    xWerte = ml;
     xEinheitLabel->setText(QStringLiteral("ml"));
     bearbeitung::abschliessen(this);
     if (bearbeitung::istZweiKanal(this)) {

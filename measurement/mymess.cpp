@@ -35,6 +35,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 
@@ -241,6 +242,10 @@ void MyMess::schreibe_werte2list()
     }
     if (kalibriert)
         y = measurement::sechsStellen(kalibrierterWert(y));
+    // A calibration line can carry a huge reading past the largest number;
+    // such a value is not recorded.
+    if (!std::isfinite(y))
+        return;
     if (w->zweiKanalModus) {
         zweiKanalAufnehmen(y);
         return;

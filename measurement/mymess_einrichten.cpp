@@ -37,6 +37,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 
@@ -477,6 +478,12 @@ void MyMess::portVerloren(const QString &)
 
 void MyMess::portDaten(double wert, const QString &)
 {
+    // A reading that the converter factor carries past the largest number
+    // is shown and treated like an overload of the display.
+    if (!std::isfinite(wandlerfaktor * wert)) {
+        portUeberlauf();
+        return;
+    }
     m_wertErhalten = true;
     m_ueberlauf = false;
     m_seitLetztemRahmen.restart();

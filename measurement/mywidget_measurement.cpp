@@ -345,7 +345,8 @@ void MyWidget::wandlerGewaehlt(const QString &geraetSchluessel, bool zweiKanal)
 void MyWidget::messwertEintragen(double x, double y, const QString &xEinheit, const QString &yEinheit,
                                  bool neuZeichnen)
 {
-    messwertAnhaengen(x, y);
+    if (!messwertAnhaengen(x, y))
+        return;
     const int k = xWerte.size();
     if (k == 1) {
         xEinheiten.append(xEinheit);

@@ -36,6 +36,7 @@ private slots:
     void sekundenInMl_data();
     void sekundenInMl();
     void sekundenInMlMehrereKurven();
+    void sekundenInMlUeberlauf();
     void alsNeuerNutzer();
 };
 
@@ -362,6 +363,24 @@ void TestGrenzenfenster::sekundenInMl()
     QCOMPARE(w->urXWerte, (QVector<double>{0, 20, 40}));
     w->UrMesswerteHolen();
     QCOMPARE(w->xWerte, (QVector<double>{0, 20, 40}));
+}
+
+void TestGrenzenfenster::sekundenInMlUeberlauf()
+{
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    werteLaden(w, {0, 1e307, 40}, {1, 2, 3});
+    w->xEinheitLabel->setText("sec");
+    w->sec2ml();
+    MyFrame *f = rahmen("X-Werte in ml-Werte umrechnen");
+    QVERIFY(f);
+    f->eingabe1->setText("1");
+    QTest::keyClick(f->eingabe1, Qt::Key_Return);
+    QCOMPARE(t.skript.anzahl(), 1);
+    QCOMPARE(t.skript.letzter().titel, QString("Wert zu groß"));
+    QVERIFY(t.skript.letzter().text.startsWith("Abbruch, da die Umrechnung für den X-Wert 1e+307 "));
+    QCOMPARE(w->xWerte, (QVector<double>{0, 1e307, 40}));
+    QCOMPARE(w->xEinheitLabel->text(), QString("sec"));
 }
 
 void TestGrenzenfenster::sekundenInMlMehrereKurven()

@@ -2,6 +2,7 @@
 #include "data/kurvenspeicher.h"
 
 #include <QTest>
+#include <limits>
 
 using data::Extrem;
 using data::Kurvenspeicher;
@@ -20,6 +21,8 @@ private slots:
     void kurvenSpanne();
     void dateiKurveAnhaengen();
     void messwerteAufnehmen();
+    void nichtEndlicheWerteBleibenDraussen_data();
+    void nichtEndlicheWerteBleibenDraussen();
     void leerenSetztAllesZurueck();
 };
 
@@ -179,6 +182,42 @@ void TestKurvenspeicher::messwerteAufnehmen()
     QCOMPARE(s.yMax, 7.0);
     QCOMPARE(s.xMax, 2.0);
     QCOMPARE(s.urYWerte, (QVector<double>{5.5, 4.0, 7.0}));
+}
+
+void TestKurvenspeicher::nichtEndlicheWerteBleibenDraussen_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("NaN in X") << nan << 5.0;
+    QTest::newRow("unendlich in Y") << 2.0 << inf;
+    QTest::newRow("minus unendlich in X") << -inf << 5.0;
+    QTest::newRow("beide NaN") << nan << nan;
+}
+
+void TestKurvenspeicher::nichtEndlicheWerteBleibenDraussen()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    Kurvenspeicher s;
+    s.kurveAnhaengen({1, x, 3}, {4, y, 6}, "ml", "pH", "");
+    QCOMPARE(s.xWerte, (QVector<double>{1, 3}));
+    QCOMPARE(s.yWerte, (QVector<double>{4, 6}));
+    QCOMPARE(s.urXWerte, s.xWerte);
+    QCOMPARE(s.wertAnzahl, 2);
+    QCOMPARE(s.kurvenEnden, (QVector<int>{2}));
+    QCOMPARE(s.xMax, 3.0);
+    QCOMPARE(s.yMax, 6.0);
+
+    // A recorded value that is not finite leaves the store as it was.
+    QVERIFY(!s.messwertAnhaengen(x, y));
+    QCOMPARE(s.wertAnzahl, 2);
+    QCOMPARE(s.xWerte.size(), 2);
+    QCOMPARE(s.urYWerte.size(), 2);
+    QCOMPARE(s.yMax, 6.0);
+    QVERIFY(s.messwertAnhaengen(4, 7));
+    QCOMPARE(s.wertAnzahl, 3);
 }
 
 void TestKurvenspeicher::leerenSetztAllesZurueck()

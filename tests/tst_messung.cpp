@@ -53,6 +53,7 @@ private slots:
     void muellIstKeinMesswert();
     void ueberlaufZeigtOL_data();
     void ueberlaufZeigtOL();
+    void faktorUeberlaufIstKeinMesswert();
     void aufnahmeSperrtUndEndeGibtFrei();
     void listenWaehrendDerAufnahme_data();
     void listenWaehrendDerAufnahme();
@@ -664,6 +665,35 @@ void TestMessung::ueberlaufZeigtOL()
     QCOMPARE(w->yWerte, QVector<double>{3.0});
     QCOMPARE(zeilen(w->listWidget).size(), 1);
     QVERIFY(zeilen(w->listWidget).first().endsWith("/3"));
+}
+
+void TestMessung::faktorUeberlaufIstKeinMesswert()
+{
+    // 1e307 times the converter factor 100 is past the largest number: it is
+    // shown and treated as an overload, never recorded as "inf".
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Steiber ADW-16");
+    QVERIFY(m);
+    m->wandlerfaktor = 100;
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    u.fake->feed("2.5\r\n");
+    QTRY_VERIFY(m->wertErhalten());
+    u.fake->feed("1e307\r\n");
+    QTRY_VERIFY(m->ueberlauf());
+    QCOMPARE(textZeilen(w->tE_ADWwerte), (QStringList{"250", "OL"}));
+    QCOMPARE(m->aktuellerWert, 250.0);
+    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(w->xWerte.isEmpty());
+    u.fake->feed("3\r\n");
+    QTRY_VERIFY(!m->ueberlauf());
+    m->send2usb();
+    u.fake->feed("1e307\r\n");
+    QTRY_VERIFY(m->ueberlauf());
+    m->send2usb();
+    QCOMPARE(w->yWerte, QVector<double>{300.0});
+    QVERIFY(klick(m->beendenKnopf));
+    QCOMPARE(w->yWerte, QVector<double>{300.0});
 }
 
 void TestMessung::aufnahmeSperrtUndEndeGibtFrei()
