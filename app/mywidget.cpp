@@ -65,6 +65,13 @@ MyWidget::~MyWidget()
 {
     delete persistentFrame;
     delete hilfeFenster;
+    // Dialog frames are windows of their own, not children of the main
+    // window; those still open go with it.
+    for (QPointer<MyFrame> *f : {&vorschauRahmen, &anleitungRahmen, &umrechnungsWahl, &umrechnungsEingabe,
+                                 &grenzenRahmen, &einheitenRahmen, &mlRahmen, &haFenster, &pufferFenster,
+                                 &simFenster, &simVorgabe, &simEigene, &auswertungsDialog, &vergleichsFenster,
+                                 &anpassungsDialog})
+        delete f->data();
 }
 
 void MyWidget::menuesAufbauen()
