@@ -3,6 +3,7 @@
 #include "measurement/frameassembler.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace measurement {
 
@@ -53,13 +54,44 @@ QVector<QByteArray> FrameAssembler::poll(qint64 nowMs)
 QVector<QByteArray> FrameAssembler::feed(const QByteArray &bytes, qint64 nowMs)
 {
     QVector<QByteArray> out = poll(nowMs);
-    for (const char byte : bytes) {
-        if (m_protocol->kind == FrameKind::Fixed)
-            addFixed(byte, nowMs, out);
-        else
-            addLine(byte, nowMs, out);
-    }
+    if (bytes.isEmpty())
+        return out;
+    m_lastMs = nowMs;
+    if (m_protocol->kind == FrameKind::Fixed)
+        feedFixed(bytes.constData(), bytes.size(), nowMs, out);
+    else
+        feedLines(bytes.constData(), bytes.size(), nowMs, out);
     return out;
+}
+
+// A frame that lies whole in the piece is copied out once; only a frame
+// split across pieces goes through the buffer.
+void FrameAssembler::feedFixed(const char *data, int size, qint64 nowMs, QVector<QByteArray> &out)
+{
+    const ProtocolInfo &p = *m_protocol;
+    out.reserve(out.size() + size / p.frameSize + 1);
+    int pos = 0;
+    while (pos < size) {
+        // All bytes of one piece share its arrival time, so the lone line
+        // feed rule can only apply to the first byte; a skipped line feed
+        // only to the byte after a frame that ended in a bare CR.
+        if (pos == 0 || m_skipLineFeed) {
+            addFixed(data[pos], nowMs, out);
+            ++pos;
+            continue;
+        }
+        const int take = std::min(p.frameSize - m_buffer.size(), size - pos);
+        if (m_buffer.isEmpty() && take == p.frameSize) {
+            deliverFixed(QByteArray(data + pos, take), out, nowMs);
+        } else {
+            if (m_buffer.isEmpty())
+                m_startMs = nowMs;
+            m_buffer.append(data + pos, take);
+            if (m_buffer.size() >= p.frameSize)
+                finishFixed(out, nowMs);
+        }
+        pos += take;
+    }
 }
 
 void FrameAssembler::addFixed(char byte, qint64 nowMs, QVector<QByteArray> &out)
@@ -79,7 +111,6 @@ void FrameAssembler::addFixed(char byte, qint64 nowMs, QVector<QByteArray> &out)
     if (m_buffer.isEmpty())
         m_startMs = nowMs;
     m_buffer.append(byte);
-    m_lastMs = nowMs;
     if (m_buffer.size() >= p.frameSize)
         finishFixed(out, nowMs);
 }
@@ -87,8 +118,13 @@ void FrameAssembler::addFixed(char byte, qint64 nowMs, QVector<QByteArray> &out)
 void FrameAssembler::finishFixed(QVector<QByteArray> &out, qint64 nowMs)
 {
     const QByteArray frame = m_buffer;
-    out.append(frame);
     m_buffer.clear();
+    deliverFixed(frame, out, nowMs);
+}
+
+void FrameAssembler::deliverFixed(const QByteArray &frame, QVector<QByteArray> &out, qint64 nowMs)
+{
+    out.append(frame);
     if (!m_protocol->resyncOnCrLf || frame.endsWith("\r\n"))
         return;
     // Out of step: the meter's frames end in CR LF, so whatever follows the
@@ -99,24 +135,54 @@ void FrameAssembler::finishFixed(QVector<QByteArray> &out, qint64 nowMs)
     } else if (crlf >= 0) {
         m_buffer = frame.mid(crlf + 2);
         m_startMs = nowMs;
-        m_lastMs = nowMs;
     }
 }
 
-void FrameAssembler::addLine(char byte, qint64 nowMs, QVector<QByteArray> &out)
+void FrameAssembler::feedLines(const char *data, int size, qint64 nowMs, QVector<QByteArray> &out)
 {
     const ProtocolInfo &p = *m_protocol;
+    int pos = 0;
+    while (pos < size) {
+        const void *hit = std::memchr(data + pos, p.lineEnd, size_t(size - pos));
+        const int end = hit ? int(static_cast<const char *>(hit) - data) : size;
+        if (hit && m_buffer.isEmpty() && end - pos <= p.frameSize) {
+            // A whole line in the piece: copied out once.
+            out.append(QByteArray(data + pos, end + 1 - pos));
+        } else {
+            addLinePart(data + pos, end - pos, nowMs);
+            if (hit) {
+                // The terminator ends the line even when it is one byte
+                // past the longest kept.
+                if (m_buffer.isEmpty())
+                    m_startMs = nowMs;
+                m_buffer.append(p.lineEnd);
+                out.append(m_buffer);
+                m_buffer.clear();
+            }
+        }
+        pos = hit ? end + 1 : size;
+    }
+}
+
+void FrameAssembler::addLinePart(const char *data, int size, qint64 nowMs)
+{
+    if (size == 0)
+        return;
     if (m_buffer.isEmpty())
         m_startMs = nowMs;
-    m_buffer.append(byte);
-    m_lastMs = nowMs;
-    if (byte == p.lineEnd) {
-        out.append(m_buffer);
-        m_buffer.clear();
-    } else if (m_buffer.size() > p.frameSize) {
-        ++m_dropped;
-        m_buffer.clear();
+    // A line is dropped as soon as it holds one byte more than the longest
+    // kept; the bytes after that begin a new line, which may be dropped in
+    // turn.
+    const int limit = m_protocol->frameSize + 1;
+    const int total = m_buffer.size() + size;
+    if (total < limit) {
+        m_buffer.append(data, size);
+        return;
     }
+    m_dropped += total / limit;
+    const int rest = total % limit;
+    m_buffer = QByteArray(data + size - rest, rest);
+    m_startMs = nowMs;
 }
 
 } // namespace measurement

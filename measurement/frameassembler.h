@@ -62,9 +62,12 @@ public:
     void reset();
 
 private:
+    void feedFixed(const char *data, int size, qint64 nowMs, QVector<QByteArray> &out);
     void addFixed(char byte, qint64 nowMs, QVector<QByteArray> &out);
-    void addLine(char byte, qint64 nowMs, QVector<QByteArray> &out);
     void finishFixed(QVector<QByteArray> &out, qint64 nowMs);
+    void deliverFixed(const QByteArray &frame, QVector<QByteArray> &out, qint64 nowMs);
+    void feedLines(const char *data, int size, qint64 nowMs, QVector<QByteArray> &out);
+    void addLinePart(const char *data, int size, qint64 nowMs);
 
     const ProtocolInfo *m_protocol;
     QByteArray m_buffer;

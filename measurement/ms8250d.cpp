@@ -21,15 +21,16 @@ int gather(const int (&bits)[7][2], unsigned char p, unsigned char q)
     return c;
 }
 
-QString digitText(int code)
+// The character a digit's segment code shows: '0'-'9', 'L', or 0 for none.
+char digitChar(int code)
 {
     if (code == kMs8250dCodeL)
-        return QStringLiteral("L");
+        return 'L';
     for (int d = 0; d < 10; ++d) {
         if (kMs8250dDigitCodes[d] == code)
-            return QString(QLatin1Char(char('0' + d)));
+            return char('0' + d);
     }
-    return QString();
+    return 0;
 }
 
 } // namespace
@@ -49,20 +50,26 @@ int ms8250dCodeB(unsigned char p, unsigned char q)
 QString ms8250dDisplayText(const QByteArray &frame)
 {
     const auto b = [&frame](int i) { return frameByte(frame, i); };
-    QString text;
+    // Gathered in a small buffer: one string per frame, not one per digit.
+    char text[8];
+    int n = 0;
+    const auto add = [&text, &n](char c) {
+        if (c != 0)
+            text[n++] = c;
+    };
     if (frameBit(frame, 2, 0))
-        text += QLatin1Char('-');
-    text += digitText(ms8250dCodeA(b(2), b(3)));
+        add('-');
+    add(digitChar(ms8250dCodeA(b(2), b(3))));
     if (frameBit(frame, 3, 6))
-        text += QLatin1Char('.');
-    text += digitText(ms8250dCodeB(b(4), b(5)));
+        add('.');
+    add(digitChar(ms8250dCodeB(b(4), b(5))));
     if (frameBit(frame, 5, 6))
-        text += QLatin1Char('.');
-    text += digitText(ms8250dCodeA(b(5), b(6)));
+        add('.');
+    add(digitChar(ms8250dCodeA(b(5), b(6))));
     if (frameBit(frame, 7, 2))
-        text += QLatin1Char('.');
-    text += digitText(ms8250dCodeB(b(7), b(8)));
-    return text;
+        add('.');
+    add(digitChar(ms8250dCodeB(b(7), b(8))));
+    return QString::fromLatin1(text, n);
 }
 
 double ms8250dMultiplier(const QByteArray &frame)
@@ -98,7 +105,7 @@ FrameCheck ms8250dCheck(const QByteArray &frame)
     for (const int code : codes) {
         if (code == kMs8250dCodeL)
             ueberlauf = true;
-        else if (code != 0 && digitText(code).isEmpty())
+        else if (code != 0 && digitChar(code) == 0)
             return FrameCheck::Invalid;
     }
     return ueberlauf ? FrameCheck::Overload : FrameCheck::Reading;

@@ -6,6 +6,9 @@
 #include "measurement/readingtext.h"
 #include "ui/zahllesen.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace measurement {
 
 namespace {
@@ -22,19 +25,23 @@ bool isDroppedLetter(QChar c)
 
 QString textMeterText(const QByteArray &answer)
 {
-    QByteArray kept;
+    // At most 13 bytes and one more chunk are kept: gathered on the stack,
+    // as this runs for every line a meter sends.
+    char kept[13 + kTextMeterChunk];
+    int anzahl = 0;
     for (int pos = 0; pos < answer.size(); pos += kTextMeterChunk) {
-        QByteArray chunk = answer.mid(pos, kTextMeterChunk);
-        const int nul = chunk.indexOf('\0');
-        if (nul >= 0)
-            chunk.truncate(nul);
-        if (chunk.contains('\r'))
+        const char *chunk = answer.constData() + pos;
+        int laenge = std::min(kTextMeterChunk, answer.size() - pos);
+        if (const void *nul = std::memchr(chunk, '\0', size_t(laenge)))
+            laenge = int(static_cast<const char *>(nul) - chunk);
+        if (std::memchr(chunk, '\r', size_t(laenge)))
             break;
-        kept += chunk;
-        if (kept.size() > 13)
+        std::memcpy(kept + anzahl, chunk, size_t(laenge));
+        anzahl += laenge;
+        if (anzahl > 13)
             break;
     }
-    QString text = eightBitText(kept);
+    QString text = eightBitText(QByteArray::fromRawData(kept, anzahl));
     QString result;
     result.reserve(text.size());
     for (const QChar c : text) {

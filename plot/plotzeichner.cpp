@@ -97,7 +97,10 @@ void drawLines(QPainter &p, const QVector<double> &pixelX, const QVector<double>
             ausgeben();
             kurve = s.kurve;
         }
-        lauf.append(s.linie);
+        // Many values share a pixel: a line equal to the one just drawn, in
+        // the same opaque pen without antialiasing, changes no pixel.
+        if (lauf.isEmpty() || !(lauf.last() == s.linie))
+            lauf.append(s.linie);
     }
     ausgeben();
     p.restore();

@@ -50,10 +50,17 @@ std::optional<double> zahlLesen(QStringView text)
     text = text.trimmed();
     if (!hatZahlform(text))
         return std::nullopt;
-    QString punkt = text.toString();
-    punkt.replace(QLatin1Char(','), QLatin1Char('.'));
+    // The C locale is built once: this runs for every frame a meter sends.
+    static const QLocale c = QLocale::c();
     bool ok = false;
-    const double wert = QLocale::c().toDouble(punkt, &ok);
+    double wert;
+    if (text.contains(QLatin1Char(','))) {
+        QString punkt = text.toString();
+        punkt.replace(QLatin1Char(','), QLatin1Char('.'));
+        wert = c.toDouble(punkt, &ok);
+    } else {
+        wert = c.toDouble(text, &ok);
+    }
     // QLocale reports an overflow as not ok; a very long digit string may
     // still come back as infinity, which is no measured value either.
     if (!ok || !std::isfinite(wert))
