@@ -214,17 +214,6 @@ Vorschau leseCsvVorschau(const QByteArray &inhalt, const QString &pfad)
     return v;
 }
 
-Vorschau ladeCsvVorschau(const QString &pfad)
-{
-    const DateiInhalt datei = leseDatei(pfad);
-    if (!datei.ok()) {
-        Vorschau v;
-        v.fehler = datei.fehler;
-        return v;
-    }
-    return leseCsvVorschau(datei.inhalt, pfad);
-}
-
 CsvSpaltenKopf csvSpaltenKopf(const QString &zelle)
 {
     const QString t = zelle.trimmed();

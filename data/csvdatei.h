@@ -59,11 +59,6 @@ CsvTabelle zerlegeCsv(const QByteArray &inhalt, const QString &pfad = QString())
  */
 Vorschau leseCsvVorschau(const QByteArray &inhalt, const QString &pfad = QString());
 
-/**
- * @brief Reads a CSV file from disk and builds its preview (as leseCsvVorschau()).
- */
-Vorschau ladeCsvVorschau(const QString &pfad);
-
 /// A column heading split into name and unit.
 struct CsvSpaltenKopf
 {

@@ -131,7 +131,7 @@ bool MyWidget::dateiLaden(const QString &pfad)
         geladeneDateiAnzeigen(pfad, d.uebersprungen);
         return true;
     }
-    const data::Vorschau v = data::istCsvEndung(endung) ? data::ladeCsvVorschau(pfad) : data::ladeVorschau(pfad);
+    const data::Vorschau v = data::ladeVorschau(pfad);
     if (!v.ok()) {
         dialoge::warnung(this, v.fehler.titel, v.fehler.text);
         return false;

@@ -1,6 +1,7 @@
 // The preview table of foreign measurement files and the value pairs taken
 // from it.
 #include "data/vorschau.h"
+#include "data/csvdatei.h"
 
 #include "ui/zahllesen.h"
 
@@ -95,7 +96,7 @@ Vorschau ladeVorschau(const QString &pfad)
         v.fehler = datei.fehler;
         return v;
     }
-    return leseVorschau(datei.inhalt, pfad);
+    return istCsvEndung(dateiEndung(pfad)) ? leseCsvVorschau(datei.inhalt, pfad) : leseVorschau(datei.inhalt, pfad);
 }
 
 int vorschauTabellenBreite(int spalten)

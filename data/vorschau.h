@@ -56,7 +56,9 @@ struct Vorschau
 Vorschau leseVorschau(const QByteArray &inhalt, const QString &pfad = QString());
 
 /**
- * @brief Reads a foreign file from disk and builds its preview (as leseVorschau()).
+ * @brief Reads a foreign file from disk and builds its preview: a CSV
+ * table (by its extension) as leseCsvVorschau(), every other file as
+ * leseVorschau().
  */
 Vorschau ladeVorschau(const QString &pfad);
 

@@ -268,14 +268,14 @@ void TestCsvDatei::speichernUndLaden()
     QFile f(pfad);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().endsWith("1,5;2,25\r\n"));    // CRLF as written, on every system
-    const Vorschau v = ladeCsvVorschau(pfad);
+    const Vorschau v = ladeVorschau(pfad);
     QVERIFY(v.ok());
     QCOMPARE(alsText(v.zeilen), (QStringList{"X-Werte Kurve 1 (ml)|x (pH)", "1.5|2.25"}));
 
     const CsvSpeicherung fehlt = speichereCsvDatei(ordner.filePath("fehlt/Messung.csv"), {});
     QVERIFY(!fehlt.ok);
     QCOMPARE(fehlt.meldung.titel, QString("Datei nicht gespeichert"));
-    QVERIFY(!ladeCsvVorschau(ordner.filePath("fehlt.csv")).ok());
+    QVERIFY(!ladeVorschau(ordner.filePath("fehlt.csv")).ok());
 }
 
 QTEST_GUILESS_MAIN(TestCsvDatei)

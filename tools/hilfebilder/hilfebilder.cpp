@@ -210,43 +210,44 @@ void hauptfenster()
     speichere(w.get(), "hauptfenster.png");
 }
 
-void laden()
+/// Writes @p inhalt as @p datei into a temporary folder, opens it as a user
+/// would and grabs the preview window into @p bild.
+void vorschauBild(const QString &datei, const QString &inhalt, const QString &bild)
 {
     QTemporaryDir tmp;
-    QFile f(tmp.filePath("leitfaehigkeit.txt"));
+    QFile f(tmp.filePath(datei));
     f.open(QIODevice::WriteOnly);
-    QTextStream s(&f);
-    s << "Leitfaehigkeitstitration Salzsaeure mit Natronlauge\n";
-    for (int i = 0; i <= 20; ++i)
-        s << QString::number(i * 0.5, 'f', 1).replace('.', ',') << "\t"
-          << QString::number(i <= 10 ? 4.2 - 0.3 * i : 1.2 + 0.12 * (i - 10), 'f', 2).replace('.', ',') << "\n";
+    f.write(inhalt.toUtf8());
     f.close();
     std::unique_ptr<MyWidget> w;
     neuesFenster(w);
     w->dateiOeffnen(f.fileName());
     warte();
-    speichere(fenster("Dateivorschau"), "laden_vorschau.png");
+    speichere(fenster("Dateivorschau"), bild);
+}
+
+/// A number with a decimal comma and @p stellen decimals.
+QString komma(double wert, int stellen)
+{
+    return QString::number(wert, 'f', stellen).replace('.', ',');
+}
+
+void laden()
+{
+    QString s = QStringLiteral("Leitfaehigkeitstitration Salzsaeure mit Natronlauge\n");
+    for (int i = 0; i <= 20; ++i)
+        s += komma(i * 0.5, 1) + "\t" + komma(i <= 10 ? 4.2 - 0.3 * i : 1.2 + 0.12 * (i - 10), 2) + "\n";
+    vorschauBild(QStringLiteral("leitfaehigkeit.txt"), s, QStringLiteral("laden_vorschau.png"));
 }
 
 void csv()
 {
     // A table as a German spreadsheet writes it: semicolons, decimal commas,
     // units in brackets in the heading row.
-    QTemporaryDir tmp;
-    QFile f(tmp.filePath("titration.csv"));
-    f.open(QIODevice::WriteOnly);
-    QTextStream s(&f);
-    s << "Volumen (ml);pH-Wert (pH)\r\n";
+    QString s = QStringLiteral("Volumen (ml);pH-Wert (pH)\r\n");
     for (int i = 0; i <= 20; ++i)
-        s << QString::number(i * 1.0, 'f', 1).replace('.', ',') << ";"
-          << QString::number(i < 10 ? 3.0 + 0.2 * i : (i == 10 ? 8.7 : 11.5 + 0.05 * (i - 10)), 'f', 2).replace('.', ',')
-          << "\r\n";
-    f.close();
-    std::unique_ptr<MyWidget> w;
-    neuesFenster(w);
-    w->dateiOeffnen(f.fileName());
-    warte();
-    speichere(fenster("Dateivorschau"), "csv_vorschau.png");
+        s += komma(i, 1) + ";" + komma(i < 10 ? 3.0 + 0.2 * i : (i == 10 ? 8.7 : 11.5 + 0.05 * (i - 10)), 2) + "\r\n";
+    vorschauBild(QStringLiteral("titration.csv"), s, QStringLiteral("csv_vorschau.png"));
 }
 
 void beispiele()
