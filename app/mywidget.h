@@ -240,7 +240,7 @@ public:
     bool zweiKanalAngefordert = false;  // "ja" in "2-Kanalmessung:"; first meter set up
     bool tastenMessung = false;         // each Return press records a value
     bool ohneVolumen = false;           // time-only measurement was chosen once
-    int zeit100ml = 100;                // seconds the constant-flow burette needs for 100 ml
+    double zeit100ml = 100;                // seconds the constant-flow burette needs for 100 ml
     double volumenProTaste = 1.0;       // ml per Return press, taken at the first press
     MyTaste *taste = nullptr;           // created anew by every burette choice
     int beendeteKanaele = 0;            // ended objects of a two-channel measurement

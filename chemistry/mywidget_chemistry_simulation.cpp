@@ -256,6 +256,7 @@ void MyWidget::simulationRechnen(double schrittMl, const QStringList &texte)
     kurvenInfos << messInfos;
     urXWerte = xWerte;
     urYWerte = yWerte;
+    urEinheitenLabels.reset();
     grenzenAusDaten(xWerte, yWerte);
     pixelX.clear();
     pixelY.clear();

@@ -89,6 +89,7 @@ void Kurvenspeicher::kurveAnhaengen(const QVector<double> &xs, const QVector<dou
     xEinheiten.append(xEinheit.isEmpty() ? keineEinheit : xEinheit);
     yEinheiten.append(yEinheit.isEmpty() ? keineEinheit : yEinheit);
     kurvenInfos.append(info);
+    urEinheitenLabels.reset();
     wertAnzahl = xWerte.size();
     kurvenEnden.append(wertAnzahl);
     if (wertAnzahl > 0)

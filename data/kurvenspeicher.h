@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace data {
@@ -58,6 +59,11 @@ public:
 
     QStringList xEinheiten, yEinheiten, kurvenInfos;
     QString messInfos;
+    // Texts of the X and Y unit labels that belong to urXWerte/urYWerte while
+    // a change of units is in force (seconds to ml, X and Y swapped), so that
+    // restoring the values restores their units too. Unset when nothing has
+    // changed the units or when the values as loaded are replaced.
+    std::optional<std::pair<QString, QString>> urEinheitenLabels;
 
     // Two-channel buffers and the Y units of channel 1 and 2.
     QVector<double> kanal1X, kanal1Y, kanal2X, kanal2Y;

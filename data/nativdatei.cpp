@@ -115,11 +115,16 @@ NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vor
         if (zeile.isEmpty() || istTextZeile(zeile))
             continue;
         zeile.replace(QLatin1Char(','), QLatin1Char('.'));
-        // X is the first number, Y the next one; further columns are ignored
-        // and a line with one number gives X = Y.
+        // X is the first number, Y the next one; further columns are ignored.
+        // A line with one number has no Y: it is skipped and counted like any
+        // other line without a pair, never turned into the point (X, X).
         const QStringList spalten = woerter(zeile, 2);
+        if (spalten.size() < 2) {
+            d.uebersprungen.zaehle(nummer + 1);
+            continue;
+        }
         const QString &xText = spalten.at(0);
-        const QString &yText = spalten.value(1, xText);
+        const QString &yText = spalten.at(1);
         const std::optional<double> x = zahlLesen(xText);
         const std::optional<double> y = zahlLesen(yText);
         if (!x || !y) {

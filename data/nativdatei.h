@@ -59,10 +59,10 @@ struct NativDatei
  * header (info text and units) and never values. From line 3 on, empty lines
  * and lines with a letter (A-Z, a-z or a letter above code 127; the "e" of
  * an exponent such as "1e-05" is none) are skipped. On every other line X is
- * the first whitespace-separated word and Y the second (a line with one
- * number gives X = Y; further words are ignored), each read by zahlLesen()
- * after a decimal comma has become a point. A line whose X or Y is no finite
- * number is left out and counted in `uebersprungen`; it never becomes 0.
+ * the first whitespace-separated word and Y the second (further words are
+ * ignored), each read by zahlLesen() after a decimal comma has become a
+ * point. A line with a single word, or whose X or Y is no finite number, is
+ * left out and counted in `uebersprungen`; it never becomes 0 or (X, X).
  *
  * @param inhalt file bytes (Windows-1250)
  * @param pfad path of the file; only its spelling matters (lower-case "vxl")

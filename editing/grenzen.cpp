@@ -2,6 +2,7 @@
 #include "editing/grenzen.h"
 
 #include "editing/loeschen.h"
+#include "ui/zahllesen.h"
 
 namespace editing {
 
@@ -22,21 +23,15 @@ std::optional<Bereich> schieberSchritt(Bereich b, int richtung, double schritt)
     return neu;
 }
 
-std::optional<int> zeit100mlLesen(const QString &text)
+std::optional<double> zeit100mlLesen(const QString &text)
 {
-    QString t = text;
-    const int punkt = t.indexOf(QLatin1Char('.'));
-    const int komma = t.indexOf(QLatin1Char(','));
-    int schnitt = punkt < 0 ? komma : (komma < 0 ? punkt : qMin(punkt, komma));
-    if (schnitt >= 0)
-        t.truncate(schnitt);
-    const int sekunden = nummerLesen(t);
-    if (sekunden <= 0)
+    const std::optional<double> sekunden = zahlLesen(text);
+    if (!sekunden || *sekunden <= 0)
         return std::nullopt;
     return sekunden;
 }
 
-QVector<double> sekundenInMl(const QVector<double> &x, int zeit100ml)
+QVector<double> sekundenInMl(const QVector<double> &x, double zeit100ml)
 {
     QVector<double> ml;
     ml.reserve(x.size());

@@ -44,16 +44,15 @@ std::optional<Bereich> schieberSchritt(Bereich b, int richtung, double schritt);
 /**
  * @brief The 100 ml time entered for a constant-flow burette.
  *
- * The text is cut at its first ',' or '.' (only whole seconds count) and the
- * rest read as a whole number.
+ * The text is read by zahlLesen(), decimals included ("40,5" is 40.5 s).
  *
- * @return the seconds; nothing when the text is no whole number or it is 0
- *         or less.
+ * @return the seconds; nothing when the text is no number or it is 0 or
+ *         less.
  */
-std::optional<int> zeit100mlLesen(const QString &text);
+std::optional<double> zeit100mlLesen(const QString &text);
 
 /// X values in seconds converted to ml: x · 100 / zeit100ml.
-QVector<double> sekundenInMl(const QVector<double> &x, int zeit100ml);
+QVector<double> sekundenInMl(const QVector<double> &x, double zeit100ml);
 
 /**
  * @brief The unit a label shows: the text after the first ">" up to the

@@ -86,6 +86,7 @@ void werteUebernehmen(data::Kurvenspeicher &s, const Werte &w)
     s.yWerte = w.y;
     s.urXWerte = w.x;
     s.urYWerte = w.y;
+    s.urEinheitenLabels.reset();     // the remaining values keep the units they are shown in
     s.wertAnzahl = w.x.size();
     s.pixelX.clear();
     s.pixelY.clear();

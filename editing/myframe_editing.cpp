@@ -3,6 +3,8 @@
 #include "ui/myframe.h"
 
 #include "app/mywidget.h"
+#include "editing/umrechnung.h"
+#include "ui/dialoge.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -29,6 +31,19 @@ QString text(const QLineEdit *e)
 void MyFrame::ok_XY_umrechnen()
 {
     const QString eingabe = text(eingabe1);
+    // A factor or summand that is no number is refused here, so that the
+    // dialog stays open with the text for correcting it.
+    if (const auto art = editing::artAusSchluessel(umrechnungsArt)) {
+        const editing::ParameterEingabe p = editing::parameterLesen(art->art, eingabe);
+        if (!p.ok()) {
+            dialoge::warnung(this, p.fehler.titel, p.fehler.text);
+            if (eingabe1) {
+                eingabe1->selectAll();
+                eingabe1->setFocus();
+            }
+            return;
+        }
+    }
     MyWidget *w = mainwin;
     hide();
     if (w)

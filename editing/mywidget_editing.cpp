@@ -385,6 +385,8 @@ void MyWidget::vertauscheMesswerte()
         return;
     listWidget->clear();
     if (!messungLaeuft) {
+        if (!urEinheitenLabels)
+            urEinheitenLabels = std::make_pair(xEinheitLabel->text(), yEinheitLabel->text());
         std::swap(xWerte, yWerte);
         const QString x = xEinheitLabel->text();
         xEinheitLabel->setText(yEinheitLabel->text());
@@ -412,6 +414,12 @@ void MyWidget::UrMesswerteHolen()
     statusBar()->clearMessage();
     xWerte = urXWerte;
     yWerte = urYWerte;
+    // The values as loaded come back with the units they were shown in.
+    if (urEinheitenLabels) {
+        xEinheitLabel->setText(urEinheitenLabels->first);
+        yEinheitLabel->setText(urEinheitenLabels->second);
+        urEinheitenLabels.reset();
+    }
     bearbeitung::abschliessen(this);
     if (zweiKanal) {
         daten_rechteY_Achse();

@@ -258,7 +258,7 @@ void MyWidget::xwerte2ml()
 {
     if (!mlRahmen || !mlRahmen->eingabe1)
         return;
-    const std::optional<int> sekunden = editing::zeit100mlLesen(mlRahmen->eingabe1->text());
+    const std::optional<double> sekunden = editing::zeit100mlLesen(mlRahmen->eingabe1->text());
     const QString titel = QStringLiteral("X-Werte in ml-Werte umrechnen");
     if (!sekunden) {
         dialoge::information(this, titel, QStringLiteral("<b>Eingabe nicht korrekt.\nVorgang wiederholen!</b>"));
@@ -276,6 +276,8 @@ void MyWidget::xwerte2ml()
             return;
         }
     }
+    if (!urEinheitenLabels)
+        urEinheitenLabels = std::make_pair(xEinheitLabel->text(), yEinheitLabel->text());
     xWerte = ml;
     xEinheitLabel->setText(QStringLiteral("ml"));
     bearbeitung::abschliessen(this);

@@ -142,7 +142,12 @@ void MyWidget::umrechnungAnwenden(const QString &schluessel, const QString &eing
         if (!u.statusText.isEmpty())
             statusBar()->showMessage(u.statusText);
     } else {
-        umrechnungsParameter = zahlOderNull(eingabe);
+        const editing::ParameterEingabe p = editing::parameterLesen(art->art, eingabe);
+        if (!p.ok()) {
+            dialoge::warnung(this, p.fehler.titel, p.fehler.text);
+            return;
+        }
+        umrechnungsParameter = p.wert;
         u = editing::funktionAnwenden(art->art, art->achse, werte, umrechnungsParameter);
     }
     switch (u.status) {

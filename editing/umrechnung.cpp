@@ -2,6 +2,8 @@
 // dialogs and messages.
 #include "editing/umrechnung.h"
 
+#include "ui/zahllesen.h"
+
 #include <cmath>
 
 namespace editing {
@@ -182,6 +184,25 @@ Umrechnung werteBerechnen(Achse achse, const QVector<double> &werte,
     }
     u.label = QStringLiteral("<font color=red>") + operation + QStringLiteral("</font>");
     return u;
+}
+
+ParameterEingabe parameterLesen(Umrechnungsart art, const QString &text)
+{
+    ParameterEingabe p;
+    if (art != Umrechnungsart::Faktor && art != Umrechnungsart::Summand)
+        return p;
+    const std::optional<double> z = zahlLesen(text);
+    if (z) {
+        p.wert = *z;
+        return p;
+    }
+    const QString was = art == Umrechnungsart::Faktor ? QStringLiteral("Der Faktor f")
+                                                       : QStringLiteral("Der Summand a");
+    p.fehler = {QStringLiteral("Eingabe nicht korrekt"),
+                QStringLiteral("<b>%1 '%2' ist keine Zahl.</b>\n\nBitte eine Zahl eingeben, "
+                               "zum Beispiel 2 oder 0,5.")
+                    .arg(was, text.trimmed().toHtmlEscaped())};
+    return p;
 }
 
 Umrechnung funktionAnwenden(Umrechnungsart art, Achse achse, const QVector<double> &werte,

@@ -106,6 +106,30 @@ Umrechnung funktionAnwenden(Umrechnungsart art, Achse achse, const QVector<doubl
 Umrechnung werteBerechnen(Achse achse, const QVector<double> &werte,
                           const std::function<double(double)> &f, const QString &operation);
 
+/// The number typed for a factor or a summand.
+struct ParameterEingabe
+{
+    double wert = 0.0;
+    /// Set when the text is not a number: the dialog refuses it and stays open.
+    data::Meldung fehler;
+    bool ok() const { return fehler.text.isEmpty(); }
+};
+
+/**
+ * @brief Reads the factor f or the summand a typed into the input dialog.
+ *
+ * The text is read by zahlLesen() (decimal comma allowed). A text that is no
+ * finite number would silently become 0 and, as a factor, wipe every value,
+ * so it is refused instead.
+ *
+ * @param art the kind; only Faktor and Summand take a number
+ * @param text the line edit's text
+ *
+ * @return the number (0 for kinds without a number), or the German warning
+ *         "Eingabe nicht korrekt" naming the text.
+ */
+ParameterEingabe parameterLesen(Umrechnungsart art, const QString &text);
+
 /// "X" or "Y".
 QString achsenBuchstabe(Achse achse);
 

@@ -8,7 +8,7 @@
 
 namespace measurement {
 
-double tickX(qint64 vergangenMs, int messintervall, bool gleichlauf, int zeit100ml)
+double tickX(qint64 vergangenMs, int messintervall, bool gleichlauf, double zeit100ml)
 {
     double x = double(vergangenMs) / 1000.0 - messintervall;
     if (x < 0)
@@ -61,10 +61,11 @@ Zeit100ml zeit100mlLesen(const QString &eingabe)
     Zeit100ml z;
     z.text = eingabe;
     const std::optional<double> zahl = zahlLesen(eingabe);
-    // Whole seconds: a fraction is cut off, as the field always did.
-    if (zahl && std::trunc(*zahl) >= 1 && std::trunc(*zahl) <= kMaxZeit100ml) {
-        z.sekunden = int(std::trunc(*zahl));
-        z.text = QString::number(*z.sekunden);
+    // The decimals count: cutting 40.5 s to 40 s would make every volume
+    // about 1 % too large.
+    if (zahl && *zahl >= 1 && *zahl <= kMaxZeit100ml) {
+        z.sekunden = *zahl;
+        z.text = QString::number(*zahl, 'g', 10);
     }
     return z;
 }

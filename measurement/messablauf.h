@@ -17,12 +17,12 @@ namespace measurement {
 /// @param messintervall tick period in seconds; the tick run at the start and
 ///                      the first timer tick both give 0
 /// @param gleichlauf    constant-flow burette: the time becomes a volume
-/// @param zeit100ml     seconds the burette needs for 100 ml (> 0 when
+/// @param zeit100ml     seconds the burette needs for 100 ml, with decimals (> 0 when
 ///                      @p gleichlauf is set)
 ///
 /// @return seconds since the start minus one interval, never negative; with
 ///         @p gleichlauf the ml added in that time: 100 / zeit100ml × seconds.
-double tickX(qint64 vergangenMs, int messintervall, bool gleichlauf, int zeit100ml);
+double tickX(qint64 vergangenMs, int messintervall, bool gleichlauf, double zeit100ml);
 
 /// A value as the recording keeps it: its text with 6 significant digits
 /// read back, so that the curve holds exactly what the list of values shows.
@@ -60,12 +60,12 @@ constexpr int kMaxZeit100ml = 86400;
 /// Time the constant-flow burette needs for 100 ml, as typed.
 struct Zeit100ml
 {
-    QString text;               ///< the whole seconds when taken, else the text as typed
-    std::optional<int> sekunden; ///< 1 .. kMaxZeit100ml; nothing when refused
+    QString text;                   ///< the seconds as read when taken, else the text as typed
+    std::optional<double> sekunden; ///< 1 .. kMaxZeit100ml; nothing when refused
 };
 
-/// Reads the typed 100-ml time by zahlLesen() and cuts it to whole seconds:
-/// "120,5" gives 120, "1,5e3" 1500; "Zeit in sec", "0", "0,5" and "-5" give
+/// Reads the typed 100-ml time by zahlLesen(), decimals included: "120,5"
+/// gives 120.5, "1,5e3" 1500; "Zeit in sec", "0", "0,5" and "-5" give
 /// nothing.
 Zeit100ml zeit100mlLesen(const QString &eingabe);
 

@@ -32,7 +32,7 @@ MessparameterPruefung checkMessparameter(const QString &intervallText, const QSt
     return r;
 }
 
-QString startParamText(bool gleichlaufBuerette, int zeit100mlSek)
+QString startParamText(bool gleichlaufBuerette, double zeit100mlSek)
 {
     QString text = QStringLiteral("Messintervall: 1") + QStringLiteral("<br>Messwerteinheit: ---</br>")
                    + QStringLiteral("Wandlerfaktor: 1");
@@ -44,7 +44,7 @@ QString startParamText(bool gleichlaufBuerette, int zeit100mlSek)
     return text;
 }
 
-QString messparameterText(const Messparameter &m, bool gleichlaufBuerette, int zeit100mlSek)
+QString messparameterText(const Messparameter &m, bool gleichlaufBuerette, double zeit100mlSek)
 {
     QString text = QStringLiteral("Messintervall: ") + QString::number(m.messintervall)
                    + QStringLiteral("\n") + QStringLiteral("<br>Messwerteinheit: ") + m.messeinheit

@@ -40,9 +40,9 @@ MessparameterPruefung checkMessparameter(const QString &intervallText, const QSt
 /// Rich text of `tE_param` after a parameter file was applied: interval 1,
 /// unit "---", factor 1, and the 100-ml time of a constant-flow burette or
 /// the struck-out time conversion.
-QString startParamText(bool gleichlaufBuerette, int zeit100mlSek);
+QString startParamText(bool gleichlaufBuerette, double zeit100mlSek);
 
 /// Rich text of `tE_param` after "übernehmen" (`ok_messparam`).
-QString messparameterText(const Messparameter &m, bool gleichlaufBuerette, int zeit100mlSek);
+QString messparameterText(const Messparameter &m, bool gleichlaufBuerette, double zeit100mlSek);
 
 } // namespace measurement

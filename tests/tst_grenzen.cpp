@@ -92,33 +92,40 @@ void TestGrenzen::ySchritt()
 void TestGrenzen::zeit100ml_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("sekunden");     // 0: refused
-    QTest::newRow("forty and a half with comma") << "40,5" << 40;
-    QTest::newRow("forty and a half with point") << "40.5" << 40;
-    QTest::newRow("whole") << "120" << 120;
-    QTest::newRow("cut at the first separator") << "40.5,7" << 40;
-    QTest::newRow("zero") << "0" << 0;
-    QTest::newRow("below one second") << "0,9" << 0;
-    QTest::newRow("negative") << "-5" << 0;
-    QTest::newRow("letters") << "abc" << 0;
-    QTest::newRow("the preset") << "Zeit in sec" << 0;
-    QTest::newRow("empty") << "" << 0;
+    QTest::addColumn<double>("sekunden");     // 0: refused
+    QTest::newRow("forty and a half with comma") << "40,5" << 40.5;
+    QTest::newRow("forty and a half with point") << "40.5" << 40.5;
+    QTest::newRow("whole") << "120" << 120.0;
+    QTest::newRow("blanks around") << " 90,25 " << 90.25;
+    QTest::newRow("two separators") << "40.5,7" << 0.0;
+    QTest::newRow("zero") << "0" << 0.0;
+    QTest::newRow("below one second") << "0,9" << 0.9;
+    QTest::newRow("negative") << "-5" << 0.0;
+    QTest::newRow("letters") << "abc" << 0.0;
+    QTest::newRow("the preset") << "Zeit in sec" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
 }
 
 void TestGrenzen::zeit100ml()
 {
     QFETCH(QString, text);
-    QFETCH(int, sekunden);
-    const std::optional<int> t = editing::zeit100mlLesen(text);
+    QFETCH(double, sekunden);
+    const std::optional<double> t = editing::zeit100mlLesen(text);
     QCOMPARE(t.value_or(0), sekunden);
 }
 
 void TestGrenzen::sekundenInMl()
 {
-    const std::optional<int> t = editing::zeit100mlLesen("40,5");
+    // 20 s of a burette that needs 40.5 s for 100 ml are 49.38 ml, not 50 ml
+    const std::optional<double> t = editing::zeit100mlLesen("40,5");
     QVERIFY(t);
-    const QVector<double> ml = editing::sekundenInMl({0, 20, 40, 10}, *t);
-    QCOMPARE(ml, (QVector<double>{0, 50, 100, 25}));
+    const QVector<double> ml = editing::sekundenInMl({0, 20, 40.5, 81}, *t);
+    QCOMPARE(ml.size(), 4);
+    QCOMPARE(ml[0], 0.0);
+    QVERIFY(qAbs(ml[1] - 2000.0 / 40.5) < 1e-12);
+    QCOMPARE(QString::number(ml[1], 'f', 2), QString("49.38"));
+    QVERIFY(qAbs(ml[2] - 100) < 1e-12);
+    QVERIFY(qAbs(ml[3] - 200) < 1e-12);
 }
 
 void TestGrenzen::einheit_data()

@@ -37,6 +37,8 @@ private slots:
     void sekundenInMl();
     void sekundenInMlMehrereKurven();
     void sekundenInMlUeberlauf();
+    void zurueckMitEinheiten_data();
+    void zurueckMitEinheiten();
     void alsNeuerNutzer();
 };
 
@@ -311,19 +313,21 @@ void TestGrenzenfenster::einheitenNachKurve2Geloescht()
 void TestGrenzenfenster::sekundenInMl_data()
 {
     QTest::addColumn<QString>("zeit");
-    QTest::addColumn<bool>("ok");
-    QTest::newRow("40,5 counts as 40") << "40,5" << true;
-    QTest::newRow("40.5 counts as 40") << "40.5" << true;
-    QTest::newRow("0") << "0" << false;
-    QTest::newRow("-5") << "-5" << false;
-    QTest::newRow("letters") << "vierzig" << false;
-    QTest::newRow("preset left") << QString() << false;
+    QTest::addColumn<double>("sekunden");     // 0: refused
+    QTest::newRow("40 whole seconds") << "40" << 40.0;
+    QTest::newRow("40,5 with its decimals") << "40,5" << 40.5;
+    QTest::newRow("40.5 with its decimals") << "40.5" << 40.5;
+    QTest::newRow("0") << "0" << 0.0;
+    QTest::newRow("-5") << "-5" << 0.0;
+    QTest::newRow("letters") << "vierzig" << 0.0;
+    QTest::newRow("preset left") << QString() << 0.0;
 }
 
 void TestGrenzenfenster::sekundenInMl()
 {
     QFETCH(QString, zeit);
-    QFETCH(bool, ok);
+    QFETCH(double, sekunden);
+    const bool ok = sekunden > 0;
     GuiTest t;
     MyWidget *w = t.w.get();
     werteLaden(w, {0, 20, 40}, {1, 2, 3});
@@ -355,10 +359,16 @@ void TestGrenzenfenster::sekundenInMl()
         return;
     }
     QCOMPARE(t.skript.letzter().text, QString("Die Umrechnung der X-Werte \nin ml-Werte ist abgeschlossen!"));
-    QCOMPARE(w->xWerte, (QVector<double>{0, 50, 100}));
+    // 20 s with 40.5 s per 100 ml are 49.38 ml, not the 50 ml of 40 s
+    const QVector<double> ml{0, 20 * 100 / sekunden, 40 * 100 / sekunden};
+    QCOMPARE(w->xWerte.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(qAbs(w->xWerte[i] - ml[i]) < 1e-12, qPrintable(QString::number(w->xWerte[i], 'g', 17)));
     QCOMPARE(w->xEinheitLabel->text(), QString("ml"));
-    QCOMPARE(w->xMax, 100.0);
-    QCOMPARE(t.listenZeilen(), (QStringList{"1.  0/1", "2.  50/2", "3.  100/3"}));
+    QCOMPARE(w->xMax, w->xWerte[2]);
+    QCOMPARE(t.listenZeilen(), (QStringList{"1.  0/1", QString("2.  %1/2").arg(ml[1]), QString("3.  %1/3").arg(ml[2])}));
+    if (sekunden == 40.5)
+        QCOMPARE(t.listenZeilen()[1], QString("2.  49.3827/2"));
     // the values as first loaded stay: restoring undoes the conversion
     QCOMPARE(w->urXWerte, (QVector<double>{0, 20, 40}));
     w->UrMesswerteHolen();
@@ -381,6 +391,73 @@ void TestGrenzenfenster::sekundenInMlUeberlauf()
     QVERIFY(t.skript.letzter().text.startsWith("Abbruch, da die Umrechnung für den X-Wert 1e+307 "));
     QCOMPARE(w->xWerte, (QVector<double>{0, 1e307, 40}));
     QCOMPARE(w->xEinheitLabel->text(), QString("sec"));
+}
+
+void TestGrenzenfenster::zurueckMitEinheiten_data()
+{
+    QTest::addColumn<bool>("tauschen");       // swap X and Y instead of seconds to ml
+    QTest::addColumn<QString>("weg");         // how the values as loaded come back
+    QTest::addColumn<bool>("zurueck");        // false: a deletion made the current values the loaded ones
+    for (const bool tauschen : {false, true}) {
+        const QString was = tauschen ? QStringLiteral("swapped, ") : QStringLiteral("ml, ");
+        QTest::newRow(qPrintable(was + "menu")) << tauschen << "Menue" << true;
+        QTest::newRow(qPrintable(was + "showing the sliders")) << tauschen << "Schieber" << true;
+        QTest::newRow(qPrintable(was + "stopped transformation")) << tauschen << "ln" << true;
+        QTest::newRow(qPrintable(was + "after deleting a value")) << tauschen << "Loeschen" << false;
+    }
+}
+
+void TestGrenzenfenster::zurueckMitEinheiten()
+{
+    QFETCH(bool, tauschen);
+    QFETCH(QString, weg);
+    QFETCH(bool, zurueck);
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    werteLaden(w, {0, 20, 40, 60}, {-1, 2, 3, 4});
+    w->xEinheitLabel->setText("sec");
+    w->yEinheitLabel->setText("pH");
+    if (tauschen) {
+        w->vertauscheMesswerte();
+    } else {
+        w->sec2ml();
+        MyFrame *f = rahmen("X-Werte in ml-Werte umrechnen");
+        QVERIFY(f);
+        f->eingabe1->setText("40");
+        QTest::keyClick(f->eingabe1, Qt::Key_Return);
+    }
+    const QVector<double> x = w->xWerte, y = w->yWerte;
+    const QString xEinheit = w->xEinheitLabel->text(), yEinheit = w->yEinheitLabel->text();
+    QCOMPARE(xEinheit, tauschen ? QString("pH") : QString("ml"));
+    t.skript.leeren();
+    if (weg == "Menue") {
+        w->UrMesswerteHolen();
+    } else if (weg == "Schieber") {
+        w->showhide_XYslider();
+        QVERIFY(w->slider_Xachse->isVisible());
+    } else if (weg == "ln") {
+        // ln of the Y value -1 (or of the swapped X value -1) stops and restores
+        w->Messwerte_umrechnen();
+        w->umrechnungAnwenden(tauschen ? "ln_Xwert" : "ln_Ywert", QString());
+        QCOMPARE(t.skript.letzter().titel, QString("Messwert <= 0"));
+    } else {
+        t.skript.knopf(QCoreApplication::translate("QPlatformTheme", "OK"));
+        w->bereichLoeschen("4", "4");
+        QCOMPARE(w->wertAnzahl, 3);
+        w->UrMesswerteHolen();
+    }
+    if (zurueck) {
+        QCOMPARE(w->xWerte, (QVector<double>{0, 20, 40, 60}));
+        QCOMPARE(w->yWerte, (QVector<double>{-1, 2, 3, 4}));
+        QCOMPARE(w->xEinheitLabel->text(), QString("sec"));
+        QCOMPARE(w->yEinheitLabel->text(), QString("pH"));
+    } else {
+        // the remaining values were made the loaded ones in their new units
+        QCOMPARE(w->xWerte, x.mid(0, 3));
+        QCOMPARE(w->yWerte, y.mid(0, 3));
+        QCOMPARE(w->xEinheitLabel->text(), xEinheit);
+        QCOMPARE(w->yEinheitLabel->text(), yEinheit);
+    }
 }
 
 void TestGrenzenfenster::sekundenInMlMehrereKurven()

@@ -30,15 +30,16 @@ void TestMessablauf::tickX_data()
     QTest::addColumn<qint64>("ms");
     QTest::addColumn<int>("intervall");
     QTest::addColumn<bool>("gleichlauf");
-    QTest::addColumn<int>("zeit100ml");
+    QTest::addColumn<double>("zeit100ml");
     QTest::addColumn<double>("soll");
-    QTest::newRow("Start: negativ wird 0") << qint64(0) << 2 << false << 100 << 0.0;
-    QTest::newRow("erster Timer-Tick wieder 0") << qint64(2000) << 2 << false << 100 << 0.0;
-    QTest::newRow("zweiter Timer-Tick") << qint64(4000) << 2 << false << 100 << 2.0;
-    QTest::newRow("Millisekunden bleiben") << qint64(7250) << 1 << false << 100 << 6.25;
-    QTest::newRow("Gleichlauf 200 s, nach 40 s") << qint64(40000) << 1 << true << 200 << 19.5;
-    QTest::newRow("Gleichlauf am Start") << qint64(300) << 1 << true << 120 << 0.0;
-    QTest::newRow("ohne Gleichlauf zählt zeit100ml nicht") << qint64(40000) << 1 << false << 200 << 39.0;
+    QTest::newRow("Start: negativ wird 0") << qint64(0) << 2 << false << 100.0 << 0.0;
+    QTest::newRow("erster Timer-Tick wieder 0") << qint64(2000) << 2 << false << 100.0 << 0.0;
+    QTest::newRow("zweiter Timer-Tick") << qint64(4000) << 2 << false << 100.0 << 2.0;
+    QTest::newRow("Millisekunden bleiben") << qint64(7250) << 1 << false << 100.0 << 6.25;
+    QTest::newRow("Gleichlauf 200 s, nach 40 s") << qint64(40000) << 1 << true << 200.0 << 19.5;
+    QTest::newRow("Gleichlauf am Start") << qint64(300) << 1 << true << 120.0 << 0.0;
+    QTest::newRow("Gleichlauf 40,5 s, nach 21 s") << qint64(21000) << 1 << true << 40.5 << 2000.0 / 40.5;
+    QTest::newRow("ohne Gleichlauf zählt zeit100ml nicht") << qint64(40000) << 1 << false << 200.0 << 39.0;
 }
 
 void TestMessablauf::tickX()
@@ -46,7 +47,7 @@ void TestMessablauf::tickX()
     QFETCH(qint64, ms);
     QFETCH(int, intervall);
     QFETCH(bool, gleichlauf);
-    QFETCH(int, zeit100ml);
+    QFETCH(double, zeit100ml);
     QFETCH(double, soll);
     const double x = measurement::tickX(ms, intervall, gleichlauf, zeit100ml);
     QVERIFY2(qAbs(x - soll) <= 1e-12, qPrintable(QString::number(x, 'g', 17)));
@@ -137,26 +138,26 @@ void TestMessablauf::zeit100ml_data()
 {
     QTest::addColumn<QString>("eingabe");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("sekunden");   // 0: refused
-    QTest::newRow("ganze Zahl") << "200" << "200" << 200;
-    QTest::newRow("Komma abgeschnitten") << "120,5" << "120" << 120;
-    QTest::newRow("Punkt abgeschnitten") << "90.9" << "90" << 90;
-    QTest::newRow("Komma und Punkt: keine Zahl") << "1.5,7" << "1.5,7" << 0;
-    QTest::newRow("Exponent mit Dezimalkomma") << "1,5e3" << "1500" << 1500;
-    QTest::newRow("Blanks") << " 90 " << "90" << 90;
-    QTest::newRow("unter einer Sekunde") << "0,5" << "0,5" << 0;
-    QTest::newRow("über einen Tag") << "1e9" << "1e9" << 0;
-    QTest::newRow("Vorgabetext") << "Zeit in sec" << "Zeit in sec" << 0;
-    QTest::newRow("null") << "0" << "0" << 0;
-    QTest::newRow("negativ") << "-5" << "-5" << 0;
-    QTest::newRow("leer") << "" << "" << 0;
+    QTest::addColumn<double>("sekunden");   // 0: refused
+    QTest::newRow("ganze Zahl") << "200" << "200" << 200.0;
+    QTest::newRow("Dezimalkomma zählt") << "120,5" << "120.5" << 120.5;
+    QTest::newRow("Dezimalpunkt zählt") << "90.9" << "90.9" << 90.9;
+    QTest::newRow("Komma und Punkt: keine Zahl") << "1.5,7" << "1.5,7" << 0.0;
+    QTest::newRow("Exponent mit Dezimalkomma") << "1,5e3" << "1500" << 1500.0;
+    QTest::newRow("Blanks") << " 90 " << "90" << 90.0;
+    QTest::newRow("unter einer Sekunde") << "0,5" << "0,5" << 0.0;
+    QTest::newRow("über einen Tag") << "1e9" << "1e9" << 0.0;
+    QTest::newRow("Vorgabetext") << "Zeit in sec" << "Zeit in sec" << 0.0;
+    QTest::newRow("null") << "0" << "0" << 0.0;
+    QTest::newRow("negativ") << "-5" << "-5" << 0.0;
+    QTest::newRow("leer") << "" << "" << 0.0;
 }
 
 void TestMessablauf::zeit100ml()
 {
     QFETCH(QString, eingabe);
     QFETCH(QString, text);
-    QFETCH(int, sekunden);
+    QFETCH(double, sekunden);
     const Zeit100ml z = zeit100mlLesen(eingabe);
     QCOMPARE(z.text, text);
     QCOMPARE(z.sekunden.value_or(0), sekunden);

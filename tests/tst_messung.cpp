@@ -941,17 +941,17 @@ void TestMessung::buerettenWahl()
 void TestMessung::zeit100ml_data()
 {
     QTest::addColumn<QString>("eingabe");
-    QTest::addColumn<int>("zeit");   // 0: refused
-    QTest::newRow("Dezimalkomma abgeschnitten") << "120,5" << 120;
-    QTest::newRow("Vorgabetext") << "Zeit in sec" << 0;
-    QTest::newRow("null") << "0" << 0;
-    QTest::newRow("negativ") << "-5" << 0;
+    QTest::addColumn<double>("zeit");   // 0: refused
+    QTest::newRow("Dezimalkomma zählt") << "120,5" << 120.5;
+    QTest::newRow("Vorgabetext") << "Zeit in sec" << 0.0;
+    QTest::newRow("null") << "0" << 0.0;
+    QTest::newRow("negativ") << "-5" << 0.0;
 }
 
 void TestMessung::zeit100ml()
 {
     QFETCH(QString, eingabe);
-    QFETCH(int, zeit);
+    QFETCH(double, zeit);
     Messumgebung u(true);
     MyWidget *w = u.w;
     u.t->skript.knopf("weiter");
@@ -973,7 +973,7 @@ void TestMessung::zeit100ml()
     MyMess *m = u.waehlen("Voltcraft VC-820");
     QVERIFY(m);
     QVERIFY(!w->pB_secml->isVisible());
-    QVERIFY(w->tE_param->toPlainText().contains("100ml-Zeit: 120 [sec]"));
+    QVERIFY(w->tE_param->toPlainText().contains("100ml-Zeit: 120.5 [sec]"));
     QVERIFY(u.portOeffnen("ttyFAKE0"));
     u.fake->feed(vc820(4.0));
     QVERIFY(klick(w->pB_messstart));

@@ -60,8 +60,6 @@ void TestNativDatei::werteZeilen_data()
     QTest::newRow("Komma und TAB gleich Punkt und drei Blanks")
         << kopf + "3,5\t7,25\n3.5   7.25\n" << QVector<double>{3.5, 3.5} << QVector<double>{7.25, 7.25}
         << QStringList{"1.  3.5/7.25", "2.  3.5/7.25"};
-    QTest::newRow("eine Zahl ohne Blank gibt X gleich Y")
-        << kopf + "42\n" << QVector<double>{42} << QVector<double>{42} << QStringList{"1.  42/42"};
     QTest::newRow("Zeilen 1 und 2 sind nie Werte, auch nur aus Ziffern")
         << QStringLiteral("12 13\n1\t2\n3\t4\n") << QVector<double>{3} << QVector<double>{4}
         << QStringList{"1.  3/4"};
@@ -72,9 +70,9 @@ void TestNativDatei::werteZeilen_data()
         << kopf + "1 2\nMessung beendet 3\nä 5\n\u00b5 6\n7 8\n" << QVector<double>{1, 7}
         << QVector<double>{2, 8} << QStringList{"1.  1/2", "2.  7/8"};
     QTest::newRow("Exponentzahlen werden gelesen")
-        << kopf + "1e-05\t123456789\n2,5E+03\t-1.5e-3\n1e5\n" << QVector<double>{1e-05, 2500, 1e5}
-        << QVector<double>{123456789, -1.5e-3, 1e5}
-        << QStringList{"1.  1e-05/123456789", "2.  2.5E+03/-1.5e-3", "3.  1e5/1e5"};
+        << kopf + "1e-05\t123456789\n2,5E+03\t-1.5e-3\n1e5 7\n" << QVector<double>{1e-05, 2500, 1e5}
+        << QVector<double>{123456789, -1.5e-3, 7}
+        << QStringList{"1.  1e-05/123456789", "2.  2.5E+03/-1.5e-3", "3.  1e5/7"};
     QTest::newRow("andere Zeilen mit e bleiben Text")
         << kopf + "inf 3\n1 nan\n0x10 5\n1e 5\n1e5 Grad\ne5 1\n1 2 Messung\n9 9\n" << QVector<double>{9}
         << QVector<double>{9} << QStringList{"1.  9/9"};
@@ -121,6 +119,8 @@ void TestNativDatei::ungueltigeZahlen_data()
         << kopf + "1\x81 2\n3 \x98\n5 6\n" << QVector<double>{5} << QVector<double>{6} << 2 << 3;
     QTest::newRow("Zeichen ohne Buchstaben: Grad, Strich, Semikolon")
         << kopf + "20\xb0 5\n-\t4\n1;2\n- -\n7 8\n" << QVector<double>{7} << QVector<double>{8} << 4 << 3;
+    QTest::newRow("eine Zahl allein ist kein Punkt (X, X)")
+        << kopf + "3\n1 2\n  42\t\n" << QVector<double>{1} << QVector<double>{2} << 2 << 3;
     QTest::newRow("Zahlform mit zwei Dezimaltrennern")
         << kopf + "1.000,5 2\n1 2\n" << QVector<double>{1} << QVector<double>{2} << 1 << 3;
 }
@@ -308,10 +308,10 @@ void TestNativDatei::werteGrenze()
     QFETCH(bool, gelesen);
     // Short lines: far below the byte limit, so only the value limit decides.
     QByteArray inhalt = "Info\nsec\tpH\n";
-    inhalt.reserve(inhalt.size() + 2 * wertZeilen + 8);
+    inhalt.reserve(inhalt.size() + 4 * wertZeilen + 8);
     for (int i = 1; i < wertZeilen; ++i)
-        inhalt += "1\n";
-    inhalt += "7\n";
+        inhalt += "1 2\n";
+    inhalt += "7 7\n";
     QVERIFY(inhalt.size() < maxDateiGroesse);
 
     const NativDatei d = leseNativDatei(inhalt, QStringLiteral("/tmp/gross.vxl"));
@@ -334,14 +334,14 @@ void TestNativDatei::werteGrenze()
 void TestNativDatei::langeZeile()
 {
     // 100 000 characters without a blank: letters make a text line, digits
-    // one value read as X and Y.
+    // one number read as X.
     const QByteArray buchstaben(100000, 'x');
     const QByteArray ziffern = QByteArray(99999, '0') + '7';
-    const NativDatei d = leseNativDatei(buchstaben + "\nsec\tpH\n" + ziffern + "\n1\t2\n",
+    const NativDatei d = leseNativDatei(buchstaben + "\nsec\tpH\n" + ziffern + "\t3\n1\t2\n",
                                         QStringLiteral("a.vxl"));
     QVERIFY(d.ok());
     QCOMPARE(d.x, (QVector<double>{7, 1}));
-    QCOMPARE(d.y, (QVector<double>{7, 2}));
+    QCOMPARE(d.y, (QVector<double>{3, 2}));
     QCOMPARE(d.messInfos.size(), 80);
 }
 

@@ -25,6 +25,8 @@ private slots:
     void umrechnen_data();
     void umrechnen();
     void zusammensetzen();
+    void keineZahl_data();
+    void keineZahl();
     void undefiniert_data();
     void undefiniert();
     void formelAbgelehnt();
@@ -195,8 +197,6 @@ void TestUmrechnungsfenster::umrechnen_data()
     // X = 1, 2, 4, 8 and Y = 10, 100, 0.1, 1
     QTest::newRow("f * X with a decimal comma") << 0 << false << "2,5" << QVector<double>{2.5, 5, 10, 20}
                                                 << "<font color=red>2.5 * X</font>" << "";
-    QTest::newRow("factor that is no number gives 0") << 0 << true << "zwei" << QVector<double>{0, 0, 0, 0}
-                                                      << "<font color=red>0 * Y</font>" << "";
     QTest::newRow("a + Y") << 1 << true << "-1" << QVector<double>{9, 99, -0.9, 0}
                            << "<font color=red>-1 + Y</font>" << "";
     QTest::newRow("1/X") << 2 << false << "" << QVector<double>{1, 0.5, 0.25, 0.125} << "<font color=red>1/X</font>"
@@ -273,6 +273,56 @@ void TestUmrechnungsfenster::zusammensetzen()
     QCOMPARE(w->yWerte, (QVector<double>{5, 6, 7}));
     QVERIFY(!w->xFormelLabel && !w->yFormelLabel);
     QCOMPARE(t.status(), QString());
+}
+
+void TestUmrechnungsfenster::keineZahl_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<bool>("yAchse");
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("factor 'abc' on Y") << 0 << true << "abc"
+                                       << "<b>Der Faktor f 'abc' ist keine Zahl.</b>\n\nBitte eine Zahl eingeben, "
+                                          "zum Beispiel 2 oder 0,5.";
+    QTest::newRow("empty factor on X") << 0 << false << "  "
+                                       << "<b>Der Faktor f '' ist keine Zahl.</b>\n\nBitte eine Zahl eingeben, "
+                                          "zum Beispiel 2 oder 0,5.";
+    QTest::newRow("summand with two commas") << 1 << true << "1,5,2"
+                                             << "<b>Der Summand a '1,5,2' ist keine Zahl.</b>\n\nBitte eine Zahl "
+                                                "eingeben, zum Beispiel 2 oder 0,5.";
+}
+
+void TestUmrechnungsfenster::keineZahl()
+{
+    QFETCH(int, art);
+    QFETCH(bool, yAchse);
+    QFETCH(QString, eingabe);
+    QFETCH(QString, text);
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    werteLaden(w, {1, 2, 4}, {10, 100, 0.5});
+    MyFrame *f = eingabeOeffnen(w, art, yAchse);
+    QVERIFY(f);
+    f->eingabe1->setText(eingabe);
+    knopf(f, "Ok")->click();
+    // refused: a warning, the values untouched, no label, the dialog still open
+    QCOMPARE(t.skript.anzahl(), 1);
+    QCOMPARE(t.skript.letzter().art, Art::Warnung);
+    QCOMPARE(t.skript.letzter().titel, QString("Eingabe nicht korrekt"));
+    QCOMPARE(t.skript.letzter().text, text);
+    QCOMPARE(w->xWerte, (QVector<double>{1, 2, 4}));
+    QCOMPARE(w->yWerte, (QVector<double>{10, 100, 0.5}));
+    QLabel *l = yAchse ? w->yFormelLabel : w->xFormelLabel;
+    QVERIFY(!l || l->text().isEmpty());
+    QCOMPARE(w->umrechnungsEingabe.data(), f);
+    QVERIFY(f->isVisible());
+    // corrected in the same dialog, it is applied
+    f->eingabe1->setText(QStringLiteral("2"));
+    knopf(f, "Ok")->click();
+    QCOMPARE(t.skript.anzahl(), 1);
+    const QVector<double> soll = art == 0 ? (yAchse ? QVector<double>{20, 200, 1} : QVector<double>{2, 4, 8})
+                                          : QVector<double>{12, 102, 2.5};
+    QCOMPARE(yAchse ? w->yWerte : w->xWerte, soll);
 }
 
 void TestUmrechnungsfenster::undefiniert_data()
