@@ -25,5 +25,5 @@ add_core_test(tst_kalibrierung)
 add_core_test(tst_zweikanalaufnahme)
 add_core_test(tst_grossanzeige)
 # Calibration, large display and two channels in the main window, fake ports.
-add_gui_test(tst_zweikanalmessung messtest.h fakeserialport.h)
+add_gui_test(tst_zweikanalmessung messtest.h fakeserialport.h kleinerdatentraeger.h)
 target_compile_definitions(tst_zweikanalmessung PRIVATE VEXOLAB_DATFILES="${PROJECT_SOURCE_DIR}/resources/datfiles")
