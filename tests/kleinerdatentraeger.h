@@ -3,7 +3,8 @@
 // where the kernel allows it). Where no file system can be mounted, a limit
 // on the size of every file the process writes (RLIMIT_FSIZE, SIGXFSZ
 // ignored) stands in for the missing space, so that a write still stops
-// part way through as it does on a full disk.
+// part way through as it does on a full disk. Setting the environment
+// variable VEXOLAB_TEST_OHNE_TMPFS runs the tests in that second way.
 #pragma once
 
 #include <QByteArray>
@@ -35,7 +36,9 @@ public:
         QByteArray optionen = "size=" + QByteArray::number(groesse);
         if (inodes > 0)
             optionen += ",nr_inodes=" + QByteArray::number(inodes);
-        m_echt = eigenerNamensraum()
+        // VEXOLAB_TEST_OHNE_TMPFS=1 tries the file-size limit where a tmpfs
+        // could be mounted, as it runs on a machine that allows no mount.
+        m_echt = !qEnvironmentVariableIsSet("VEXOLAB_TEST_OHNE_TMPFS") && eigenerNamensraum()
                  && ::mount("tmpfs", ziel.constData(), "tmpfs", MS_NOSUID | MS_NODEV, optionen.constData()) == 0;
     }
 

@@ -442,7 +442,7 @@ void TestSpeichern::vollerDatentraeger()
     auto messreihe = [&](const QString &name, int n) {
         QByteArray b = "Essigsäure 0,1 M\nml\tpH\n";
         for (int i = 0; i < n; ++i)
-            b += QByteArray::number(i * 0.0143) + '\t' + QByteArray::number(2.87 + i * 0.00731) + '\n';
+            b += QByteArray::number(i * 0.5) + '\t' + QByteArray::number(7 + (i % 100) * 0.01) + '\n';
         schreibe(quelle.filePath(name), b);
         return quelle.filePath(name);
     };

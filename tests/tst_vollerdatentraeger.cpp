@@ -18,14 +18,17 @@ namespace {
 
 const QString vollText = QString::fromUtf8("Auf dem Datenträger ist nicht genug Platz für die Datei '%1'");
 
-/// A titration of @p n values, as a long measurement gives it.
+/// A titration of @p n values, as a long measurement gives it. The lines
+/// are short ("699.5\t7.99"), so that 1,400 values stay below the 16 kB a
+/// file device buffers: the part of the write that fails is the last one,
+/// made only when the file is closed.
 void titration(int n, QVector<double> &x, QVector<double> &y)
 {
     x.clear();
     y.clear();
     for (int i = 0; i < n; ++i) {
-        x << i * 0.0143;
-        y << 2.87 + i * 0.00731;
+        x << i * 0.5;
+        y << 7 + (i % 100) * 0.01;
     }
 }
 
@@ -128,7 +131,7 @@ void TestVollerDatentraeger::schreiber_data()
     {
         const char *art, *name;
         int werte;
-    } schreiber[] = {{"Messdatei", "messung.vxl", 1400},   {"CSV", "messung.csv", 1400},
+    } schreiber[] = {{"Messdatei", "messung.vxl", 1400},   {"CSV", "messung.csv", 1200},
                      {"Kanaldatei", "zweiKanal-1.vxl", 1400}, {"Zusatzinfos", "zweiKanal-Zusatzinfos.vxl", 0},
                      {"myadw.dat", "myadw.dat", 0}};
     for (const auto &s : schreiber) {
