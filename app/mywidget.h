@@ -5,6 +5,7 @@
 
 #include "data/kurvenspeicher.h"
 #include "data/textdatei.h"
+#include "data/zweikanal.h"
 #include "chemistry/anpassung.h"
 #include "evaluation/aequivalenzvergleich.h"
 #include "evaluation/steigung.h"
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QDragEnterEvent;
@@ -209,9 +211,23 @@ public:
     // ---- Saving ----
     QString letzteSpeicherDatei;            // path chosen in the last save dialog
     /// Save dialog "Dateinamen eingeben", then speichereDatei().
-    void dateiSpeichern();
-    /// Writes all values as a native file with messInfos and the unit labels' texts.
-    void speichereDatei(const QString &fileName);
+    /// @param infoEingegeben true: the info was just entered and is messInfos;
+    ///        false ("nein"): every file keeps its curve's info (kurvenInfos)
+    void dateiSpeichern(bool infoEingegeben = true);
+    /// Writes each curve into its own native file: curve 1 into fileName,
+    /// the others into "name_2.vxl", ... (asking before replacing those),
+    /// all or nothing, each with its curve's info line and units.
+    void speichereDatei(const QString &fileName, bool infoEingegeben = true);
+    /// A two-channel measurement whose channel files could not be written;
+    /// "Datei speichern..." then saves them in a folder the user chooses.
+    std::optional<data::ZweiKanalSatz> offenerZweiKanalSatz;
+    /// Writes both channel files into the working folder, all or nothing,
+    /// with the effects of speichere2Kanal() for each. On failure the set is
+    /// kept in offenerZweiKanalSatz and the user told how to save it.
+    bool zweiKanalDateienSchreiben(const QDateTime &ende);
+    /// Asks for a folder and saves offenerZweiKanalSatz there as a
+    /// two-channel set, then loads it as curves 1 and 2.
+    void zweiKanalSatzRetten();
     /// Writes one channel file ("zweiKanal-1" or "zweiKanal-2" in its name).
     /// Writes one channel file into the working folder; false (after a
     /// warning) when it could not be written.

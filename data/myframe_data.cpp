@@ -20,8 +20,8 @@ void MyFrame::ok_messInfos_ja_nein()
         w->zweikanal_voreingestellte_zusatzinfos();
         w->Infos_Messreihe();
     } else {
-        w->messInfos.clear();
-        w->dateiSpeichern();
+        // "nein" enters no new info; the saved files keep their curves' infos.
+        w->dateiSpeichern(false);
     }
 }
 
@@ -38,5 +38,5 @@ void MyFrame::ok_infos_edit()
     if (w->zweiKanalLaden)
         w->zusatzinfosSchreiben(w->messInfos);
     else
-        w->dateiSpeichern();
+        w->dateiSpeichern(true);
 }

@@ -92,6 +92,7 @@ void MyWidget::alleKurvenLoeschen()
     xEinheitDatei.clear();
     yEinheitDatei.clear();
     leeren();                   // lists, counts, limits, flags of the store
+    offenerZweiKanalSatz.reset();   // its values are gone with the curves
     punktstilErzwingen = false;
     qDeleteAll(linienListe);
     linienListe.clear();

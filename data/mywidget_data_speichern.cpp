@@ -6,6 +6,7 @@
 #include "data/csvdatei.h"
 #include "data/dateirahmen.h"
 #include "data/kurveninfos.h"
+#include "data/kurvendateien.h"
 #include "data/nativdatei.h"
 #include "data/zweikanal.h"
 #include "ui/dialoge.h"
@@ -16,6 +17,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +49,36 @@ QStringList einheitenMitLabels(QStringList einheiten, const QLabel *kurve1, cons
     return einheiten;
 }
 
+/// Units per curve for saving: with one or two curves the labels show each
+/// curve's units, as the user may have changed them; a third file's units
+/// overwrite curve 1's labels, so from three curves on the units come from
+/// the lists alone.
+std::pair<QStringList, QStringList> einheitenProKurve(const MyWidget &w, int kurven)
+{
+    const bool labels1 = kurven <= 2;
+    const bool labels2 = kurven == 2 && w.x2EinheitLabel && !w.x2EinheitLabel->isHidden();
+    return {einheitenMitLabels(w.xEinheiten, labels1 ? w.xEinheitLabel : nullptr, labels2 ? w.x2EinheitLabel : nullptr),
+            einheitenMitLabels(w.yEinheiten, labels1 ? w.yEinheitLabel : nullptr, labels2 ? w.y2EinheitLabel : nullptr)};
+}
+
+/// The user named only the file of curve 1: files of the other curves that
+/// exist already are replaced only when the user agrees.
+bool weitereDateienErsetzen(QWidget *eltern, const QStringList &vorhanden)
+{
+    if (vorhanden.isEmpty())
+        return true;
+    QStringList namen;
+    for (const QString &p : vorhanden)
+        namen << QStringLiteral("'") + QFileInfo(p).fileName() + QStringLiteral("'");
+    const int k = dialoge::frage(
+        eltern, QStringLiteral("Dateien ersetzen?"),
+        QStringLiteral("<b>Jede Kurve wird in eine eigene Datei gespeichert.\nEs gibt schon: ")
+            + namen.join(QLatin1String(", ")) + QStringLiteral("\nSollen diese Dateien ersetzt werden?</b>"),
+        {{QStringLiteral("ersetzen"), QMessageBox::AcceptRole}, {QStringLiteral("abbrechen"), QMessageBox::RejectRole}},
+        1, QMessageBox::Warning);
+    return k == 0;
+}
+
 /// A save dialog with the program's German labels.
 dialoge::DateiDialog speicherDialog(const QString &titel, const QString &ordner, const QString &vorgabe,
                                     const QString &filter, const QString &endung)
@@ -73,6 +105,10 @@ void MyWidget::infos_speichern()
 {
     if (xWerte.isEmpty()) {
         keineWerteWarnung();
+        return;
+    }
+    if (offenerZweiKanalSatz) {
+        zweiKanalSatzRetten();
         return;
     }
     MyFrame *f = dateirahmen::neuerRahmen(this, QStringLiteral("Speicherung der Messreihe"), 460, 170, true);
@@ -104,7 +140,10 @@ void MyWidget::infosEingeben()
 {
     MyFrame *f = dateirahmen::neuerRahmen(this, QStringLiteral("Messreihen-Infos"), 455, 160, false);
     dateirahmen::text(f, QStringLiteral("Infos übernehmen/eingeben (max. 80 Zeichen)"), QRect(20, 10, 500, 25));
-    f->eingabe1 = new QLineEdit(messInfos, f);
+    // With several curves the entered info is that of curve 1, whose file the
+    // user names; messInfos belongs to the curve loaded last.
+    const bool mehrereKurven = !zweiKanalLaden && kurvenAnzahl > 1;
+    f->eingabe1 = new QLineEdit(mehrereKurven ? kurvenInfos.value(0) : messInfos, f);
     f->eingabe1->setGeometry(10, 50, 435, 25);
     QPushButton *weiter = dateirahmen::knopf(f, QStringLiteral("weiter"), QRect(270, 110, 95, 25));
     QPushButton *abbrechen = dateirahmen::knopf(f, QStringLiteral("abbrechen"), QRect(100, 110, 95, 25));
@@ -115,7 +154,7 @@ void MyWidget::infosEingeben()
         f->eingabe1->setFocus();
 }
 
-void MyWidget::dateiSpeichern()
+void MyWidget::dateiSpeichern(bool infoEingegeben)
 {
     if (xWerte.isEmpty()) {
         keineWerteWarnung();
@@ -130,14 +169,26 @@ void MyWidget::dateiSpeichern()
         return;
     }
     letzteSpeicherDatei = pfad;
-    speichereDatei(pfad);
+    speichereDatei(pfad, infoEingegeben);
 }
 
-void MyWidget::speichereDatei(const QString &fileName)
+void MyWidget::speichereDatei(const QString &fileName, bool infoEingegeben)
 {
-    const data::Speicherung s = data::speichereNativDatei(fileName, messInfos, einheitText(xEinheitLabel),
-                                                          einheitText(yEinheitLabel), xWerte.mid(0, wertAnzahl),
-                                                          yWerte.mid(0, wertAnzahl));
+    // A copy, so that the right axis shown in the plot stays as it is.
+    data::Kurvenspeicher bereiche = *this;
+    bereiche.bereicheNeuBilden();
+    const auto einheiten = einheitenProKurve(*this, bereiche.kurvenAnzahl);
+    QStringList infos = kurvenInfos;
+    if (infos.isEmpty())
+        infos << messInfos;
+    else if (infoEingegeben)
+        infos[0] = messInfos;
+    const QVector<data::KurvenDatei> dateien =
+        data::kurvenDateien(fileName, xWerte.mid(0, wertAnzahl), yWerte.mid(0, wertAnzahl),
+                            bereiche.kurvenBereiche, einheiten.first, einheiten.second, infos);
+    if (!weitereDateienErsetzen(this, data::vorhandeneWeitereDateien(dateien)))
+        return;
+    const data::Speicherung s = data::speichereKurvenDateien(dateien);
     if (!s.ok) {
         dialoge::warnung(this, s.meldung.titel, s.meldung.text);
         return;
@@ -161,17 +212,9 @@ void MyWidget::alsCsvSpeichern()
     // A copy, so that the right axis shown in the plot stays as it is.
     data::Kurvenspeicher bereiche = *this;
     bereiche.bereicheNeuBilden();
-    // With one or two curves the labels show each curve's units, as the user
-    // may have changed them; a third file's units overwrite curve 1's labels,
-    // so from three curves on the units come from the lists alone.
-    const int n = bereiche.kurvenAnzahl;
-    const bool labels1 = n <= 2, labels2 = n == 2 && x2EinheitLabel && !x2EinheitLabel->isHidden();
+    const auto einheiten = einheitenProKurve(*this, bereiche.kurvenAnzahl);
     const data::CsvSpeicherung s = data::speichereCsvDatei(
-        pfad, data::csvKurven(xWerte, yWerte, bereiche.kurvenBereiche,
-                              einheitenMitLabels(xEinheiten, labels1 ? xEinheitLabel : nullptr,
-                                                 labels2 ? x2EinheitLabel : nullptr),
-                              einheitenMitLabels(yEinheiten, labels1 ? yEinheitLabel : nullptr,
-                                                 labels2 ? y2EinheitLabel : nullptr),
+        pfad, data::csvKurven(xWerte, yWerte, bereiche.kurvenBereiche, einheiten.first, einheiten.second,
                               kurvenInfos));
     if (!s.ok) {
         dialoge::warnung(this, s.meldung.titel, s.meldung.text);
@@ -200,6 +243,58 @@ bool MyWidget::speichere2Kanal(const QString &fileName, const QString &datum)
     }
     statusBar()->showMessage(gespeichert);
     return true;
+}
+
+bool MyWidget::zweiKanalDateienSchreiben(const QDateTime &ende)
+{
+    const data::ZweiKanalSatz satz{ende, einheitText(xEinheitLabel), kanalEinheiten, kanal1X, kanal1Y, kanal2X, kanal2Y};
+    const QString datum = data::zweiKanalDatum(ende);
+    for (int kanal = 1; kanal <= 2; ++kanal) {
+        // The texts speichere2Kanal() sets, file by file.
+        const data::ZweiKanalDatei d = data::zweiKanalDatei(kanal, datum, satz.xEinheit, kanalEinheiten,
+                                                             kanal == 1 ? kanal1X : kanal2X, kanal == 1 ? kanal1Y : kanal2Y);
+        yEinheitLabel->setText(d.yEinheit);
+        messInfos = d.messInfos;
+        kurvenInfos.append(d.messInfos);
+    }
+    zweiKanalGespeichert = true;
+    const data::Meldung fehler = data::schreibeDateien(data::zweiKanalAuftraege(QString(), satz));
+    if (!fehler.text.isEmpty()) {
+        offenerZweiKanalSatz = satz;
+        dialoge::warnung(this, QStringLiteral("2-Kanalmessung"),
+                         QStringLiteral("Die Kanaldateien konnten nicht geschrieben werden.\n") + fehler.text
+                             + QStringLiteral("\n\nDie Messwerte bleiben im Programm erhalten. Bitte mit "
+                                              "„Datei speichern...“ einen anderen Ordner wählen: dort werden "
+                                              "die beiden Kanaldateien gespeichert und als Kurven 1 und 2 geladen."));
+        return false;
+    }
+    statusBar()->showMessage(gespeichert);
+    return true;
+}
+
+void MyWidget::zweiKanalSatzRetten()
+{
+    const QString basis = dialoge::verzeichnis(
+        this, QStringLiteral("Ordner für die Dateien der 2-Kanalmessung wählen"), startVerzeichnis);
+    if (basis.isEmpty()) {
+        activateWindow();
+        return;
+    }
+    const data::ZweiKanalSpeicherung s = data::speichereZweiKanalSatz(basis, *offenerZweiKanalSatz);
+    if (!s.ok()) {
+        dialoge::warnung(this, QStringLiteral("2-Kanalmessung"),
+                         s.fehler.text + QStringLiteral("\n\nDie Messwerte bleiben im Programm erhalten; "
+                                                        "bitte einen anderen Ordner wählen."));
+        return;
+    }
+    offenerZweiKanalSatz.reset();
+    QDir::setCurrent(s.ordner);
+    zweiKanalLaden = true;
+    lade_2Kanal();
+    listWidget->show();
+    label->setText(QStringLiteral("%1 Messwerte").arg(listWidget->count()));
+    label->show();
+    infos_speichern();      // the additional info, as at the end of a measurement
 }
 
 void MyWidget::lade_2Kanal()

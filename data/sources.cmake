@@ -9,6 +9,7 @@ target_sources(appcore PRIVATE
   data/zweikanal.cpp
   data/kurveninfos.cpp
   data/csvdatei.cpp
+  data/kurvendateien.cpp
 )
 # CSV fields are split by libcsv (Debian libcsv-dev), linked statically so
 # that the program needs no further run-time package.

@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTextCodec>
+
+#include <memory>
+#include <vector>
 
 namespace data {
 
@@ -205,19 +209,186 @@ Meldung zuVieleWerte(const QString &pfad, int grenze, const QString &was)
                 .arg(QFileInfo(pfad).fileName(), QLocale(QLocale::German).toString(grenze), was)};
 }
 
+namespace {
+
+/// Writes all of @p bytes to an unbuffered device. A short write is tried
+/// again: the second attempt fails with the reason (a full disk gives
+/// ResourceError), where the first one only reports fewer bytes.
+bool allesSchreiben(QFileDevice &datei, const QByteArray &bytes)
+{
+    qint64 geschrieben = 0;
+    while (geschrieben < bytes.size()) {
+        const qint64 n = datei.write(bytes.constData() + geschrieben, bytes.size() - geschrieben);
+        if (n <= 0)
+            return false;
+        geschrieben += n;
+    }
+    // Nothing is buffered, but a failed write may have been recorded only
+    // as the device's error.
+    return datei.flush() && datei.error() == QFileDevice::NoError;
+}
+
+/// Whether a failed write ran out of space: the file system said so, or it
+/// has less room left than the bytes still to be written.
+bool platzFehlt(QFileDevice::FileError fehler, const QString &pfad, qint64 noetig)
+{
+    if (fehler == QFileDevice::ResourceError)
+        return true;
+    QStorageInfo ort(QFileInfo(pfad).absolutePath());
+    ort.refresh();
+    return ort.isValid() && ort.bytesAvailable() >= 0 && ort.bytesAvailable() < noetig;
+}
+
+Meldung schreibFehler(const QString &pfad, QFileDevice::FileError fehler, qint64 noetig)
+{
+    const QString titel = QStringLiteral("Datei nicht gespeichert");
+    if (platzFehlt(fehler, pfad, noetig))
+        return {titel, vollerDatentraegerText(pfad)};
+    return {titel, QStringLiteral("Die Datei '%1' konnte nicht gespeichert werden:\n%2.")
+                       .arg(pfad, dateiFehlerText(fehler, pfad, Zugriff::Schreiben))};
+}
+
+/// The bytes as they go to disk: Windows text files end their lines in "\r\n".
+QByteArray dateiBytes(const Schreibauftrag &a)
+{
+#ifdef Q_OS_WIN
+    if (a.textModus) {
+        QByteArray b = a.inhalt;
+        return b.replace("\n", "\r\n");
+    }
+#endif
+    return a.inhalt;
+}
+
+/// One file of a save, written in two steps so that several files can be
+/// saved all or nothing: vorbereiten() puts the new bytes into a temporary
+/// file beside the old one (which stays untouched), abschliessen() puts the
+/// temporary file in the old one's place.
+///
+/// Where the folder takes no new file but the old file is writable (a shared
+/// class folder), the file is written in place instead; then vorbereiten()
+/// first makes the old file as long as the new one, so that a full disk is
+/// found out while the old content is still whole, and abschliessen()
+/// overwrites it, which needs no further space.
+class Dateischreiber
+{
+public:
+    explicit Dateischreiber(const Schreibauftrag &a) : m_pfad(a.pfad), m_bytes(dateiBytes(a)), m_sicher(a.pfad) {}
+
+    bool vorbereiten()
+    {
+        if (m_sicher.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            if (allesSchreiben(m_sicher, m_bytes))
+                return true;
+            return fehlschlag(m_sicher.error(), m_bytes.size() - m_sicher.pos());
+        }
+        const QFileInfo info(m_pfad);
+        if (!info.isFile() || !info.isWritable())
+            return fehlschlag(m_sicher.error(), 0);
+        m_anOrt = true;
+        return platzReservieren();
+    }
+
+    bool abschliessen()
+    {
+        if (!m_anOrt) {
+            if (m_sicher.commit())
+                return true;
+            return fehlschlag(m_sicher.error(), 0);
+        }
+        if (m_ort.seek(0) && allesSchreiben(m_ort, m_bytes) && m_ort.resize(m_bytes.size()))
+            return true;
+        const QFileDevice::FileError fehler = m_ort.error();
+        // Put the old content back: its space is still taken by the file.
+        m_ort.seek(0);
+        allesSchreiben(m_ort, m_alt);
+        m_ort.resize(m_alt.size());
+        return fehlschlag(fehler, 0);
+    }
+
+    /// Leaves the old file as it was.
+    void verwerfen()
+    {
+        if (!m_anOrt) {
+            m_sicher.cancelWriting();
+            return;
+        }
+        if (m_ort.isOpen())
+            m_ort.resize(m_alt.size());
+    }
+
+    const Meldung &fehler() const { return m_fehler; }
+
+private:
+    bool platzReservieren()
+    {
+        m_ort.setFileName(m_pfad);
+        if (!m_ort.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+            return fehlschlag(m_ort.error(), 0);
+        m_alt = m_ort.readAll();
+        const qint64 mehr = m_bytes.size() - m_alt.size();
+        if (mehr <= 0)
+            return true;
+        // Line feeds, not zeros: if the program ends right here the old file
+        // only has empty lines at its end, which every reader skips.
+        if (m_ort.seek(m_alt.size()) && allesSchreiben(m_ort, QByteArray(int(mehr), '\n')))
+            return true;
+        const QFileDevice::FileError fehler = m_ort.error();
+        m_ort.resize(m_alt.size());
+        return fehlschlag(fehler, mehr);
+    }
+
+    bool fehlschlag(QFileDevice::FileError art, qint64 noetig)
+    {
+        m_fehler = schreibFehler(m_pfad, art, noetig);
+        return false;
+    }
+
+    QString m_pfad;
+    QByteArray m_bytes;
+    QSaveFile m_sicher;
+    bool m_anOrt = false;
+    QFile m_ort;
+    QByteArray m_alt;
+    Meldung m_fehler;
+};
+
+} // namespace
+
+QString vollerDatentraegerText(const QString &pfad)
+{
+    return QStringLiteral("Auf dem Datenträger ist nicht genug Platz für die Datei '%1'. "
+                          "Bitte an einem anderen Ort speichern oder Platz schaffen.")
+        .arg(QFileInfo(pfad).fileName());
+}
+
+Meldung schreibeDateien(const QVector<Schreibauftrag> &auftraege)
+{
+    std::vector<std::unique_ptr<Dateischreiber>> schreiber;
+    for (const Schreibauftrag &a : auftraege) {
+        schreiber.push_back(std::make_unique<Dateischreiber>(a));
+        if (!schreiber.back()->vorbereiten()) {
+            const Meldung fehler = schreiber.back()->fehler();
+            for (auto &s : schreiber)
+                s->verwerfen();
+            return fehler;
+        }
+    }
+    // Every file has its bytes on disk; only now does one replace its old file.
+    for (std::size_t i = 0; i < schreiber.size(); ++i) {
+        if (!schreiber[i]->abschliessen()) {
+            const Meldung fehler = schreiber[i]->fehler();
+            for (std::size_t j = i + 1; j < schreiber.size(); ++j)
+                schreiber[j]->verwerfen();
+            return fehler;
+        }
+    }
+    return {};
+}
+
 Meldung schreibeDatei(const QString &pfad, const QByteArray &inhalt, bool textModus)
 {
-    QSaveFile datei(pfad);
-    // In a folder without write access for new files an existing file may
-    // still be writable; then it is written in place.
-    datei.setDirectWriteFallback(true);
-    const QIODevice::OpenMode modus = textModus ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly;
-    if (datei.open(modus) && datei.write(inhalt) == inhalt.size()
-        && datei.commit())
-        return {};
-    return {QStringLiteral("Datei nicht gespeichert"),
-            QStringLiteral("Die Datei '%1' konnte nicht gespeichert werden:\n%2.")
-                .arg(pfad, dateiFehlerText(datei.error(), pfad, Zugriff::Schreiben))};
+    return schreibeDateien({Schreibauftrag{pfad, inhalt, textModus}});
 }
 
 Meldung gespeichertMeldung(const QString &pfad)

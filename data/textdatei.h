@@ -7,6 +7,7 @@
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <vector>
 
@@ -167,19 +168,54 @@ struct DateiInhalt
  */
 DateiInhalt leseDatei(const QString &pfad);
 
+/// One file of a save.
+struct Schreibauftrag
+{
+    QString pfad;
+    /// Bytes to write with "\n" line ends.
+    QByteArray inhalt;
+    /// True: a text file, Windows gets "\r\n" as its text files do;
+    /// false: the bytes are written as they are, on every system.
+    bool textModus = true;
+};
+
 /**
- * @brief Writes a whole file atomically (the old file stays intact when
- * writing fails), replacing an existing one.
+ * @brief Writes several files all or nothing, replacing existing ones.
+ *
+ * Every file is first written completely beside its old one; only when all
+ * of them are on disk do they take the old files' places, so a full disk or
+ * any other failure leaves every old file byte for byte as it was and no new
+ * file behind. Where a folder takes no new file but the old file is
+ * writable, that file is written in place, after its length has been made
+ * that of the new content (so a full disk is found out before the old
+ * content is touched).
+ *
+ * @param auftraege the files, in the order they are written
+ *
+ * @return an empty Meldung on success, otherwise the German warning for the
+ *         first file that failed: vollerDatentraegerText() when the disk is
+ *         full, else the reason (dateiFehlerText()).
+ */
+Meldung schreibeDateien(const QVector<Schreibauftrag> &auftraege);
+
+/**
+ * @brief Writes a whole file as schreibeDateien() does for one file.
  *
  * @param pfad path of the file
- * @param inhalt bytes to write with "\n" line ends; the file is opened in
- *        text mode, so Windows gets "\r\n" as its text files do
- * @param textModus false: the bytes are written as they are, on every system
+ * @param inhalt bytes to write with "\n" line ends
+ * @param textModus see Schreibauftrag
  *
- * @return an empty Meldung on success, otherwise a German warning with the
- *         reason (dateiFehlerText()).
+ * @return an empty Meldung on success, otherwise a German warning (title
+ *         "Datei nicht gespeichert"); an existing file is then left as it was.
  */
 Meldung schreibeDatei(const QString &pfad, const QByteArray &inhalt, bool textModus = true);
+
+/**
+ * @brief German text for a save that found the disk full: "Auf dem
+ * Datenträger ist nicht genug Platz für die Datei '<name>'. Bitte an einem
+ * anderen Ort speichern oder Platz schaffen." with the file name.
+ */
+QString vollerDatentraegerText(const QString &pfad);
 
 /**
  * @brief The information box after a file was saved: title "Datei wurde

@@ -91,6 +91,50 @@ ZweiKanalDatei speichereZweiKanalDatei(const QString &pfad, int kanal, const QSt
     return datei;
 }
 
+QVector<Schreibauftrag> zweiKanalAuftraege(const QString &ordner, const ZweiKanalSatz &satz,
+                                           const QString &zusatzinfos)
+{
+    const QString datum = zweiKanalDatum(satz.ende);
+    QVector<Schreibauftrag> auftraege{
+        {imOrdner(ordner, zweiKanalDatei1),
+         zweiKanalDatei(1, datum, satz.xEinheit, satz.kanalEinheiten, satz.x1, satz.y1).inhalt},
+        {imOrdner(ordner, zweiKanalDatei2),
+         zweiKanalDatei(2, datum, satz.xEinheit, satz.kanalEinheiten, satz.x2, satz.y2).inhalt}};
+    if (!zusatzinfos.isNull())
+        auftraege.append({imOrdner(ordner, zweiKanalZusatzDatei), zusatzinfosInhalt(zusatzinfos)});
+    return auftraege;
+}
+
+QString freierZweiKanalOrdner(const QDir &in, const QDateTime &ende)
+{
+    QString ordner = zweiKanalOrdner(ende);
+    // A measurement ended within the same minute must not overwrite the last one.
+    for (int i = 2; in.exists(ordner); ++i)
+        ordner = zweiKanalOrdner(ende) + QStringLiteral("_%1").arg(i);
+    return ordner;
+}
+
+ZweiKanalSpeicherung speichereZweiKanalSatz(const QString &basis, const ZweiKanalSatz &satz)
+{
+    const QDir in(basis);
+    const QString name = freierZweiKanalOrdner(in, satz.ende);
+    ZweiKanalSpeicherung ergebnis;
+    ergebnis.ordner = in.absoluteFilePath(name);
+    if (!in.mkdir(name)) {
+        ergebnis.fehler = {QStringLiteral("Datei nicht gespeichert"),
+                           QStringLiteral("Der Ordner '%1' konnte nicht angelegt werden:\n%2.")
+                               .arg(QDir::toNativeSeparators(ergebnis.ordner),
+                                    dateiFehlerText(QFileDevice::OpenError,
+                                                    imOrdner(ergebnis.ordner, zweiKanalDatei1),
+                                                    Zugriff::Schreiben))};
+        return ergebnis;
+    }
+    ergebnis.fehler = schreibeDateien(zweiKanalAuftraege(ergebnis.ordner, satz, keineZusatzinfos));
+    if (!ergebnis.ok())
+        in.rmdir(name);     // empty: nothing of the set was written
+    return ergebnis;
+}
+
 QByteArray zusatzinfosInhalt(const QString &text)
 {
     QString zeile = text;

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QDir>
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
@@ -117,6 +118,47 @@ ZweiKanalDatei zweiKanalDatei(int kanal, const QString &datum, const QString &xE
 ZweiKanalDatei speichereZweiKanalDatei(const QString &pfad, int kanal, const QString &datum,
                                        const QString &xEinheit, const QStringList &kanalEinheiten,
                                        const QVector<double> &x, const QVector<double> &y);
+
+/// A two-channel measurement whose channel files could not be written:
+/// everything needed to write them later in another folder.
+struct ZweiKanalSatz
+{
+    QDateTime ende;             ///< end of the measurement: folder name and line 1
+    QString xEinheit;           ///< text of the X unit label
+    QStringList kanalEinheiten; ///< Y unit of channel 1 and of channel 2
+    QVector<double> x1, y1, x2, y2;
+};
+
+/**
+ * @brief The files of a set in @p ordner: both channel files (zweiKanalDatei())
+ * and, unless @p zusatzinfos is null, the additional-info file.
+ */
+QVector<Schreibauftrag> zweiKanalAuftraege(const QString &ordner, const ZweiKanalSatz &satz,
+                                           const QString &zusatzinfos = QString());
+
+/**
+ * @brief A folder name for the set that @p in does not hold yet:
+ * zweiKanalOrdner(), followed by "_2", "_3", ... when that is taken.
+ */
+QString freierZweiKanalOrdner(const QDir &in, const QDateTime &ende);
+
+/// Where a set was saved, or why not.
+struct ZweiKanalSpeicherung
+{
+    QString ordner;     ///< the new folder of the set (absolute)
+    Meldung fehler;
+    bool ok() const { return fehler.text.isEmpty(); }
+};
+
+/**
+ * @brief Saves a set as a two-channel measurement does: a new folder
+ * (freierZweiKanalOrdner()) in @p basis with both channel files and the
+ * additional-info file keineZusatzinfos, all or nothing.
+ *
+ * @return the folder, or a German warning; on failure no file and no folder
+ *         is left behind.
+ */
+ZweiKanalSpeicherung speichereZweiKanalSatz(const QString &basis, const ZweiKanalSatz &satz);
 
 /**
  * @brief Content of the additional-info file: the text as its only line

@@ -250,13 +250,15 @@ void MyMess::my_adwparam()
     const QString pfad = programmordner::parameterdateiSchreiben(programmordner::benutzerOrdner(),
                                                                  QStringLiteral("myadw"));
     QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        datei.write(measurement::myadwDateiText(p).toUtf8());
-    datei.close();
-    dialoge::information(w, QStringLiteral("Wandlerparameter"),
-                         QStringLiteral("<b>Die Wandlerdaten wurden in '") + programmordner::anzeigePfad(pfad)
-                             + QStringLiteral("'\nim aktuellen Verzeichnis gespeichert!</b>"));
+    // The parameters apply to this measurement either way; only a file that
+    // was written completely is reported as saved.
+    const data::Meldung fehler = measurement::speichereMyadw(pfad, p);
+    if (!fehler.text.isEmpty())
+        dialoge::warnung(w, QStringLiteral("Wandlerparameter"), fehler.text);
+    else
+        dialoge::information(w, QStringLiteral("Wandlerparameter"),
+                             QStringLiteral("<b>Die Wandlerdaten wurden in '") + programmordner::anzeigePfad(pfad)
+                                 + QStringLiteral("'\nim aktuellen Verzeichnis gespeichert!</b>"));
 
     w->lE_Wandler->setText(wandlerDaten);
     if (m_wandlerDialog)

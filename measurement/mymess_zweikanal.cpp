@@ -349,22 +349,21 @@ void MyMess::zweiKanalBeenden()
     } else {
         const QDateTime ende = QDateTime::currentDateTime();
         const QDir hier = QDir::current();
-        QString ordner = data::zweiKanalOrdner(ende);
-        // A measurement ended within the same minute must not overwrite the last one.
-        for (int i = 2; hier.exists(ordner); ++i)
-            ordner = data::zweiKanalOrdner(ende) + QStringLiteral("_%1").arg(i);
-        if (hier.mkdir(ordner))
+        const QString ordner = data::freierZweiKanalOrdner(hier, ende);
+        const bool angelegt = hier.mkdir(ordner);
+        if (angelegt)
             QDir::setCurrent(hier.filePath(ordner));
-        const bool kanal1 = w->speichere2Kanal(data::zweiKanalDatei1, data::zweiKanalDatum(ende));
-        const bool kanal2 = w->speichere2Kanal(data::zweiKanalDatei2, data::zweiKanalDatum(ende));
-        if (!kanal1 || !kanal2) {
+        // Both channel files or none (a full disk); the warning tells how to
+        // save them elsewhere.
+        if (!w->zweiKanalDateienSchreiben(ende)) {
             // Loading the files back would replace the recorded values by
-            // what could not be written: keep the recording on screen.
+            // what could not be written: keep the recording on screen, and
+            // no empty folder on the disk.
+            if (angelegt) {
+                QDir::setCurrent(hier.path());
+                hier.rmdir(ordner);
+            }
             w->zweiKanalLaden = false;
-            dialoge::warnung(w, QStringLiteral("2-Kanalmessung"),
-                             QStringLiteral("Die Kanaldateien konnten nicht geschrieben werden.\n"
-                                            "Die Messwerte bleiben im Programm erhalten; bitte mit "
-                                            "„Datei speichern...“ in einem beschreibbaren Ordner sichern."));
             for (MyMess *m : qAsConst(beide))
                 w->messungVergessen(m);
             return;

@@ -149,6 +149,11 @@ QString myadwDateiText(const Wandlerparameter &p)
     return zeilen.join(QLatin1Char('\n'));
 }
 
+data::Meldung speichereMyadw(const QString &pfad, const Wandlerparameter &p)
+{
+    return data::schreibeDatei(pfad, myadwDateiText(p).toUtf8());
+}
+
 bool sendefelderVerbergen(const Wandlerparameter &p)
 {
     return isDauersender(p.geraetName) || p.sendezeichen.contains(QLatin1Char('-'));

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "data/textdatei.h"
 #include "measurement/serialport.h"
 
 namespace measurement {
@@ -66,6 +67,15 @@ QString dialogWandlerText(const Wandlerparameter &p);
 /// even when a text holds ", " (as in "Voltcraft, VC-820"). Write it as UTF-8,
 /// the encoding parseParameterdatei() reads.
 QString myadwDateiText(const Wandlerparameter &p);
+
+/**
+ * @brief Writes "myadw.dat" (myadwDateiText(), UTF-8) to @p pfad, replacing
+ * an existing file only when the new one has been written completely.
+ *
+ * @return an empty Meldung on success, otherwise a German warning
+ *         (data::schreibeDatei()); the old file then stays as it was.
+ */
+data::Meldung speichereMyadw(const QString &pfad, const Wandlerparameter &p);
 
 /// Whether `lE_sendEdit_usb` and `l_sendezeichen` are hidden: the name contains "VC-820", "UT70B" or "MS8250D", or the send
 /// character contains "-".

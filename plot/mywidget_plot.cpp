@@ -13,6 +13,7 @@
 #include "ui/mylinie.h"
 #include "ui/wertliste.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDateTime>
 #include <QImage>
@@ -388,9 +389,16 @@ void MyWidget::auswahlFertig(const QRect &r)
     if (name.isEmpty())
         return;
     name = plot::pngName(name);
-    if (!bild.save(name, "PNG")) {
+    // Encoded in memory and written like every other file, so that a full
+    // disk cannot leave a cut-off picture in place of an older one.
+    QByteArray png;
+    QBuffer puffer(&png);
+    const bool kodiert = puffer.open(QIODevice::WriteOnly) && bild.save(&puffer, "PNG");
+    const data::Meldung fehler = kodiert ? data::schreibeDatei(name, png, false) : data::Meldung();
+    if (!kodiert || !fehler.text.isEmpty()) {
         meldung(QStringLiteral("Speichern der PNG-Bitmap"),
-                QStringLiteral("Die Datei\n%1\nkonnte nicht geschrieben werden!").arg(name));
+                QStringLiteral("Die Datei\n%1\nkonnte nicht geschrieben werden!").arg(name)
+                    + (fehler.text.isEmpty() ? QString() : QStringLiteral("\n\n") + fehler.text));
         return;
     }
     dialoge::information(this, QStringLiteral("Speichern der PNG-Bitmap"),

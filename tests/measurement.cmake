@@ -11,7 +11,7 @@ set_tests_properties(tst_metersim PROPERTIES TIMEOUT 120)
 # The live measurement in the main window: a fake port, and end to end with
 # the meter simulator on a pseudo-terminal through the real serial port.
 add_core_test(tst_messablauf)
-add_gui_test(tst_messung messtest.h fakeserialport.h)
+add_gui_test(tst_messung messtest.h fakeserialport.h kleinerdatentraeger.h)
 target_compile_definitions(tst_messung PRIVATE VEXOLAB_DATFILES="${PROJECT_SOURCE_DIR}/resources/datfiles")
 add_gui_test(tst_messung_e2e messtest.h fakeserialport.h simulatorprozess.h)
 target_compile_definitions(tst_messung_e2e PRIVATE VEXOLAB_DATFILES="${PROJECT_SOURCE_DIR}/resources/datfiles"
@@ -25,5 +25,5 @@ add_core_test(tst_kalibrierung)
 add_core_test(tst_zweikanalaufnahme)
 add_core_test(tst_grossanzeige)
 # Calibration, large display and two channels in the main window, fake ports.
-add_gui_test(tst_zweikanalmessung messtest.h fakeserialport.h)
+add_gui_test(tst_zweikanalmessung messtest.h fakeserialport.h kleinerdatentraeger.h)
 target_compile_definitions(tst_zweikanalmessung PRIVATE VEXOLAB_DATFILES="${PROJECT_SOURCE_DIR}/resources/datfiles")

@@ -4,6 +4,7 @@
 // from the meter, a lost port, the locking of the main window, the lists
 // while recording, the burette choice and the Return-key recording.
 #include "messtest.h"
+#include "kleinerdatentraeger.h"
 
 #include "app/programmordner.h"
 #include "measurement/encoders.h"
@@ -40,6 +41,7 @@ private slots:
     void geraeteParameter();
     void fehlendeParameterdatei();
     void wandlerDialogSchreibtMyadw();
+    void wandlerDialogVollerDatentraeger();
     void wandlerNameMitKomma();
     void messparameter_data();
     void messparameter();
@@ -216,6 +218,49 @@ void TestMessung::fehlendeParameterdatei()
     QCOMPARE(text, QString("<b>Die Parameterdatei './datfiles/vc820.dat'\nist nicht vorhanden!</b>"));
     QVERIFY(fenster("AD-Wandler: Parametereingabe"));
     QVERIFY(u.w->lE_Wandler->text().isEmpty());
+}
+
+// "myadw.dat" on a full disk: the old parameters stay, the warning says the
+// disk is full, and the parameters entered still apply to this measurement.
+void TestMessung::wandlerDialogVollerDatentraeger()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    KleinerDatentraeger d;
+    QVERIFY(d.gueltig());
+    qputenv("XDG_DATA_HOME", d.pfad().toLocal8Bit());     // Messumgebung restores it
+    const QString datei = programmordner::benutzerOrdner() + "/datfiles/myadw.dat";
+    QVERIFY(datei.startsWith(d.pfad()));
+    QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
+    const QByteArray alt = "Alt\n9600\nkeine (none)\n8\n1\nD\nDtr:true\nRts:false";
+    {
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(alt) == alt.size());
+    }
+    MyMess *m = u.einrichten("eigene Eingaben");
+    QVERIFY(m);
+    QWidget *dialog = fenster("AD-Wandler: Parametereingabe");
+    QVERIFY(dialog);
+    const QList<QComboBox *> felder = dialog->findChildren<QComboBox *>();
+    QCOMPARE(felder.size(), 8);
+    felder[0]->setEditText("Neu");
+    felder[1]->setCurrentText("2400");
+    u.t->skript.leeren();
+    QVERIFY(d.fuellen(0));
+    const bool geklickt = klick(knopf(dialog, "Werte übernehmen"));
+    d.freigeben();
+    QVERIFY(geklickt);
+
+    QString text;
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Warnung, "Wandlerparameter", &text));
+    if (d.echt())
+        QCOMPARE(text, QString::fromUtf8("Auf dem Datenträger ist nicht genug Platz für die Datei 'myadw.dat'. "
+                                         "Bitte an einem anderen Ort speichern oder Platz schaffen."));
+    QVERIFY(!dialogGezeigt(u.t->skript, Art::Information, "Wandlerparameter"));
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), alt);
+    QVERIFY2(w->lE_Wandler->text().startsWith("Neu, 2400"), qPrintable(w->lE_Wandler->text()));
 }
 
 void TestMessung::wandlerDialogSchreibtMyadw()

@@ -1,6 +1,7 @@
 // The plot in the main window: redraw, markers with tool tips and clicks,
 // list clicks, the right Y axis, marker size and the value list commands.
 #include "guitest.h"
+#include "kleinerdatentraeger.h"
 #include "plot/mypunkt.h"
 #include "plot/punktlayer.h"
 #include "ui/myframe.h"
@@ -47,6 +48,8 @@ private slots:
     void bildOhneSchieberegler_data();
     void bildOhneSchieberegler();
     void bildNichtSchreibbar();
+    void bildVollerDatentraeger_data();
+    void bildVollerDatentraeger();
     void bildOhneWerte();
 };
 
@@ -527,6 +530,51 @@ void TestPlotfenster::bildNichtSchreibbar()
     QCOMPARE(t.skript.letzter().art, dialoge::Art::Warnung);
     QVERIFY(t.skript.letzter().text.contains(ziel + ".png"));
     QVERIFY(!QFile::exists(ziel + ".png"));
+}
+
+void TestPlotfenster::bildVollerDatentraeger_data()
+{
+    QTest::addColumn<bool>("altesBild");
+    QTest::newRow("über ein älteres Bild") << true;
+    QTest::newRow("neues Bild") << false;
+}
+
+// A full disk: no cut-off picture, an older one stays, and the warning says why.
+void TestPlotfenster::bildVollerDatentraeger()
+{
+    QFETCH(bool, altesBild);
+    KleinerDatentraeger d;
+    QVERIFY(d.gueltig());
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    kurvenLaden(w, {40});
+    const QString ziel = d.datei("kurve.png");
+    const QByteArray alt = "altes Bild";
+    if (altesBild) {
+        QFile f(ziel);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(alt) == alt.size());
+    }
+    t.skript.knopf("Color-Grafik");
+    t.skript.datei(d.datei("kurve"));
+    w->Bitmap();
+    QVERIFY(d.fuellen(0));
+    ziehen(w, QPoint(310, 86), QPoint(891, 448));
+    d.freigeben();
+    QCOMPARE(t.skript.anzahl(), 3);
+    QCOMPARE(t.skript.letzter().art, dialoge::Art::Warnung);
+    QCOMPARE(t.skript.letzter().titel, QString("Speichern der PNG-Bitmap"));
+    const QString text = t.skript.letzter().text;
+    QVERIFY2(text.contains(ziel), qPrintable(text));
+    if (d.echt())
+        QVERIFY2(text.contains(QString::fromUtf8("Auf dem Datenträger ist nicht genug Platz für die Datei 'kurve.png'")),
+                 qPrintable(text));
+    if (altesBild) {
+        QFile f(ziel);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), alt);
+    } else {
+        QVERIFY(!QFile::exists(ziel));
+    }
 }
 
 void TestPlotfenster::bildOhneWerte()

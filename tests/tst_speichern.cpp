@@ -5,6 +5,8 @@
 #include "ui/wertliste.h"
 
 #include "data/textdatei.h"
+#include "data/kurvenspeicher.h"
+#include "kleinerdatentraeger.h"
 #include "ui/mylabel.h"
 
 #include <QDate>
@@ -21,7 +23,12 @@ class TestSpeichern : public QObject
 private slots:
     void rundreise_data();
     void rundreise();
-    void zweiKurvenWerdenEineDatei();
+    void zweiKurvenJeEineDatei_data();
+    void zweiKurvenJeEineDatei();
+    void weitereDateiVorhanden_data();
+    void weitereDateiVorhanden();
+    void vollerDatentraeger_data();
+    void vollerDatentraeger();
     void kopfzeilenSindKeineWerte_data();
     void kopfzeilenSindKeineWerte();
     void ungueltigeZeilenRundreise();
@@ -83,7 +90,8 @@ void TestSpeichern::rundreise_data()
     QTest::newRow("ja, Zeilenumbruch wird Blank") << true << "Messung A\nzweite Zeile" << "Messung A zweite Zeile";
     QTest::newRow("ja, 100 Zeichen werden 80") << true << hundert << hundert.left(80);
     QTest::newRow("ja, Umlaute") << true << QString::fromUtf8("Säure – Gefäß Č") << QString::fromUtf8("Säure – Gefäß Č");
-    QTest::newRow("nein: ohne Info") << false << QString() << "";
+    // "nein" enters no info: the file keeps the one the curve has
+    QTest::newRow("nein: die Info der Kurve bleibt") << false << QString() << "Kleine und große Werte";
 }
 
 void TestSpeichern::rundreise()
@@ -110,7 +118,7 @@ void TestSpeichern::rundreise()
     QCOMPARE(t.skript.letzter().text, QString("<b>Die Daten wurden als 'runde.vxl'\nim aktuellen Pfad gespeichert.</b>"));
     QCOMPARE(t.status(), QString("Die Messwerte wurden gespeichert!"));
     QCOMPARE(w->letzteSpeicherDatei, ziel);
-    QCOMPARE(w->messInfos, zeile1.isEmpty() ? QString() : (eingabe.isNull() ? zeile1 : eingabe.left(80)));
+    QCOMPARE(w->messInfos, eingabe.isNull() ? zeile1 : eingabe.left(80));
     const QStringList zeilen = dateiZeilen(ziel);
     QCOMPARE(zeilen.value(0), zeile1);
     QCOMPARE(zeilen.value(1), QString("sec\tmA"));
@@ -126,8 +134,27 @@ void TestSpeichern::rundreise()
     QCOMPARE(w->kurvenInfos, QStringList{zeile1.trimmed()});
 }
 
-void TestSpeichern::zweiKurvenWerdenEineDatei()
+/// The values of curve @p k (0-based) of the store.
+static QPair<QVector<double>, QVector<double>> kurve(MyWidget *w, int k)
 {
+    w->bereicheNeuBilden();
+    const auto [anfang, ende] = data::kurvenSpanne(w->kurvenBereiche, k);
+    return {w->xWerte.mid(anfang, ende - anfang), w->yWerte.mid(anfang, ende - anfang)};
+}
+
+void TestSpeichern::zweiKurvenJeEineDatei_data()
+{
+    QTest::addColumn<bool>("ja");
+    QTest::addColumn<QString>("info1");
+    QTest::newRow("ja: eingegebene Info für Kurve 1") << true << "zwei Kurven";
+    QTest::newRow("nein: jede Datei mit der Info ihrer Kurve") << false
+        << QString::fromUtf8("Probe Nr. 3 – Salzsäure mit Natronlauge, 20 °C, Gefäß B");
+}
+
+void TestSpeichern::zweiKurvenJeEineDatei()
+{
+    QFETCH(bool, ja);
+    QFETCH(QString, info1);
     QTemporaryDir ordner;
     const QString ziel = ordner.filePath("beide.vxl");
     GuiTest t;
@@ -135,21 +162,76 @@ void TestSpeichern::zweiKurvenWerdenEineDatei()
     lade(t, probe("titration.vxl"));
     lade(t, probe("exponent.vxl"), "nein");
     QCOMPARE(w->kurvenAnzahl, 2);
-    const QVector<double> x = w->xWerte, y = w->yWerte;
+    const auto kurve1 = kurve(w, 0), kurve2 = kurve(w, 1);
+    QCOMPARE(kurve1.first.size() + kurve2.first.size(), w->wertAnzahl);
     // with two curves the labels carry colour markup ...
     QCOMPARE(w->xEinheitLabel->text(), QString("<font color=darkBlue>ml</font>"));
-    speichere(t, true, "zwei Kurven", ziel);
-    // ... but the unit line holds the units the labels show
-    QCOMPARE(dateiZeilen(ziel).value(1), QString("ml\tpH"));
+    t.skript.leeren();
+    speichere(t, ja, ja ? info1 : QString(), ziel);
+    QCOMPARE(t.skript.letzter().titel, QString("Dateien wurden gespeichert"));
+    QCOMPARE(t.skript.letzter().text, QString("<b>Die Kurven wurden einzeln als 'beide.vxl' (Kurve 1) und "
+                                              "'beide_2.vxl' (Kurve 2)\nim aktuellen Pfad gespeichert.</b>"));
+    QCOMPARE(t.status(), QString("Die Messwerte wurden gespeichert!"));
+    // ... but each unit line holds its curve's units as the labels show them
+    QCOMPARE(dateiZeilen(ziel).mid(0, 2), (QStringList{info1, "ml\tpH"}));
+    QCOMPARE(dateiZeilen(ordner.filePath("beide_2.vxl")).mid(0, 2),
+             (QStringList{QString::fromUtf8("Kleine und große Werte"), "sec\tmA"}));
 
+    // each file reads back as its curve, value by value
     lade(t, ziel, "alle Kurven");
     QCOMPARE(w->kurvenAnzahl, 1);
-    QCOMPARE(w->xWerte, x);
-    QCOMPARE(w->yWerte, y);
-    QCOMPARE(w->listWidget->count(), 7);
-    QCOMPARE(w->xEinheiten, QStringList{"ml"});
-    QCOMPARE(w->yEinheiten, QStringList{"pH"});
-    QCOMPARE(w->yEinheitLabel->text(), QString("pH"));
+    QCOMPARE(w->xWerte, kurve1.first);
+    QCOMPARE(w->yWerte, kurve1.second);
+    QCOMPARE(w->kurvenInfos, QStringList{info1});
+    lade(t, ordner.filePath("beide_2.vxl"), "ja");
+    QCOMPARE(w->kurvenAnzahl, 1);
+    QCOMPARE(w->xWerte, kurve2.first);
+    QCOMPARE(w->yWerte, kurve2.second);
+    QCOMPARE(w->xEinheiten, QStringList{"sec"});
+    QCOMPARE(w->yEinheiten, QStringList{"mA"});
+}
+
+void TestSpeichern::weitereDateiVorhanden_data()
+{
+    QTest::addColumn<QString>("antwort");
+    QTest::newRow("ersetzen") << "ersetzen";
+    QTest::newRow("abbrechen") << "abbrechen";
+}
+
+// The user chose only the name of curve 1: an existing file of curve 2 is
+// replaced only after asking.
+void TestSpeichern::weitereDateiVorhanden()
+{
+    QFETCH(QString, antwort);
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath("beide.vxl"), ziel2 = ordner.filePath("beide_2.vxl");
+    const QByteArray alt = "andere Messung\nml\tpH\n1\t2\n";
+    schreibe(ziel2, alt);
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    lade(t, probe("titration.vxl"));
+    lade(t, probe("exponent.vxl"), "nein");
+    const QString status = t.status();
+    t.skript.leeren();
+    t.skript.knopf(antwort);
+    speichere(t, false, QString(), ziel);
+    QCOMPARE(anzahl(t.skript, dialoge::Art::Frage), 1);
+    const dialoge::Aufruf frage = t.skript.aufrufe().value(1);
+    QCOMPARE(frage.titel, QString("Dateien ersetzen?"));
+    QVERIFY2(frage.text.contains("'beide_2.vxl'"), qPrintable(frage.text));
+    if (antwort == "ersetzen") {
+        QCOMPARE(t.skript.letzter().titel, QString("Dateien wurden gespeichert"));
+        QCOMPARE(dateiZeilen(ziel2).value(0), QString::fromUtf8("Kleine und große Werte"));
+        QVERIFY(QFile::exists(ziel));
+    } else {
+        QCOMPARE(anzahl(t.skript, dialoge::Art::Information), 0);
+        QCOMPARE(t.status(), status);
+        QFile f(ziel2);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), alt);
+        QVERIFY(!QFile::exists(ziel));
+    }
+    QCOMPARE(w->kurvenAnzahl, 2);
 }
 
 void TestSpeichern::kopfzeilenSindKeineWerte_data()
@@ -335,6 +417,67 @@ void TestSpeichern::nichtSchreibbar()
     QCOMPARE(t.status(), status);
     QVERIFY(!QFile::exists(ziel));
     QCOMPARE(w->wertAnzahl, 5);
+}
+
+void TestSpeichern::vollerDatentraeger_data()
+{
+    QTest::addColumn<int>("werte");        // values of curve 1
+    QTest::addColumn<int>("werte2");       // values of a second curve, 0: none
+    QTest::addColumn<qint64>("frei");
+    QTest::addColumn<QString>("voll");     // the file the full-disk text names
+    QTest::newRow("1400 Werte, 8 kB frei") << 1400 << 0 << qint64(8192) << "messung.vxl";
+    QTest::newRow("3 Werte, Datenträger ganz voll") << 3 << 0 << qint64(0) << "messung.vxl";
+    QTest::newRow("zwei Kurven, die zweite passt nicht") << 3 << 1400 << qint64(8192) << "messung_2.vxl";
+}
+
+// Saving over an older file on a full disk: the old file stays byte for
+// byte, nothing is reported as saved, and the warning says the disk is full.
+void TestSpeichern::vollerDatentraeger()
+{
+    QFETCH(int, werte);
+    QFETCH(int, werte2);
+    QFETCH(qint64, frei);
+    QFETCH(QString, voll);
+    QTemporaryDir quelle;
+    auto messreihe = [&](const QString &name, int n) {
+        QByteArray b = "Essigsäure 0,1 M\nml\tpH\n";
+        for (int i = 0; i < n; ++i)
+            b += QByteArray::number(i * 0.5) + '\t' + QByteArray::number(7 + (i % 100) * 0.01) + '\n';
+        schreibe(quelle.filePath(name), b);
+        return quelle.filePath(name);
+    };
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    lade(t, messreihe("a.vxl", werte));
+    if (werte2 > 0)
+        lade(t, messreihe("b.vxl", werte2), "nein");
+    KleinerDatentraeger d;
+    QVERIFY(d.gueltig());
+    const QString ziel = d.datei("messung.vxl");
+    const QByteArray alt = "alte Messung\nml\tpH\n0\t2.5\n1\t3.5\n";
+    schreibe(ziel, alt);
+    const QString status = t.status();
+    t.skript.leeren();
+    QVERIFY(d.fuellen(frei));
+    speichere(t, false, QString(), ziel);
+    d.freigeben();
+
+    QCOMPARE(anzahl(t.skript, dialoge::Art::Information), 0);
+    QCOMPARE(t.skript.letzter().art, dialoge::Art::Warnung);
+    QCOMPARE(t.skript.letzter().titel, QString("Datei nicht gespeichert"));
+    const QString text = t.skript.letzter().text;
+    if (d.echt())
+        QVERIFY2(text.startsWith(QString::fromUtf8("Auf dem Datenträger ist nicht genug Platz für die Datei '%1'. "
+                                                   "Bitte an einem anderen Ort speichern oder Platz schaffen.")
+                                     .arg(voll)),
+                 qPrintable(text));
+    QVERIFY(!text.contains("Unbekannter Fehler"));
+    QCOMPARE(t.status(), status);
+    QFile f(ziel);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), alt);
+    QVERIFY(!QFile::exists(d.datei("messung_2.vxl")));
+    QCOMPARE(w->wertAnzahl, werte + werte2);
 }
 
 void TestSpeichern::zweiKanal_data()

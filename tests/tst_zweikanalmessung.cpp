@@ -2,6 +2,7 @@
 // window, with fake ports whose readings the test feeds and ticks the test
 // runs itself, so that the order of the meters' ticks is chosen by the test.
 #include "messtest.h"
+#include "kleinerdatentraeger.h"
 
 #include "data/nativdatei.h"
 #include "measurement/encoders.h"
@@ -133,6 +134,7 @@ private slots:
     void zweiKanalAbbrechenBeendetBeide();
     void zweiKanalMitKalibrierung();
     void kanaldateienNichtSchreibbar();
+    void kanaldateienVollerDatentraeger();
 };
 
 void TestZweiKanalMessung::kalibrierung()
@@ -453,6 +455,82 @@ void TestZweiKanalMessung::kanaldateienNichtSchreibbar()
     QCOMPARE(w->yWerte, vorherY);
     QCOMPARE(zeilen(w->listWidget).size(), 6);
     QVERIFY(!w->messungLaeuft);
+}
+
+// A full disk in the working folder: no channel file is written, nothing is
+// lost, and "Datei speichern..." writes the set into another folder and
+// loads it as two curves, each channel by itself.
+void TestZweiKanalMessung::kanaldateienVollerDatentraeger()
+{
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    ZweiFakes z;
+    QVERIFY(z.einrichten(u));
+    z.f1->feed(vc820(3.0));
+    z.f2->feed(vc820(800));
+    QVERIFY(klick(w->pB_messstart));
+    ticksAnhalten({z.m1, z.m2});
+    for (const double y : {4.0, 5.0, 6.0}) {
+        z.f1->feed(vc820(y));
+        z.m1->send2usb();
+        z.f2->feed(vc820(y * 200));
+        z.m2->send2usb();
+    }
+    const QVector<double> kanal1 = w->kanal1Y, kanal2 = w->kanal2Y;
+    QCOMPARE(kanal1, (QVector<double>{3, 4, 5, 6}));
+    QCOMPARE(kanal2, (QVector<double>{800, 800, 1000, 1200}));
+    const QVector<double> vorherY = w->yWerte;
+
+    KleinerDatentraeger d;
+    QVERIFY(d.gueltig());
+    const QString alt = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(d.pfad()));
+    QVERIFY(d.fuellen(0));
+    u.t->skript.leeren();
+    QTest::keyClick(w, Qt::Key_Escape);
+    d.freigeben();
+    const QString nachher = QDir::currentPath();
+    QDir::setCurrent(alt);
+
+    QString text;
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Warnung, "2-Kanalmessung", &text));
+    if (d.echt())
+        QVERIFY2(text.contains(QString::fromUtf8("Auf dem Datenträger ist nicht genug Platz")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("„Datei speichern...“")), qPrintable(text));
+    QVERIFY(!dialogGezeigt(u.t->skript, Art::Warnung, "Recent Files"));
+    // nothing written, no empty folder left, the values still there
+    QCOMPARE(QDir(d.pfad()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+    QCOMPARE(nachher, d.pfad());
+    QCOMPARE(w->yWerte, vorherY);
+    QVERIFY(!w->messungLaeuft);
+    QVERIFY(w->offenerZweiKanalSatz);
+
+    // "Datei speichern...": the set goes into a folder the user chooses
+    QTemporaryDir anderer;
+    u.t->skript.leeren();
+    u.t->skript.datei(anderer.path());
+    w->infos_speichern();
+    QCOMPARE(u.t->skript.aufrufe().value(0).art, Art::Verzeichnis);
+    const QStringList ordner = QDir(anderer.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(ordner.size(), 1);
+    QVERIFY(ordner[0].startsWith("zweiKanal_"));
+    QCOMPARE(QDir::current().absolutePath(), QDir(anderer.filePath(ordner[0])).absolutePath());
+    {
+        Kanaldateien k;
+        QVERIFY2(k.k1.ok() && k.k2.ok(), qPrintable(k.k1.fehler.text + k.k2.fehler.text));
+        QCOMPARE(k.k1.y, kanal1);
+        QCOMPARE(k.k2.y, kanal2);
+        QVERIFY(k.ersteZeilen[0].endsWith(", 4 Messwerte: 1. Messreihe"));
+        QVERIFY(k.ersteZeilen[1].endsWith(", 4 Messwerte: 2. Messreihe"));
+        QVERIFY(QFile::exists("zweiKanal-Zusatzinfos.vxl"));
+    }
+    // loaded as the two curves, and the question for the additional info
+    QCOMPARE(w->kurvenAnzahl, 2);
+    QCOMPARE(w->yWerte, kanal1 + kanal2);
+    QVERIFY(w->zweiKanalLaden);
+    QVERIFY(!w->offenerZweiKanalSatz);
+    QVERIFY(fenster("Speicherung der Messreihe"));
+    QDir::setCurrent(alt);
 }
 
 void TestZweiKanalMessung::zweiKanalTastenmessung()
