@@ -11,6 +11,8 @@
 #include "measurement/qtserialport.h"
 
 #include <QDoubleSpinBox>
+#include <QLCDNumber>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
@@ -103,6 +105,63 @@ bool zweiKanalEinrichten(messtest::Messumgebung &u, const QString &buerette, con
            && w->pB_messstart->isVisible();
 }
 
+/// Whether @p y is one of the values the simulator sent, within @p tol.
+bool gesendetWurde(const QVector<double> &gesendet, double y, double tol)
+{
+    for (double g : gesendet)
+        if (qAbs(g - y) <= tol)
+            return true;
+    return false;
+}
+
+/// The live view of a two-channel recording against the channel buffers:
+/// each channel's fields show its own latest value, the live list holds one
+/// row per value with the newest last, the store holds channel 1 as curve 1
+/// and channel 2 as curve 2. Empty when all agree, else what differs.
+QString zweiKanalAnsichtPruefen(MyWidget *w, int neuerKanal)
+{
+    auto text = [](double v) { return QString::number(v, 'g', 6); };
+    const QVector<double> *xs[] = {&w->kanal1X, &w->kanal2X};
+    const QVector<double> *ys[] = {&w->kanal1Y, &w->kanal2Y};
+    QLineEdit *xFeld[] = {w->lE_Xaktuell, w->lE_X2aktuell.data()};
+    QLineEdit *yFeld[] = {w->lE_Yaktuell, w->lE_Y2aktuell.data()};
+    for (int k = 0; k < 2; ++k) {
+        if (ys[k]->isEmpty())
+            continue;
+        if (!yFeld[k] || !xFeld[k])
+            return QString("Kanal %1 ohne Felder").arg(k + 1);
+        if (yFeld[k]->text() != text(ys[k]->last()) || xFeld[k]->text() != text(xs[k]->last()))
+            return QString("Kanal %1 zeigt %2/%3 statt %4/%5")
+                .arg(k + 1).arg(xFeld[k]->text(), yFeld[k]->text(), text(xs[k]->last()), text(ys[k]->last()));
+    }
+    const int n = w->kanal1Y.size() + w->kanal2Y.size();
+    const QStringList rows = zeilen(w->messListe);
+    if (rows.size() != n || zeilen(w->listWidget) != rows)
+        return QString("%1 Zeilen für %2 Werte").arg(rows.size()).arg(n);
+    const int k = neuerKanal - 1;
+    const QString soll = QString("%1. %2/%3").arg(n).arg(text(xs[k]->last()), text(ys[k]->last()));
+    if (rows.last() != soll)
+        return QString("letzte Zeile %1 statt %2").arg(rows.last(), soll);
+    if (w->label->text() != QString("%1 Messwerte").arg(n))
+        return w->label->text();
+    if (w->yWerte != w->kanal1Y + w->kanal2Y || w->xWerte != w->kanal1X + w->kanal2X)
+        return QStringLiteral("Kurven weichen von den Kanälen ab");
+    const int n1 = w->kanal1Y.size();
+    if (n1 > 0 && w->kanal2Y.size() > 0 && w->kurvenBereiche != QVector<int>{0, n1 - 1, n1, n})
+        return QStringLiteral("Kurvenbereiche falsch");
+    return QString();
+}
+
+/// Waits for the next value of either channel and returns its channel; 0
+/// when none comes within @p ms.
+int naechsterWert(MyWidget *w, int ms)
+{
+    const int n1 = w->kanal1Y.size(), n2 = w->kanal2Y.size();
+    if (!QTest::qWaitFor([&] { return w->kanal1Y.size() + w->kanal2Y.size() > n1 + n2; }, ms))
+        return 0;
+    return w->kanal2Y.size() > n2 ? 2 : 1;
+}
+
 /// A VC-820 on the simulator's terminal: set up, opened, started, and
 /// recording until @p werte values are in the store.
 MyMess *vc820Aufnahme(messtest::Messumgebung &u, const QString &pfad, int werte)
@@ -139,6 +198,8 @@ private slots:
     void adapterFehlertexte();
     void zweiKanal_data();
     void zweiKanal();
+    void zweiKanalVerschiedeneIntervalle();
+    void zweiKanalEinGeraetFaelltAus();
     void zweiKanalTasten();
 };
 
@@ -637,6 +698,111 @@ void TestMessungE2e::zweiKanal()
     QCOMPARE(w->yWerte, k1.y + k2.y);
     QCOMPARE(w->yEinheiten, (QStringList{"pH", "mS"}));
     bildAblegen(w, "zweikanal_ende");
+}
+
+void TestMessungE2e::zweiKanalVerschiedeneIntervalle()
+{
+    // pH every second, conductivity every 3 s: each channel's fields, the
+    // live list, the curves and the large display follow each value as it
+    // comes, and the faster meter never waits for the slower one.
+    Simulator ph, leitf;
+    QVERIFY(ph.starten({"vc820", "--reihe", "rampe", "--start", "1", "--ende", "9", "--dauer", "40",
+                        "--intervall", "100", "--zeigen"}));
+    QVERIFY(leitf.starten({"me42", "--reihe", "rampe", "--start", "100", "--ende", "500", "--dauer", "40",
+                           "--zeigen"}));
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    QVERIFY(zweiKanalEinrichten(u, "ohne Volumenerfassung", ph.pfad, "1", leitf.pfad, "3"));
+    MyMess *m2 = w->aktuelleMessung;
+    QVERIFY(klick(w->pB_messstart));
+    QTRY_VERIFY_WITH_TIMEOUT(!w->kanal1Y.isEmpty() && !w->kanal2Y.isEmpty(), 5000);
+    QVERIFY(w->lE_Y2aktuell && w->lE_Y2aktuell->isVisible() && w->l_Y2aktuell->isVisible());
+    QVERIFY(w->messListe && w->messListe->isVisible());
+
+    // Up to the fourth value of channel 2, at 9 s: every value is checked as it comes.
+    int werteVonKanal1BeimLetztenVonKanal2 = 0;
+    while (w->kanal2Y.size() < 4) {
+        const int kanal = naechsterWert(w, 6000);
+        QVERIFY(kanal);
+        const QString fehler = zweiKanalAnsichtPruefen(w, kanal);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler + " | " + zeilen(w->messListe).join(" | ")));
+        if (kanal == 2)
+            werteVonKanal1BeimLetztenVonKanal2 = w->kanal1Y.size();
+        if (w->kanal2Y.size() == 3 && !m2->grossanzeigeAn)
+            QVERIFY(klick(w->pB_grossanzeige));
+        if (m2->grossanzeigeAn) {
+            QCOMPARE(m2->lcdY1->value(), w->kanal1Y.last());
+            QCOMPARE(m2->lcdY2->value(), w->kanal2Y.last());
+        }
+    }
+    bildAblegen(fenster("Messwert - Großanzeige"), "grossanzeige_1s_3s");
+    QVERIFY(klick(w->pB_grossanzeige));
+    bildAblegen(w, "zweikanal_1s_3s");
+    // By then the faster meter has recorded about three values per value of
+    // the slower one, and shows the newest of them.
+    QVERIFY2(werteVonKanal1BeimLetztenVonKanal2 >= 2 * w->kanal2Y.size(),
+             qPrintable(QString("%1 zu %2").arg(werteVonKanal1BeimLetztenVonKanal2).arg(w->kanal2Y.size())));
+    const QVector<double> k1 = w->kanal1Y, k2 = w->kanal2Y;
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->messungLaeuft);
+
+    // What was shown is what the meters sent, and what the files hold.
+    const QVector<double> gesendet1 = ph.gesendet(), gesendet2 = leitf.gesendet();
+    for (double y : k1)
+        QVERIFY2(gesendetWurde(gesendet1, y, 0.0006), qPrintable(QString::number(y)));
+    for (double y : k2)
+        QVERIFY2(gesendetWurde(gesendet2, y, 0.05), qPrintable(QString::number(y)));
+    const data::NativDatei d1 = data::ladeNativDatei("zweiKanal-1.vxl");
+    const data::NativDatei d2 = data::ladeNativDatei("zweiKanal-2.vxl");
+    QCOMPARE(d1.y, k1);
+    QCOMPARE(d2.y, k2);
+}
+
+void TestMessungE2e::zweiKanalEinGeraetFaelltAus()
+{
+    // The conductivity meter is pulled out: its channel says so, the pH
+    // channel goes on being shown.
+    Simulator ph, leitf;
+    QVERIFY(ph.starten({"vc820", "--reihe", "rampe", "--start", "1", "--ende", "9", "--dauer", "40",
+                        "--intervall", "100", "--zeigen"}));
+    QVERIFY(leitf.starten({"me42", "--wert", "250"}));
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    QVERIFY(zweiKanalEinrichten(u, "ohne Volumenerfassung", ph.pfad, "1", leitf.pfad, "1"));
+    MyMess *m2 = w->aktuelleMessung;
+    QVERIFY(klick(w->pB_messstart));
+    QTRY_VERIFY_WITH_TIMEOUT(w->kanal2Y.size() >= 2, 6000);
+
+    leitf.prozess.kill();
+    leitf.prozess.waitForFinished(3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m2->verbindungVerloren(), 5000);
+    QCOMPARE(w->lE_Y2aktuell->text(), QString("getrennt"));
+    QCOMPARE(w->lE_Y2aktuell->toolTip(), QString("Messgerät 2 antwortet nicht mehr"));
+    QCOMPARE(u.t->status(), QString("Verbindung zu Messgerät 2 unterbrochen – seine bisherigen Messwerte bleiben "
+                                    "erhalten. Messgerät 1 misst weiter."));
+    const QVector<double> k2 = w->kanal2Y;
+    const int n1 = w->kanal1Y.size();
+
+    // Channel 1 goes on: fields, list, counter and curve follow each value.
+    while (w->kanal1Y.size() < n1 + 3) {
+        QCOMPARE(naechsterWert(w, 4000), 1);
+        const QString fehler = zweiKanalAnsichtPruefen(w, 1);
+        // Channel 2's fields keep the note instead of a value.
+        QVERIFY2(fehler.startsWith("Kanal 2 zeigt") || fehler.isEmpty(), qPrintable(fehler));
+        QCOMPARE(w->lE_Y2aktuell->text(), QString("getrennt"));
+        QCOMPARE(w->kanal2Y, k2);
+    }
+    w->lE_Y2aktuell->setText(QString::number(k2.last()));
+    const QString fehler = zweiKanalAnsichtPruefen(w, 1);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    bildAblegen(w, "zweikanal_ausfall");
+    const QVector<double> k1 = w->kanal1Y, gesendet = ph.gesendet();
+    for (double y : k1)
+        QVERIFY2(gesendetWurde(gesendet, y, 0.0006), qPrintable(QString::number(y)));
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->messungLaeuft);
+    QCOMPARE(data::ladeNativDatei("zweiKanal-1.vxl").y, k1);
+    QCOMPARE(data::ladeNativDatei("zweiKanal-2.vxl").y, k2);
 }
 
 void TestMessungE2e::zweiKanalTasten()

@@ -320,17 +320,16 @@ void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet_data()
 {
     // The meters' ticks after the start (which ticks meter 1, then meter 2).
     QTest::addColumn<QString>("ticks");
-    QTest::addColumn<int>("paare");
-    QTest::newRow("gleiche Intervalle") << "1212" << 3;
-    QTest::newRow("Messgerät 2 zuerst") << "2121" << 3;
-    QTest::newRow("Intervalle 1 s und 3 s") << "11211121" << 3;
-    QTest::newRow("ein später Tick") << "1122" << 3;
+    QTest::newRow("gleiche Intervalle") << "1212";
+    QTest::newRow("Messgerät 2 zuerst") << "2121";
+    QTest::newRow("Intervalle 1 s und 3 s") << "11211121";
+    QTest::newRow("ein später Tick") << "1122";
+    QTest::newRow("Messgerät 2 verstummt") << "1211111";
 }
 
 void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet()
 {
     QFETCH(QString, ticks);
-    QFETCH(int, paare);
     Messumgebung u(true);
     MyWidget *w = u.w;
     ZweiFakes z;
@@ -349,40 +348,60 @@ void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet()
     QVERIFY(klick(w->pB_messstart));
     ticksAnhalten({z.m1, z.m2});
     QVERIFY(w->zweiKanalModus && w->messungLaeuft);
-    QCOMPARE(zeilen(w->listWidget).size(), 2);
+    QCOMPARE(zeilen(w->listWidget), (QStringList{"1. 0/7", "2. 0/1000"}));
     QVERIFY(w->lE_Y2aktuell && w->lE_Y2aktuell->isVisible());
+    QVERIFY(w->messListe && w->messListe->isVisible());
     int n1 = 1, n2 = 1;
     for (const QChar c : ticks) {
-        if (c == '1') {
-            z.f1->feed(vc820(ph += 0.5));
-            z.m1->send2usb();
-            ++n1;
-        } else {
-            z.f2->feed(vc820(leitf += 10));
-            z.m2->send2usb();
-            ++n2;
-        }
+        const bool eins = c == '1';
+        MyMess *m = eins ? z.m1 : z.m2;
+        const double y = eins ? (ph += 0.5) : (leitf += 10);
+        (eins ? z.f1 : z.f2)->feed(vc820(y));
+        m->send2usb();
+        ++(eins ? n1 : n2);
+        // The value is shown at once: its row, its channel's fields and the
+        // store; the other channel keeps showing its own latest value.
+        const QString xText = QString::number(m->aktuellesX, 'g', 6);
+        QCOMPARE(zeilen(w->listWidget).last(), QString("%1. %2/%3").arg(n1 + n2).arg(xText).arg(y));
+        QCOMPARE(zeilen(w->messListe), zeilen(w->listWidget));
+        QCOMPARE(w->label->text(), QString("%1 Messwerte").arg(n1 + n2));
+        QCOMPARE(w->lE_Yaktuell->text(), QString::number(ph));
+        QCOMPARE(w->lE_Y2aktuell->text(), QString::number(leitf));
+        QCOMPARE((eins ? w->lE_Xaktuell : w->lE_X2aktuell.data())->text(), xText);
+        QCOMPARE(w->kanal1Y.size(), n1);
+        QCOMPARE(w->kanal2Y.size(), n2);
+        QCOMPARE(w->kanal1Y.last(), ph);
+        QCOMPARE(w->kanal2Y.last(), leitf);
+        // Channel 1 is curve 1, channel 2 curve 2, each with all its values.
+        QCOMPARE(w->yWerte, w->kanal1Y + w->kanal2Y);
+        QCOMPARE(w->xWerte, w->kanal1X + w->kanal2X);
+        QCOMPARE(w->kurvenBereiche, (QVector<int>{0, n1 - 1, n1, n1 + n2}));
     }
-    QCOMPARE(w->kanal1Y.size(), n1);
-    QCOMPARE(w->kanal2Y.size(), n2);
-    // Rows and store alternate channel 1 and channel 2, pair by pair.
+    // Rows in the order the values came, each with its own meter's value.
     const QStringList rows = zeilen(w->listWidget);
-    QCOMPARE(rows.size(), 2 * paare);
+    const QString kanaele = "12" + ticks;
+    QCOMPARE(rows.size(), kanaele.size());
     for (int i = 0; i < rows.size(); ++i) {
         const double y = rows[i].section('/', 1).toDouble();
-        QVERIFY2((i % 2 == 0) == (y < 100), qPrintable(rows.join(" | ")));
+        QVERIFY2((kanaele[i] == '1') == (y < 100), qPrintable(rows.join(" | ")));
         QVERIFY2(rows[i].startsWith(QString("%1. ").arg(i + 1)), qPrintable(rows[i]));
-        QCOMPARE(w->yWerte[i], y);
     }
-    QCOMPARE(w->lE_Yaktuell->text(), rows[rows.size() - 2].section('/', 1));
-    QCOMPARE(w->lE_Y2aktuell->text(), rows.last().section('/', 1));
 
     // The large display shows both channels.
     QVERIFY(klick(w->pB_grossanzeige));
     QCOMPARE(z.m2->lcdY1->geometry(), QRect(130, 5, 450, 100));
     QVERIFY(z.m2->lcdY2->isVisible());
-    QCOMPARE(z.m2->lcdY2->value(), rows.last().section('/', 1).toDouble());
+    QCOMPARE(z.m2->lcdY1->value(), ph);
+    QCOMPARE(z.m2->lcdY2->value(), leitf);
     QVERIFY(!w->lE_Y2aktuell->isVisible());
+    // A value of channel 1 goes to its display at once, channel 2's stays.
+    z.f1->feed(vc820(ph = 3.25));
+    z.m1->send2usb();
+    ++n1;
+    QCOMPARE(z.m2->lcdY1->value(), 3.25);
+    QCOMPARE(z.m2->lcdX1->value(), w->kanal1X.last());
+    QCOMPARE(z.m2->lcdY2->value(), leitf);
+    QCOMPARE(z.m2->lcdX2->value(), w->kanal2X.last());
 
     // Ending one meter ends both; the files are written once and loaded.
     const QString start = QDir::currentPath();
@@ -400,8 +419,9 @@ void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet()
     QVERIFY2(d.k1.ok() && d.k2.ok(), qPrintable(d.k1.fehler.text + d.k2.fehler.text));
     QCOMPARE(d.k1.y.size(), n1);
     QCOMPARE(d.k2.y.size(), n2);
-    for (int i = 0; i < n1; ++i)
+    for (int i = 0; i < n1 - 1; ++i)
         QCOMPARE(d.k1.y[i], 7.0 + 0.5 * i);
+    QCOMPARE(d.k1.y.last(), 3.25);
     for (int i = 0; i < n2; ++i)
         QCOMPARE(d.k2.y[i], 1000.0 + 10 * i);
     QVERIFY2(d.ersteZeilen[0].startsWith("2-Kanalmessung vom "), qPrintable(d.ersteZeilen[0]));
