@@ -815,8 +815,18 @@ void TestMessungE2e::zweiKanalTasten()
     QVERIFY(zweiKanalEinrichten(u, "gewöhnliche Bürette", ph.pfad, "1", leitf.pfad, "1"));
     QVERIFY(klick(w->pB_messstart));
     QTRY_VERIFY_WITH_TIMEOUT(w->listWidget->count() == 2, 8000);
-    for (int i = 0; i < 3; ++i)
+    // The starting point of both channels is on screen before the first press.
+    QVERIFY(w->messListe && w->messListe->isVisible());
+    QVERIFY(w->lE_Y2aktuell && w->lE_Y2aktuell->isVisible());
+    QCOMPARE(w->lE_Y2aktuell->text(), QString("150"));
+    QCOMPARE(w->lE_Yaktuell->text(), QString("4.5"));
+    for (int i = 0; i < 3; ++i) {
         QTest::keyClick(w, Qt::Key_Return);
+        if (i == 0)
+            QVERIFY(fenster("Tastenmessung"));
+    }
+    QCOMPARE(zeilen(w->messListe), zeilen(w->listWidget));
+    QCOMPARE(w->lE_X2aktuell->text(), QString("3"));
     QCOMPARE(zeilen(w->listWidget), (QStringList{"1. 0/4.5", "1. 0/150", "2. 1/4.5", "2. 1/150", "3. 2/4.5",
                                                  "3. 2/150", "4. 3/4.5", "4. 3/150"}));
     QTest::keyClick(w, Qt::Key_Escape);

@@ -51,6 +51,16 @@ bool pufferKalibrierung(Messumgebung &u, MyMess *m)
     return m->kalibriert && !k->isVisible();
 }
 
+/// Return as the user presses it: to the widget with the keyboard focus in
+/// the main window (the main window itself when none has it).
+void returnDruecken(MyWidget *w)
+{
+    QWidget *ziel = QApplication::focusWidget();
+    if (!ziel || ziel->window() != w)
+        ziel = w->focusWidget() ? w->focusWidget() : w;
+    QTest::keyClick(ziel, Qt::Key_Return);
+}
+
 /// Stops the tick timers, so that only the test's own ticks record.
 void ticksAnhalten(const QList<MyMess *> &ms)
 {
@@ -127,6 +137,7 @@ private slots:
     void kalibrierungAbbrechen();
     void kalibrierteTastenmessung();
     void grossanzeigeEinKanal();
+    void grossanzeigeTastenmessung();
     void zweiKanaeleJederWertBeiSeinemGeraet_data();
     void zweiKanaeleJederWertBeiSeinemGeraet();
     void zweiKanalTastenmessung();
@@ -316,6 +327,45 @@ void TestZweiKanalMessung::grossanzeigeEinKanal()
     QVERIFY(!fenster("Messwert - Großanzeige"));
 }
 
+void TestZweiKanalMessung::grossanzeigeTastenmessung()
+{
+    // One meter, Return key: the large display follows every press, open
+    // or closed, as the fields and the list do.
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    QVERIFY(klick(w->pB_messen));
+    QVERIFY(klick(knopf(fenster("Messung mit/ohne Bürette"), "gewöhnliche Bürette")));
+    u.t->skript.knopf("weiter");
+    QVERIFY(klick(knopf(fenster("Return-Tastenmessung"), "ok")));
+    MyMess *m = u.waehlen("Voltcraft VC-820");
+    QVERIFY(m && u.portOeffnen("ttyFAKE0"));
+    u.fake->feed(vc820(6.89));
+    QVERIFY(klick(w->pB_messstart));
+    ticksAnhalten({m});
+    u.fake->feed(vc820(6.95));
+    returnDruecken(w);
+    QVERIFY(klick(w->pB_grossanzeige));
+    QVERIFY(fenster("Messwert - Großanzeige"));
+    QCOMPARE(m->lcdY1->value(), 6.95);
+    QCOMPARE(m->lcdX1->value(), 1.0);
+
+    const double werte[] = {7.19, 7.39, 7.5};
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2)
+            QVERIFY(klick(w->pB_grossanzeige));   // closed, it keeps following
+        u.fake->feed(vc820(werte[i]));
+        returnDruecken(w);
+        QCOMPARE(zeilen(w->listWidget).last(), QString("%1. %2/%3").arg(i + 3).arg(i + 2).arg(werte[i]));
+        QCOMPARE(m->lcdY1->value(), werte[i]);
+        QCOMPARE(m->lcdX1->value(), double(i + 2));
+        QCOMPARE(m->einheitX1->text(), QString("ml"));
+    }
+    QVERIFY(!fenster("Messwert - Großanzeige"));
+    QCOMPARE(w->yWerte, (QVector<double>{6.89, 6.95, 7.19, 7.39, 7.5}));
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->messungLaeuft);
+}
+
 void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet_data()
 {
     // The meters' ticks after the start (which ticks meter 1, then meter 2).
@@ -488,6 +538,15 @@ void TestZweiKanalMessung::zweiKanalTastenmessung()
     QVERIFY(klick(w->pB_messstart));
     ticksAnhalten({z.m1, z.m2});
     QCOMPARE(zeilen(w->listWidget), (QStringList{"1. 0/3", "1. 0/800"}));
+    // Both channels are shown as in the timed measurement: the live list
+    // and the fields of channel 1 and channel 2.
+    QVERIFY(w->messListe && w->messListe->isVisible());
+    QCOMPARE(zeilen(w->messListe), zeilen(w->listWidget));
+    QVERIFY(w->lE_Y2aktuell && w->lE_Y2aktuell->isVisible() && w->lE_X2aktuell->isVisible());
+    QVERIFY(w->lE_Yaktuell->isVisible() && w->lE_Xaktuell->isVisible());
+    QCOMPARE(w->lE_Yaktuell->text(), QString("3"));
+    QCOMPARE(w->lE_Y2aktuell->text(), QString("800"));
+    QCOMPARE(w->lE_X2aktuell->text(), QString("0"));
 
     const double y1[] = {4, 5.5, 9};
     const double y2[] = {900, 1000, 1200};
@@ -497,14 +556,30 @@ void TestZweiKanalMessung::zweiKanalTastenmessung()
         z.f2->feed(vc820(y2[i]));
         z.m2->send2usb();
         z.m2->send2usb();                   // ticks between presses record nothing
-        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(zeilen(w->messListe).size(), 2 * (i + 1));
+        returnDruecken(w);
         if (i == 0)
             QVERIFY(fenster("Tastenmessung"));
         if (i == 1)
             QVERIFY(!fenster("Tastenmessung"));
+        const QString x = QString::number(i + 1);
+        QCOMPARE(zeilen(w->messListe).mid(2 * (i + 1)),
+                 (QStringList{QString("%1. %2/%3").arg(i + 2).arg(x).arg(y1[i]),
+                              QString("%1. %2/%3").arg(i + 2).arg(x).arg(y2[i])}));
+        QCOMPARE(w->lE_Xaktuell->text(), x);
+        QCOMPARE(w->lE_Yaktuell->text(), QString::number(y1[i]));
+        QCOMPARE(w->lE_X2aktuell->text(), x);
+        QCOMPARE(w->lE_Y2aktuell->text(), QString::number(y2[i]));
+        QVERIFY(w->lE_Y2aktuell->isVisible());
+        // The store: channel 1 as curve 1, channel 2 as curve 2.
+        QCOMPARE(w->yWerte.mid(0, i + 2).last(), y1[i]);
+        QCOMPARE(w->yWerte.last(), y2[i]);
+        QCOMPARE(w->kurvenBereiche, (QVector<int>{0, i + 1, i + 2, 2 * (i + 2)}));
     }
     QCOMPARE(zeilen(w->listWidget), (QStringList{"1. 0/3", "1. 0/800", "2. 1/4", "2. 1/900", "3. 2/5.5",
                                                  "3. 2/1000", "4. 3/9", "4. 3/1200"}));
+    QCOMPARE(zeilen(w->messListe), zeilen(w->listWidget));
+    QCOMPARE(w->yWerte, (QVector<double>{3, 4, 5.5, 9, 800, 900, 1000, 1200}));
     QCOMPARE(w->lE_X2aktuell->text(), QString("3"));
     QTest::keyClick(w, Qt::Key_Escape);
 
