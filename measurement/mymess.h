@@ -185,7 +185,9 @@ private:
     void kanal2FelderAnlegen();
     void zweiKanalZeilen(const QStringList &zeilen);
     void kanalAnzeigen(int k, const QString &xText, const QString &yText);
+    void kanalHinweisZeigen(const QString &feldText, const QString &status);
     void kanalVerlorenZeigen();
+    void kanalStummZeigen(bool stumm);
 
     QString m_portName;
     measurement::FrameReader *m_leser = nullptr;

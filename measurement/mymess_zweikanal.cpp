@@ -318,25 +318,47 @@ void MyMess::paarEintragen(const measurement::Messpaar &p)
     w->zweiKanalKurvenZeigen();
 }
 
-void MyMess::kanalVerlorenZeigen()
+void MyMess::kanalHinweisZeigen(const QString &feldText, const QString &status)
 {
     // The other meter goes on recording; this channel keeps its values and
-    // says in its fields (and on the large display) that nothing more comes.
+    // says in its fields (and on the large display) that nothing comes now.
     MyWidget *w = mainwin;
     if (kanal == 2)
         kanal2FelderAnlegen();
     QLineEdit *y = kanal == 1 ? w->lE_Yaktuell : w->lE_Y2aktuell.data();
-    y->setText(QStringLiteral("getrennt"));
+    y->setText(feldText);
     y->setToolTip(QStringLiteral("Messgerät %1 antwortet nicht mehr").arg(kanal));
     if (MyMess *anzeige = w->aktuelleMessung; anzeige && anzeige->grossanzeigeAn)
         if (QLCDNumber *lcd = kanal == 1 ? anzeige->lcdY1 : anzeige->lcdY2)
             lcd->display(QStringLiteral("----"));
-    QString text = QStringLiteral("Verbindung zu Messgerät %1 unterbrochen – seine bisherigen Messwerte "
-                                  "bleiben erhalten.").arg(kanal);
+    QString text = status;
     for (MyMess *m : laufende(w))
-        if (m != this && !m->verbindungVerloren())
+        if (m != this && !m->verbindungVerloren() && !m->geraetStumm())
             text += QStringLiteral(" Messgerät %1 misst weiter.").arg(m->kanal);
     w->statusBar()->showMessage(text);
+}
+
+void MyMess::kanalVerlorenZeigen()
+{
+    kanalHinweisZeigen(QStringLiteral("getrennt"),
+                       QStringLiteral("Verbindung zu Messgerät %1 unterbrochen – seine bisherigen Messwerte "
+                                      "bleiben erhalten.").arg(kanal));
+}
+
+void MyMess::kanalStummZeigen(bool stumm)
+{
+    MyWidget *w = mainwin;
+    if (stumm) {
+        kanalHinweisZeigen(QStringLiteral("keine Werte"),
+                           QStringLiteral("Messgerät %1 sendet keine Messwerte – bis wieder Messwerte ankommen, "
+                                          "wird für Kanal %1 nichts aufgezeichnet.").arg(kanal));
+        return;
+    }
+    // Frames again: the channel shows its latest value until the next one.
+    w->statusBar()->showMessage(QStringLiteral("Aufnahme von Messwerten"));
+    if (w->zweiKanalAufnahme)
+        if (const auto v = w->zweiKanalAufnahme->letzter(kanal))
+            kanalAnzeigen(kanal, measurement::messText(v->x), measurement::messText(v->y));
 }
 
 // ---- Two channels: the end ----

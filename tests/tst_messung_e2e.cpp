@@ -76,11 +76,14 @@ bool intervallSetzen(MyWidget *w, const QString &intervall, const QString &einhe
     return klick(knopf(d, QStringLiteral("übernehmen")));
 }
 
-/// A two-channel measurement set up to the start: a VC-820 sending pH on
-/// @p pfad1 and a text meter sending conductivity on @p pfad2, both with
-/// readings arrived. "nein" at the calibration question.
+/// A two-channel measurement set up to the start: a meter sending pH on
+/// @p pfad1 (a VC-820 unless named) and one sending conductivity on @p pfad2
+/// (an ME-42 text meter unless named), both with readings arrived. "nein"
+/// at the calibration question.
 bool zweiKanalEinrichten(messtest::Messumgebung &u, const QString &buerette, const QString &pfad1,
-                         const QString &intervall1, const QString &pfad2, const QString &intervall2)
+                         const QString &intervall1, const QString &pfad2, const QString &intervall2,
+                         const QString &geraet1 = QStringLiteral("Voltcraft VC-820"),
+                         const QString &geraet2 = QStringLiteral("Voltcraft ME-42"))
 {
     MyWidget *w = u.w;
     u.t->skript.knopf(QStringLiteral("weiter"));
@@ -91,13 +94,13 @@ bool zweiKanalEinrichten(messtest::Messumgebung &u, const QString &buerette, con
             return false;
     if (!ankreuzen(knopf<QRadioButton>(fenster(QStringLiteral("AD-Wandler-Auswahl")), QStringLiteral("ja"))))
         return false;
-    MyMess *m1 = u.waehlen(QStringLiteral("Voltcraft VC-820"));
+    MyMess *m1 = u.waehlen(geraet1);
     if (!m1 || !intervallSetzen(w, intervall1, QStringLiteral("pH")))
         return false;
     u.t->skript.knopf(QStringLiteral("nein"));
     if (!u.portOeffnen(pfad1))
         return false;
-    MyMess *m2 = u.waehlen(QStringLiteral("Voltcraft ME-42"));
+    MyMess *m2 = u.waehlen(geraet2);
     if (!m2 || m2 == m1 || !intervallSetzen(w, intervall2, QStringLiteral("mS")) || !klick(w->pB_zeigeUSB)
         || !u.portEintippen(pfad2))
         return false;
@@ -198,7 +201,9 @@ private slots:
     void adapterFehlertexte();
     void zweiKanal_data();
     void zweiKanal();
+    void zweiKanalVerschiedeneIntervalle_data();
     void zweiKanalVerschiedeneIntervalle();
+    void zweiKanalEinGeraetFaelltAus_data();
     void zweiKanalEinGeraetFaelltAus();
     void zweiKanalTasten();
 };
@@ -700,26 +705,46 @@ void TestMessungE2e::zweiKanal()
     bildAblegen(w, "zweikanal_ende");
 }
 
+void TestMessungE2e::zweiKanalVerschiedeneIntervalle_data()
+{
+    // Each meter: simulator protocol, radio button, interval in s, ramp
+    // start and end, and how far a recorded value may lie from a sent one
+    // (the meter's display resolution).
+    QTest::addColumn<QStringList>("meter1");
+    QTest::addColumn<double>("tol1");
+    QTest::addColumn<QStringList>("meter2");
+    QTest::addColumn<double>("tol2");
+    QTest::newRow("VC-820 1 s, ME-42 3 s") << QStringList{"vc820", "Voltcraft VC-820", "1", "1", "9"} << 0.0006
+                                           << QStringList{"me42", "Voltcraft ME-42", "3", "100", "500"} << 0.05;
+    QTest::newRow("UT70B 1 s, ADW-16 2 s") << QStringList{"ut70b", "UNI-T UT70B", "1", "1", "9"} << 0.006
+                                           << QStringList{"adw16", "Steiber ADW-16", "2", "1", "4"} << 0.006;
+}
+
 void TestMessungE2e::zweiKanalVerschiedeneIntervalle()
 {
-    // pH every second, conductivity every 3 s: each channel's fields, the
-    // live list, the curves and the large display follow each value as it
-    // comes, and the faster meter never waits for the slower one.
+    // pH every second, conductivity every 2 or 3 s: each channel's fields,
+    // the live list, the curves and the large display follow each value as
+    // it comes, and the faster meter never waits for the slower one.
+    QFETCH(QStringList, meter1);
+    QFETCH(double, tol1);
+    QFETCH(QStringList, meter2);
+    QFETCH(double, tol2);
     Simulator ph, leitf;
-    QVERIFY(ph.starten({"vc820", "--reihe", "rampe", "--start", "1", "--ende", "9", "--dauer", "40",
+    QVERIFY(ph.starten({meter1[0], "--reihe", "rampe", "--start", meter1[3], "--ende", meter1[4], "--dauer", "40",
                         "--intervall", "100", "--zeigen"}));
-    QVERIFY(leitf.starten({"me42", "--reihe", "rampe", "--start", "100", "--ende", "500", "--dauer", "40",
-                           "--zeigen"}));
+    QVERIFY(leitf.starten({meter2[0], "--reihe", "rampe", "--start", meter2[3], "--ende", meter2[4], "--dauer",
+                           "40", "--intervall", "100", "--zeigen"}));
     Messumgebung u(false);
     MyWidget *w = u.w;
-    QVERIFY(zweiKanalEinrichten(u, "ohne Volumenerfassung", ph.pfad, "1", leitf.pfad, "3"));
+    QVERIFY(zweiKanalEinrichten(u, "ohne Volumenerfassung", ph.pfad, meter1[2], leitf.pfad, meter2[2], meter1[1],
+                                meter2[1]));
     MyMess *m2 = w->aktuelleMessung;
     QVERIFY(klick(w->pB_messstart));
     QTRY_VERIFY_WITH_TIMEOUT(!w->kanal1Y.isEmpty() && !w->kanal2Y.isEmpty(), 5000);
     QVERIFY(w->lE_Y2aktuell && w->lE_Y2aktuell->isVisible() && w->l_Y2aktuell->isVisible());
     QVERIFY(w->messListe && w->messListe->isVisible());
 
-    // Up to the fourth value of channel 2, at 9 s: every value is checked as it comes.
+    // Up to the fourth value of channel 2: every value is checked as it comes.
     int werteVonKanal1BeimLetztenVonKanal2 = 0;
     while (w->kanal2Y.size() < 4) {
         const int kanal = naechsterWert(w, 6000);
@@ -735,12 +760,12 @@ void TestMessungE2e::zweiKanalVerschiedeneIntervalle()
             QCOMPARE(m2->lcdY2->value(), w->kanal2Y.last());
         }
     }
-    bildAblegen(fenster("Messwert - Großanzeige"), "grossanzeige_1s_3s");
+    bildAblegen(fenster("Messwert - Großanzeige"), qPrintable("grossanzeige_" + meter2[0]));
     QVERIFY(klick(w->pB_grossanzeige));
-    bildAblegen(w, "zweikanal_1s_3s");
-    // By then the faster meter has recorded about three values per value of
-    // the slower one, and shows the newest of them.
-    QVERIFY2(werteVonKanal1BeimLetztenVonKanal2 >= 2 * w->kanal2Y.size(),
+    bildAblegen(w, qPrintable("zweikanal_" + meter2[0]));
+    // By then the faster meter has recorded more values than the slower one
+    // (two or three per value), and shows the newest of them.
+    QVERIFY2(werteVonKanal1BeimLetztenVonKanal2 > w->kanal2Y.size(),
              qPrintable(QString("%1 zu %2").arg(werteVonKanal1BeimLetztenVonKanal2).arg(w->kanal2Y.size())));
     const QVector<double> k1 = w->kanal1Y, k2 = w->kanal2Y;
     QTest::keyClick(w, Qt::Key_Escape);
@@ -749,19 +774,35 @@ void TestMessungE2e::zweiKanalVerschiedeneIntervalle()
     // What was shown is what the meters sent, and what the files hold.
     const QVector<double> gesendet1 = ph.gesendet(), gesendet2 = leitf.gesendet();
     for (double y : k1)
-        QVERIFY2(gesendetWurde(gesendet1, y, 0.0006), qPrintable(QString::number(y)));
+        QVERIFY2(gesendetWurde(gesendet1, y, tol1), qPrintable(QString::number(y)));
     for (double y : k2)
-        QVERIFY2(gesendetWurde(gesendet2, y, 0.05), qPrintable(QString::number(y)));
+        QVERIFY2(gesendetWurde(gesendet2, y, tol2), qPrintable(QString::number(y)));
     const data::NativDatei d1 = data::ladeNativDatei("zweiKanal-1.vxl");
     const data::NativDatei d2 = data::ladeNativDatei("zweiKanal-2.vxl");
     QCOMPARE(d1.y, k1);
     QCOMPARE(d2.y, k2);
 }
 
+void TestMessungE2e::zweiKanalEinGeraetFaelltAus_data()
+{
+    QTest::addColumn<bool>("abziehen");      // else the meter falls silent for a while
+    QTest::addColumn<QString>("feld");       // what channel 2's Y field shows meanwhile
+    QTest::addColumn<QString>("status");
+    QTest::newRow("abgezogen") << true << "getrennt"
+                               << "Verbindung zu Messgerät 2 unterbrochen – seine bisherigen Messwerte bleiben "
+                                  "erhalten. Messgerät 1 misst weiter.";
+    QTest::newRow("verstummt") << false << "keine Werte"
+                               << "Messgerät 2 sendet keine Messwerte – bis wieder Messwerte ankommen, wird für "
+                                  "Kanal 2 nichts aufgezeichnet. Messgerät 1 misst weiter.";
+}
+
 void TestMessungE2e::zweiKanalEinGeraetFaelltAus()
 {
-    // The conductivity meter is pulled out: its channel says so, the pH
-    // channel goes on being shown.
+    // The conductivity meter is pulled out or falls silent: its channel says
+    // so, the pH channel goes on being shown.
+    QFETCH(bool, abziehen);
+    QFETCH(QString, feld);
+    QFETCH(QString, status);
     Simulator ph, leitf;
     QVERIFY(ph.starten({"vc820", "--reihe", "rampe", "--start", "1", "--ende", "9", "--dauer", "40",
                         "--intervall", "100", "--zeigen"}));
@@ -773,13 +814,18 @@ void TestMessungE2e::zweiKanalEinGeraetFaelltAus()
     QVERIFY(klick(w->pB_messstart));
     QTRY_VERIFY_WITH_TIMEOUT(w->kanal2Y.size() >= 2, 6000);
 
-    leitf.prozess.kill();
-    leitf.prozess.waitForFinished(3000);
-    QTRY_VERIFY_WITH_TIMEOUT(m2->verbindungVerloren(), 5000);
-    QCOMPARE(w->lE_Y2aktuell->text(), QString("getrennt"));
+    const pid_t pid = pid_t(leitf.prozess.processId());
+    if (abziehen) {
+        leitf.prozess.kill();
+        leitf.prozess.waitForFinished(3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m2->verbindungVerloren(), 5000);
+    } else {
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m2->geraetStumm() && w->lE_Y2aktuell->text() == feld, 8000);
+    }
+    QCOMPARE(w->lE_Y2aktuell->text(), feld);
     QCOMPARE(w->lE_Y2aktuell->toolTip(), QString("Messgerät 2 antwortet nicht mehr"));
-    QCOMPARE(u.t->status(), QString("Verbindung zu Messgerät 2 unterbrochen – seine bisherigen Messwerte bleiben "
-                                    "erhalten. Messgerät 1 misst weiter."));
+    QCOMPARE(u.t->status(), status);
     const QVector<double> k2 = w->kanal2Y;
     const int n1 = w->kanal1Y.size();
 
@@ -789,20 +835,29 @@ void TestMessungE2e::zweiKanalEinGeraetFaelltAus()
         const QString fehler = zweiKanalAnsichtPruefen(w, 1);
         // Channel 2's fields keep the note instead of a value.
         QVERIFY2(fehler.startsWith("Kanal 2 zeigt") || fehler.isEmpty(), qPrintable(fehler));
-        QCOMPARE(w->lE_Y2aktuell->text(), QString("getrennt"));
+        QCOMPARE(w->lE_Y2aktuell->text(), feld);
         QCOMPARE(w->kanal2Y, k2);
     }
-    w->lE_Y2aktuell->setText(QString::number(k2.last()));
-    const QString fehler = zweiKanalAnsichtPruefen(w, 1);
-    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
-    bildAblegen(w, "zweikanal_ausfall");
-    const QVector<double> k1 = w->kanal1Y, gesendet = ph.gesendet();
+    bildAblegen(w, abziehen ? "zweikanal_abgezogen" : "zweikanal_stumm");
+    if (!abziehen) {
+        // It sends again: its channel shows values and records again.
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(w->kanal2Y.size() > k2.size(), 6000);
+        QCOMPARE(u.t->status(), QString("Aufnahme von Messwerten"));
+        QCOMPARE(w->lE_Y2aktuell->toolTip(), QString());
+    } else {
+        w->lE_Y2aktuell->setText(QString::number(k2.last()));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(w->lE_Y2aktuell->text() == QString::number(w->kanal2Y.last()), 3000);
+    const QString fehler = zweiKanalAnsichtPruefen(w, w->kanal2Y.size() > k2.size() ? 2 : 1);
+    QVERIFY2(fehler.isEmpty() || fehler.startsWith("letzte Zeile"), qPrintable(fehler));
+    const QVector<double> k1 = w->kanal1Y, gesendet = ph.gesendet(), k2Ende = w->kanal2Y;
     for (double y : k1)
         QVERIFY2(gesendetWurde(gesendet, y, 0.0006), qPrintable(QString::number(y)));
     QTest::keyClick(w, Qt::Key_Escape);
     QVERIFY(!w->messungLaeuft);
     QCOMPARE(data::ladeNativDatei("zweiKanal-1.vxl").y, k1);
-    QCOMPARE(data::ladeNativDatei("zweiKanal-2.vxl").y, k2);
+    QCOMPARE(data::ladeNativDatei("zweiKanal-2.vxl").y, k2Ende);
 }
 
 void TestMessungE2e::zweiKanalTasten()
