@@ -349,7 +349,7 @@ void MyMess::kanalStummZeigen(bool stumm)
 {
     MyWidget *w = mainwin;
     if (stumm) {
-        kanalHinweisZeigen(QStringLiteral("keine Werte"),
+        kanalHinweisZeigen(QStringLiteral("stumm"),
                            QStringLiteral("Messgerät %1 sendet keine Messwerte – bis wieder Messwerte ankommen, "
                                           "wird für Kanal %1 nichts aufgezeichnet.").arg(kanal));
         return;

@@ -791,7 +791,7 @@ void TestMessungE2e::zweiKanalEinGeraetFaelltAus_data()
     QTest::newRow("abgezogen") << true << "getrennt"
                                << "Verbindung zu Messgerät 2 unterbrochen – seine bisherigen Messwerte bleiben "
                                   "erhalten. Messgerät 1 misst weiter.";
-    QTest::newRow("verstummt") << false << "keine Werte"
+    QTest::newRow("verstummt") << false << "stumm"
                                << "Messgerät 2 sendet keine Messwerte – bis wieder Messwerte ankommen, wird für "
                                   "Kanal 2 nichts aufgezeichnet. Messgerät 1 misst weiter.";
 }
