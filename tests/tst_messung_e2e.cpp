@@ -119,9 +119,11 @@ bool gesendetWurde(const QVector<double> &gesendet, double y, double tol)
 
 /// The live view of a two-channel recording against the channel buffers:
 /// each channel's fields show its own latest value, the live list holds one
-/// row per value with the newest last, the store holds channel 1 as curve 1
-/// and channel 2 as curve 2. Empty when all agree, else what differs.
-QString zweiKanalAnsichtPruefen(MyWidget *w, int neuerKanal)
+/// row per value, numbered, each channel's rows in that channel's order, the
+/// store holds channel 1 as curve 1 and channel 2 as curve 2. With
+/// @p kanal2Hinweis, channel 2's Y field shows that note instead of a value.
+/// Empty when all agree, else what differs.
+QString zweiKanalAnsichtPruefen(MyWidget *w, const QString &kanal2Hinweis = QString())
 {
     auto text = [](double v) { return QString::number(v, 'g', 6); };
     const QVector<double> *xs[] = {&w->kanal1X, &w->kanal2X};
@@ -133,18 +135,28 @@ QString zweiKanalAnsichtPruefen(MyWidget *w, int neuerKanal)
             continue;
         if (!yFeld[k] || !xFeld[k])
             return QString("Kanal %1 ohne Felder").arg(k + 1);
-        if (yFeld[k]->text() != text(ys[k]->last()) || xFeld[k]->text() != text(xs[k]->last()))
+        const QString y = k == 1 && !kanal2Hinweis.isEmpty() ? kanal2Hinweis : text(ys[k]->last());
+        if (yFeld[k]->text() != y || xFeld[k]->text() != text(xs[k]->last()))
             return QString("Kanal %1 zeigt %2/%3 statt %4/%5")
-                .arg(k + 1).arg(xFeld[k]->text(), yFeld[k]->text(), text(xs[k]->last()), text(ys[k]->last()));
+                .arg(k + 1).arg(xFeld[k]->text(), yFeld[k]->text(), text(xs[k]->last()), y);
     }
     const int n = w->kanal1Y.size() + w->kanal2Y.size();
     const QStringList rows = zeilen(w->messListe);
     if (rows.size() != n || zeilen(w->listWidget) != rows)
         return QString("%1 Zeilen für %2 Werte").arg(rows.size()).arg(n);
-    const int k = neuerKanal - 1;
-    const QString soll = QString("%1. %2/%3").arg(n).arg(text(xs[k]->last()), text(ys[k]->last()));
-    if (rows.last() != soll)
-        return QString("letzte Zeile %1 statt %2").arg(rows.last(), soll);
+    int naechster[2] = {0, 0};
+    for (int i = 0; i < n; ++i) {
+        bool passt = false;
+        for (int k = 0; k < 2 && !passt; ++k) {
+            const int j = naechster[k];
+            passt = j < ys[k]->size()
+                    && rows[i] == QString("%1. %2/%3").arg(i + 1).arg(text(xs[k]->at(j)), text(ys[k]->at(j)));
+            if (passt)
+                ++naechster[k];
+        }
+        if (!passt)
+            return QString("Zeile %1 passt zu keinem Kanal").arg(rows[i]);
+    }
     if (w->label->text() != QString("%1 Messwerte").arg(n))
         return w->label->text();
     if (w->yWerte != w->kanal1Y + w->kanal2Y || w->xWerte != w->kanal1X + w->kanal2X)
@@ -708,14 +720,16 @@ void TestMessungE2e::zweiKanal()
 void TestMessungE2e::zweiKanalVerschiedeneIntervalle_data()
 {
     // Each meter: simulator protocol, radio button, interval in s, ramp
-    // start and end, and how far a recorded value may lie from a sent one
-    // (the meter's display resolution).
+    // start and end, and how far a recorded value may lie from a sent one:
+    // half a digit of the display's coarsest range on the ramp (the
+    // simulator reports the value before the display rounds it), less
+    // than the ramp's step between two frames.
     QTest::addColumn<QStringList>("meter1");
     QTest::addColumn<double>("tol1");
     QTest::addColumn<QStringList>("meter2");
     QTest::addColumn<double>("tol2");
-    QTest::newRow("VC-820 1 s, ME-42 3 s") << QStringList{"vc820", "Voltcraft VC-820", "1", "1", "9"} << 0.0006
-                                           << QStringList{"me42", "Voltcraft ME-42", "3", "100", "500"} << 0.05;
+    QTest::newRow("VC-820 1 s, ME-42 3 s") << QStringList{"vc820", "Voltcraft VC-820", "1", "1", "9"} << 0.006
+                                           << QStringList{"me42", "Voltcraft ME-42", "3", "100", "500"} << 0.6;
     QTest::newRow("UT70B 1 s, ADW-16 2 s") << QStringList{"ut70b", "UNI-T UT70B", "1", "1", "9"} << 0.006
                                            << QStringList{"adw16", "Steiber ADW-16", "2", "1", "4"} << 0.006;
 }
@@ -749,7 +763,7 @@ void TestMessungE2e::zweiKanalVerschiedeneIntervalle()
     while (w->kanal2Y.size() < 4) {
         const int kanal = naechsterWert(w, 6000);
         QVERIFY(kanal);
-        const QString fehler = zweiKanalAnsichtPruefen(w, kanal);
+        const QString fehler = zweiKanalAnsichtPruefen(w);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler + " | " + zeilen(w->messListe).join(" | ")));
         if (kanal == 2)
             werteVonKanal1BeimLetztenVonKanal2 = w->kanal1Y.size();
@@ -832,10 +846,9 @@ void TestMessungE2e::zweiKanalEinGeraetFaelltAus()
     // Channel 1 goes on: fields, list, counter and curve follow each value.
     while (w->kanal1Y.size() < n1 + 3) {
         QCOMPARE(naechsterWert(w, 4000), 1);
-        const QString fehler = zweiKanalAnsichtPruefen(w, 1);
-        // Channel 2's fields keep the note instead of a value.
-        QVERIFY2(fehler.startsWith("Kanal 2 zeigt") || fehler.isEmpty(), qPrintable(fehler));
-        QCOMPARE(w->lE_Y2aktuell->text(), feld);
+        // Channel 2's Y field keeps the note instead of a value.
+        const QString fehler = zweiKanalAnsichtPruefen(w, feld);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
         QCOMPARE(w->kanal2Y, k2);
     }
     bildAblegen(w, abziehen ? "zweikanal_abgezogen" : "zweikanal_stumm");
@@ -845,12 +858,9 @@ void TestMessungE2e::zweiKanalEinGeraetFaelltAus()
         QTRY_VERIFY_WITH_TIMEOUT(w->kanal2Y.size() > k2.size(), 6000);
         QCOMPARE(u.t->status(), QString("Aufnahme von Messwerten"));
         QCOMPARE(w->lE_Y2aktuell->toolTip(), QString());
-    } else {
-        w->lE_Y2aktuell->setText(QString::number(k2.last()));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(w->lE_Y2aktuell->text() == QString::number(w->kanal2Y.last()), 3000);
-    const QString fehler = zweiKanalAnsichtPruefen(w, w->kanal2Y.size() > k2.size() ? 2 : 1);
-    QVERIFY2(fehler.isEmpty() || fehler.startsWith("letzte Zeile"), qPrintable(fehler));
+    const QString fehler = zweiKanalAnsichtPruefen(w, abziehen ? feld : QString());
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     const QVector<double> k1 = w->kanal1Y, gesendet = ph.gesendet(), k2Ende = w->kanal2Y;
     for (double y : k1)
         QVERIFY2(gesendetWurde(gesendet, y, 0.0006), qPrintable(QString::number(y)));
