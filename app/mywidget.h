@@ -273,6 +273,9 @@ public:
     /// Two-channel recording: the channel buffers, the store and the plot take
     /// the channels as recorded so far, channel 1 as curve 1, channel 2 as curve 2.
     void zweiKanalKurvenZeigen();
+    /// The X and Y units of the curves of a two-channel recording (one
+    /// curve per channel in @p kanaele) and the curve-1 unit labels.
+    void zweiKanalEinheitenZeigen(const QVector<int> &kanaele);
     /// Forgets a measurement object that has ended or was cancelled.
     void messungVergessen(MyMess *messung);
     /// The note of a two-channel Return-key measurement at the first press.

@@ -384,30 +384,18 @@ void MyWidget::zweiKanalKurvenZeigen()
         return;
     const bool ersterWert = xWerte.isEmpty();
     // Rebuilt from the channels at each value: a value of channel 1 goes
-    // before the values of channel 2, so it cannot simply be appended.
+    // before the values of channel 2, so it cannot simply be appended. The
+    // curve ends match the ranges, so that rebuilding the ranges (the end
+    // appends the last one) keeps two curves.
     xWerte = urXWerte = l.x;
     yWerte = urYWerte = l.y;
     kurvenBereiche = l.bereiche;
+    kurvenEnden = l.kurvenEnden;
     kurvenAnzahl = l.kurven;
     bereicheAktuell = true;
     wertAnzahl = xWerte.size();
     grenzenAusDaten(xWerte, yWerte);
-
-    const QString xEinheit = ((taste && taste->zweiKanalTasten) || gleichlaufBuerette) ? QStringLiteral("ml")
-                                                                                        : QStringLiteral("sec");
-    xEinheiten.clear();
-    yEinheiten.clear();
-    for (int k = 1; k <= 2; ++k) {
-        if (zweiKanalAufnahme->x(k).isEmpty())
-            continue;
-        const QString e = kanalEinheiten.value(k - 1);
-        xEinheiten << xEinheit;
-        yEinheiten << (e.isEmpty() ? QStringLiteral("---") : e);
-    }
-    xEinheitLabel->setText(xEinheiten.first());
-    yEinheitLabel->setText(yEinheiten.first());
-    xEinheitLabel->show();
-    yEinheitLabel->show();
+    zweiKanalEinheitenZeigen(l.kanaele);
     if (ersterWert) {
         rB_PunkteKurve->setChecked(true);
     } else if (rB_PunkteKurve->isEnabled()) {
@@ -419,6 +407,23 @@ void MyWidget::zweiKanalKurvenZeigen()
     pixelY.clear();
     pB_rechteYachse->hide();
     pB_zeichnenClicked();
+}
+
+void MyWidget::zweiKanalEinheitenZeigen(const QVector<int> &kanaele)
+{
+    const QString xEinheit = ((taste && taste->zweiKanalTasten) || gleichlaufBuerette) ? QStringLiteral("ml")
+                                                                                        : QStringLiteral("sec");
+    xEinheiten.clear();
+    yEinheiten.clear();
+    for (int k : kanaele) {
+        const QString e = kanalEinheiten.value(k - 1);
+        xEinheiten << xEinheit;
+        yEinheiten << (e.isEmpty() ? QStringLiteral("---") : e);
+    }
+    xEinheitLabel->setText(xEinheiten.first());
+    yEinheitLabel->setText(yEinheiten.first());
+    xEinheitLabel->show();
+    yEinheitLabel->show();
 }
 
 void MyWidget::messungVergessen(MyMess *messung)

@@ -81,9 +81,12 @@ Kurvenlage ZweiKanalAufnahme::kurvenlage() const
         l.x += m_x[k];
         l.y += m_y[k];
         // The end before this curve becomes inclusive; this one's is exclusive.
-        if (!l.bereiche.isEmpty())
+        if (!l.bereiche.isEmpty()) {
             --l.bereiche.last();
+            l.kurvenEnden << start;
+        }
         l.bereiche << start << start + n;
+        l.kanaele << k + 1;
         ++l.kurven;
     }
     return l;

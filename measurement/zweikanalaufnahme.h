@@ -44,6 +44,8 @@ struct Kurvenlage
     QVector<double> x, y;
     QVector<int> bereiche;
     int kurven = 0;
+    QVector<int> kanaele;       // the channel (1 or 2) of each curve
+    QVector<int> kurvenEnden;   // value count after each curve but the last
 };
 
 class ZweiKanalAufnahme

@@ -109,9 +109,13 @@ void TestZweiKanalAufnahme::kurvenlage()
     if (n1 > 0 && n2 > 0) {
         QCOMPARE(l.kurven, 2);
         QCOMPARE(l.bereiche, (QVector<int>{0, n1 - 1, n1, n1 + n2}));
+        QCOMPARE(l.kanaele, (QVector<int>{1, 2}));
+        QCOMPARE(l.kurvenEnden, QVector<int>{n1});
     } else {
         QCOMPARE(l.kurven, 1);
         QCOMPARE(l.bereiche, (QVector<int>{0, n1 + n2}));
+        QCOMPARE(l.kanaele, QVector<int>{n1 > 0 ? 1 : 2});
+        QVERIFY(l.kurvenEnden.isEmpty());
     }
 }
 

@@ -426,6 +426,12 @@ void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet()
         QCOMPARE(w->yWerte, w->kanal1Y + w->kanal2Y);
         QCOMPARE(w->xWerte, w->kanal1X + w->kanal2X);
         QCOMPARE(w->kurvenBereiche, (QVector<int>{0, n1 - 1, n1, n1 + n2}));
+        QCOMPARE(w->kurvenAnzahl, 2);
+        QCOMPARE(w->yEinheiten, (QStringList{"---", "---"}));
+        // Ranges rebuilt from the curve ends (as deleting values does) keep
+        // the two curves.
+        w->bereicheNeuBilden();
+        QCOMPARE(w->kurvenBereiche, (QVector<int>{0, n1 - 1, n1, n1 + n2}));
     }
     // Rows in the order the values came, each with its own meter's value.
     const QStringList rows = zeilen(w->listWidget);
