@@ -286,6 +286,12 @@ public:
     /// @p neuZeichnen is false, a redraw.
     void messwertEintragen(double x, double y, const QString &xEinheit, const QString &yEinheit,
                            bool neuZeichnen = true);
+    /// Two-channel recording: the channel buffers, the store and the plot take
+    /// the channels as recorded so far, channel 1 as curve 1, channel 2 as curve 2.
+    void zweiKanalKurvenZeigen();
+    /// The X and Y units of the curves of a two-channel recording (one
+    /// curve per channel in @p kanaele) and the curve-1 unit labels.
+    void zweiKanalEinheitenZeigen(const QVector<int> &kanaele);
     /// Forgets a measurement object that has ended or was cancelled.
     void messungVergessen(MyMess *messung);
     /// The note of a two-channel Return-key measurement at the first press.

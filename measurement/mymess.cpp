@@ -223,9 +223,13 @@ bool MyMess::aufnahmeBereit()
     const bool stumm = geraetStumm();
     if (stumm != m_stummGemeldet) {
         m_stummGemeldet = stumm;
-        w->statusBar()->showMessage(stumm ? QStringLiteral("Das Messgerät sendet keine Messwerte – bis wieder "
-                                                           "Messwerte ankommen, wird nichts aufgezeichnet.")
-                                          : QStringLiteral("Aufnahme von Messwerten"));
+        // Two meters: the note names the silent one, whose channel says so.
+        if (w->zweiKanalModus && !vorStart)
+            kanalStummZeigen(stumm);
+        else
+            w->statusBar()->showMessage(stumm ? QStringLiteral("Das Messgerät sendet keine Messwerte – bis wieder "
+                                                               "Messwerte ankommen, wird nichts aufgezeichnet.")
+                                              : QStringLiteral("Aufnahme von Messwerten"));
     }
     if (m_ueberlauf && !stumm)
         w->lE_Yaktuell->setText(measurement::overloadText());

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class QComboBox;
@@ -128,8 +129,9 @@ public:
     void grossanzeigeKanal1(const QString &xText, const QString &yText);
     void grossanzeigeKanal2(const QString &xText, const QString &yText);
 
-    /// Two-channel measurement: lists, shows and stores one pair of values.
-    void paarEintragen(const measurement::Messpaar &p, bool tasten);
+    /// Two-channel Return-key measurement: lists, shows and stores the pair
+    /// of one press (or the starting point).
+    void paarEintragen(const measurement::Messpaar &p);
 
     /// The measurement objects of the main window that have started and not
     /// yet ended.
@@ -180,6 +182,12 @@ private:
     void zweiKanalAufnehmen(double y);
     void zweiKanalBeenden();
     void kanal2AnzeigeZeigen(bool sichtbar);
+    void kanal2FelderAnlegen();
+    void zweiKanalZeilen(const QStringList &zeilen);
+    void kanalAnzeigen(int k, const QString &xText, const QString &yText);
+    void kanalHinweisZeigen(const QString &feldText, const QString &status);
+    void kanalVerlorenZeigen();
+    void kanalStummZeigen(bool stumm);
 
     QString m_portName;
     measurement::FrameReader *m_leser = nullptr;

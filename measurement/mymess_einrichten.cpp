@@ -474,6 +474,10 @@ void MyMess::portVerloren(const QString &)
         abfrageTimer->stop();
     if (port)
         port->close();
+    if (mainwin->zweiKanalModus && !vorStart) {
+        kanalVerlorenZeigen();
+        return;
+    }
     mainwin->statusBar()->showMessage(
         QStringLiteral("Verbindung zum Messgerät unterbrochen – die bisherigen Messwerte bleiben erhalten."));
 }

@@ -215,21 +215,21 @@ void MyMess::zweiKanalAufnehmen(double y)
     if (!w->zweiKanalAufnahme)
         w->zweiKanalAufnahme = std::make_shared<measurement::ZweiKanalAufnahme>();
     measurement::ZweiKanalAufnahme &a = *w->zweiKanalAufnahme;
-    std::optional<measurement::Messpaar> p;
-    const bool tasten = w->taste && w->taste->zweiKanalTasten;
-    if (tasten) {
+    if (w->taste && w->taste->zweiKanalTasten) {
+        // Return-key measurement: the ticks keep the readings, the presses record.
         a.lesung(kanal, y);
-        p = a.startpunkt();
-    } else {
-        p = a.tick(kanal, measurement::sechsStellen(aktuellesX), y);
+        if (const auto p = a.startpunkt())
+            paarEintragen(*p);
+        return;
     }
-    if (p) {
-        paarEintragen(*p, tasten);
-    } else {
-        w->kanal1X = a.x(1);
-        w->kanal1Y = a.y(1);
-        w->kanal2X = a.x(2);
-        w->kanal2Y = a.y(2);
+    // Each value is shown as it arrives, in its own channel's fields and
+    // curve: a meter with a longer interval, or one that has stopped, must
+    // not hold the other channel's display back.
+    if (const auto e = a.tick(kanal, measurement::sechsStellen(aktuellesX), y)) {
+        const QString xText = measurement::messText(e->wert.x), yText = measurement::messText(e->wert.y);
+        zweiKanalZeilen({measurement::messzeile(e->nummer, xText, yText)});
+        kanalAnzeigen(e->kanal, xText, yText);
+        w->zweiKanalKurvenZeigen();
     }
 }
 
@@ -242,73 +242,123 @@ void MyMess::kanal2AnzeigeZeigen(bool sichtbar)
             x->setVisible(sichtbar);
 }
 
-void MyMess::paarEintragen(const measurement::Messpaar &p, bool tasten)
+void MyMess::zweiKanalZeilen(const QStringList &zeilen)
 {
     MyWidget *w = mainwin;
-    const measurement::ZweiKanalAufnahme &a = *w->zweiKanalAufnahme;
-    w->kanal1X = a.x(1);
-    w->kanal1Y = a.y(1);
-    w->kanal2X = a.x(2);
-    w->kanal2Y = a.y(2);
+    // The small live list is the list the user sees while recording; the
+    // list of values, hidden until the end, keeps the same rows.
+    if (!w->messListe) {
+        w->messListe = new WertListe(w);
+        w->messListe->setGeometry(50, 60, 120, 240);
+        w->messListe->show();
+    }
+    w->messListe->addItems(zeilen);
+    w->messListe->scrollToBottom();
+    w->listWidget->addItems(zeilen);
+    w->listWidget->scrollToBottom();
+    w->label->setText(QStringLiteral("%1 Messwerte").arg(w->zweiKanalAufnahme->anzahl()));
+    w->label->show();
+}
 
+void MyMess::kanal2FelderAnlegen()
+{
+    MyWidget *w = mainwin;
+    if (w->lE_X2aktuell)
+        return;
+    auto neuesFeld = [w](int y) {
+        auto *e = new QLineEdit(w);
+        e->setGeometry(90, y, 100, 27);
+        e->setReadOnly(true);
+        e->setFont(w->lE_Yaktuell->font());
+        e->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+    auto neuesLabel = [w](const QString &text, int y) {
+        auto *l = new QLabel(text, w);
+        l->setGeometry(90, y, 90, 18);
+        return l;
+    };
+    w->l_Y2aktuell = neuesLabel(QStringLiteral("<b>Y2-Wert:</b>"), 353);
+    w->l_X2aktuell = neuesLabel(QStringLiteral("<b>X2-Wert:</b>"), 396);
+    w->lE_Y2aktuell = neuesFeld(369);
+    w->lE_X2aktuell = neuesFeld(411);
+    MyMess *anzeige = w->aktuelleMessung;
+    kanal2AnzeigeZeigen(!(anzeige && anzeige->grossanzeigeFrame && anzeige->grossanzeigeFrame->isVisible()));
+}
+
+void MyMess::kanalAnzeigen(int k, const QString &xText, const QString &yText)
+{
+    MyWidget *w = mainwin;
+    if (k == 2)
+        kanal2FelderAnlegen();
+    QLineEdit *x = k == 1 ? w->lE_Xaktuell : w->lE_X2aktuell.data();
+    QLineEdit *y = k == 1 ? w->lE_Yaktuell : w->lE_Y2aktuell.data();
+    x->setText(xText);
+    y->setText(yText);
+    y->setToolTip(QString());
+    // The large display belongs to the measurement object created last.
+    if (MyMess *anzeige = w->aktuelleMessung; anzeige && anzeige->grossanzeigeAn) {
+        if (k == 1)
+            anzeige->grossanzeigeKanal1(xText, yText);
+        else
+            anzeige->grossanzeigeKanal2(xText, yText);
+    }
+}
+
+void MyMess::paarEintragen(const measurement::Messpaar &p)
+{
+    MyWidget *w = mainwin;
     const QString x1 = measurement::messText(p.kanal1.x), y1 = measurement::messText(p.kanal1.y);
     const QString x2 = measurement::messText(p.kanal2.x), y2 = measurement::messText(p.kanal2.y);
-    // Timed: every value its own number. Return key: both rows of a press
-    // carry the number of the press, the starting point 1.
-    const int k = w->xWerte.size() + 1;
-    const QString zeile1 = measurement::messzeile(tasten ? a.paare() : k, x1, y1);
-    const QString zeile2 = measurement::messzeile(tasten ? a.paare() : k + 1, x2, y2);
-    if (!tasten) {
-        if (!w->messListe) {
-            w->messListe = new WertListe(w);
-            w->messListe->setGeometry(50, 60, 120, 240);
-            w->messListe->show();
-        }
-        w->messListe->addItems({zeile1, zeile2});
-        w->messListe->scrollToBottom();
-    }
-    w->listWidget->addItems({zeile1, zeile2});
-    w->listWidget->scrollToBottom();
-    w->label->setText(QStringLiteral("%1 Messwerte").arg(k + 1));
+    // Both rows of a press carry the number of the press, the starting point 1.
+    const int n = w->zweiKanalAufnahme->paare();
+    zweiKanalZeilen({measurement::messzeile(n, x1, y1), measurement::messzeile(n, x2, y2)});
+    kanalAnzeigen(1, x1, y1);
+    kanalAnzeigen(2, x2, y2);
+    w->zweiKanalKurvenZeigen();
+}
 
-    if (!w->lE_X2aktuell) {
-        auto neuesFeld = [w](int y) {
-            auto *e = new QLineEdit(w);
-            e->setGeometry(90, y, 100, 27);
-            e->setReadOnly(true);
-            e->setFont(w->lE_Yaktuell->font());
-            e->setFocusPolicy(Qt::NoFocus);
-            return e;
-        };
-        auto neuesLabel = [w](const QString &text, int y) {
-            auto *l = new QLabel(text, w);
-            l->setGeometry(90, y, 90, 18);
-            return l;
-        };
-        w->l_Y2aktuell = neuesLabel(QStringLiteral("<b>Y2-Wert:</b>"), 353);
-        w->l_X2aktuell = neuesLabel(QStringLiteral("<b>X2-Wert:</b>"), 396);
-        w->lE_Y2aktuell = neuesFeld(369);
-        w->lE_X2aktuell = neuesFeld(411);
-        MyMess *anzeige = w->aktuelleMessung;
-        kanal2AnzeigeZeigen(!(anzeige && anzeige->grossanzeigeFrame && anzeige->grossanzeigeFrame->isVisible()));
-    }
-    w->lE_Xaktuell->setText(x1);
-    w->lE_Yaktuell->setText(y1);
-    w->lE_X2aktuell->setText(x2);
-    w->lE_Y2aktuell->setText(y2);
-    if (MyMess *anzeige = w->aktuelleMessung; anzeige && anzeige->grossanzeigeAn) {
-        anzeige->grossanzeigeKanal1(x1, y1);
-        anzeige->grossanzeigeKanal2(x2, y2);
-    }
+void MyMess::kanalHinweisZeigen(const QString &feldText, const QString &status)
+{
+    // The other meter goes on recording; this channel keeps its values and
+    // says in its fields (and on the large display) that nothing comes now.
+    MyWidget *w = mainwin;
+    if (kanal == 2)
+        kanal2FelderAnlegen();
+    QLineEdit *y = kanal == 1 ? w->lE_Yaktuell : w->lE_Y2aktuell.data();
+    y->setText(feldText);
+    y->setToolTip(QStringLiteral("Messgerät %1 antwortet nicht mehr").arg(kanal));
+    if (MyMess *anzeige = w->aktuelleMessung; anzeige && anzeige->grossanzeigeAn)
+        if (QLCDNumber *lcd = kanal == 1 ? anzeige->lcdY1 : anzeige->lcdY2)
+            lcd->display(QStringLiteral("----"));
+    QString text = status;
+    for (MyMess *m : laufende(w))
+        if (m != this && !m->verbindungVerloren() && !m->geraetStumm())
+            text += QStringLiteral(" Messgerät %1 misst weiter.").arg(m->kanal);
+    w->statusBar()->showMessage(text);
+}
 
-    const QString xEinheit = (tasten || w->gleichlaufBuerette) ? QStringLiteral("ml") : QStringLiteral("sec");
-    auto yEinheit = [w](int i) {
-        const QString e = w->kanalEinheiten.value(i);
-        return e.isEmpty() ? QStringLiteral("---") : e;
-    };
-    w->messwertEintragen(p.kanal1.x, p.kanal1.y, xEinheit, yEinheit(0), false);
-    w->messwertEintragen(p.kanal2.x, p.kanal2.y, xEinheit, yEinheit(1));
-    w->pB_rechteYachse->hide();
+void MyMess::kanalVerlorenZeigen()
+{
+    kanalHinweisZeigen(QStringLiteral("getrennt"),
+                       QStringLiteral("Verbindung zu Messgerät %1 unterbrochen – seine bisherigen Messwerte "
+                                      "bleiben erhalten.").arg(kanal));
+}
+
+void MyMess::kanalStummZeigen(bool stumm)
+{
+    MyWidget *w = mainwin;
+    if (stumm) {
+        kanalHinweisZeigen(QStringLiteral("stumm"),
+                           QStringLiteral("Messgerät %1 sendet keine Messwerte – bis wieder Messwerte ankommen, "
+                                          "wird für Kanal %1 nichts aufgezeichnet.").arg(kanal));
+        return;
+    }
+    // Frames again: the channel shows its latest value until the next one.
+    w->statusBar()->showMessage(QStringLiteral("Aufnahme von Messwerten"));
+    if (w->zweiKanalAufnahme)
+        if (const auto v = w->zweiKanalAufnahme->letzter(kanal))
+            kanalAnzeigen(kanal, measurement::messText(v->x), measurement::messText(v->y));
 }
 
 // ---- Two channels: the end ----

@@ -370,6 +370,62 @@ void MyWidget::messwertEintragen(double x, double y, const QString &xEinheit, co
         pB_zeichnenClicked();
 }
 
+void MyWidget::zweiKanalKurvenZeigen()
+{
+    if (!zweiKanalAufnahme)
+        return;
+    // The channel buffers are what the end writes into the channel files.
+    kanal1X = zweiKanalAufnahme->x(1);
+    kanal1Y = zweiKanalAufnahme->y(1);
+    kanal2X = zweiKanalAufnahme->x(2);
+    kanal2Y = zweiKanalAufnahme->y(2);
+    const measurement::Kurvenlage l = zweiKanalAufnahme->kurvenlage();
+    if (l.x.isEmpty())
+        return;
+    const bool ersterWert = xWerte.isEmpty();
+    // Rebuilt from the channels at each value: a value of channel 1 goes
+    // before the values of channel 2, so it cannot simply be appended. The
+    // curve ends match the ranges, so that rebuilding the ranges (the end
+    // appends the last one) keeps two curves.
+    xWerte = urXWerte = l.x;
+    yWerte = urYWerte = l.y;
+    kurvenBereiche = l.bereiche;
+    kurvenEnden = l.kurvenEnden;
+    kurvenAnzahl = l.kurven;
+    bereicheAktuell = true;
+    wertAnzahl = xWerte.size();
+    grenzenAusDaten(xWerte, yWerte);
+    zweiKanalEinheitenZeigen(l.kanaele);
+    if (ersterWert) {
+        rB_PunkteKurve->setChecked(true);
+    } else if (rB_PunkteKurve->isEnabled()) {
+        rB_LinienKurve->setChecked(true);
+        rB_PunkteKurve->setEnabled(false);
+        rB_PunkteLinienKurve->setEnabled(false);
+    }
+    pixelX.clear();
+    pixelY.clear();
+    pB_rechteYachse->hide();
+    pB_zeichnenClicked();
+}
+
+void MyWidget::zweiKanalEinheitenZeigen(const QVector<int> &kanaele)
+{
+    const QString xEinheit = ((taste && taste->zweiKanalTasten) || gleichlaufBuerette) ? QStringLiteral("ml")
+                                                                                        : QStringLiteral("sec");
+    xEinheiten.clear();
+    yEinheiten.clear();
+    for (int k : kanaele) {
+        const QString e = kanalEinheiten.value(k - 1);
+        xEinheiten << xEinheit;
+        yEinheiten << (e.isEmpty() ? QStringLiteral("---") : e);
+    }
+    xEinheitLabel->setText(xEinheiten.first());
+    yEinheitLabel->setText(yEinheiten.first());
+    xEinheitLabel->show();
+    yEinheitLabel->show();
+}
+
 void MyWidget::messungVergessen(MyMess *messung)
 {
     if (aktuelleMessung == messung)
@@ -457,6 +513,8 @@ void MyWidget::get_werte_taste_1_kanal()
     xEinheitLabel->setText(QStringLiteral("ml"));
     lE_Xaktuell->setText(xText);
     lE_Yaktuell->setText(yText);
+    if (m->grossanzeigeAn)
+        m->grossanzeigeKanal1(xText, yText);
 
     const int n = xWerte.size() + 1;
     const QString zeile = measurement::messzeile(n, xText, yText);
@@ -481,7 +539,7 @@ void MyWidget::get_werte_taste_2_kanal()
     if (zweiKanalAufnahme->paare() == 1)
         volumenProTaste = tastenSpinBox ? tastenSpinBox->value() : 1.0;
     if (const auto p = zweiKanalAufnahme->taste(volumenProTaste))
-        aktuelleMessung->paarEintragen(*p, true);
+        aktuelleMessung->paarEintragen(*p);
 }
 
 void MyWidget::pB_GrossanzeigeKlick()

@@ -1,4 +1,4 @@
-// Channel buffers and pairing of a two-channel measurement.
+// Channel buffers of a two-channel measurement and their layout as curves.
 #include "measurement/zweikanalaufnahme.h"
 
 #include "measurement/messablauf.h"
@@ -10,18 +10,18 @@ void ZweiKanalAufnahme::leeren()
     *this = ZweiKanalAufnahme();
 }
 
-std::optional<Messpaar> ZweiKanalAufnahme::tick(int kanal, double x, double y)
+void ZweiKanalAufnahme::anhaengen(int kanal, double x, double y)
+{
+    m_x[kanal - 1].append(x);
+    m_y[kanal - 1].append(y);
+}
+
+std::optional<KanalEintrag> ZweiKanalAufnahme::tick(int kanal, double x, double y)
 {
     if (kanal != 1 && kanal != 2)
         return std::nullopt;
-    m_x[kanal - 1].append(x);
-    m_y[kanal - 1].append(y);
-    // Before this value at most one channel was ahead, so one value can
-    // complete at most one pair.
-    if (m_x[0].size() <= m_gepaart || m_x[1].size() <= m_gepaart)
-        return std::nullopt;
-    const int k = m_gepaart++;
-    return Messpaar{{m_x[0][k], m_y[0][k]}, {m_x[1][k], m_y[1][k]}};
+    anhaengen(kanal, x, y);
+    return KanalEintrag{kanal, {x, y}, anzahl()};
 }
 
 void ZweiKanalAufnahme::lesung(int kanal, double y)
@@ -34,8 +34,10 @@ std::optional<Messpaar> ZweiKanalAufnahme::startpunkt()
 {
     if (m_gepaart > 0 || !m_lesung[0] || !m_lesung[1])
         return std::nullopt;
-    tick(1, 0.0, *m_lesung[0]);
-    return tick(2, 0.0, *m_lesung[1]);
+    anhaengen(1, 0.0, *m_lesung[0]);
+    anhaengen(2, 0.0, *m_lesung[1]);
+    ++m_gepaart;
+    return Messpaar{{0.0, *m_lesung[0]}, {0.0, *m_lesung[1]}};
 }
 
 std::optional<Messpaar> ZweiKanalAufnahme::taste(double volumenMl)
@@ -44,9 +46,11 @@ std::optional<Messpaar> ZweiKanalAufnahme::taste(double volumenMl)
         return std::nullopt;
     // Kept with the 6 digits the rows show, so that many presses of 0.7 ml
     // give 2.1 and not 2.0999999999999996.
-    const double x = sechsStellen(m_x[0][m_gepaart - 1] + volumenMl);
-    tick(1, x, *m_lesung[0]);
-    return tick(2, x, *m_lesung[1]);
+    const double x = sechsStellen(m_x[0].last() + volumenMl);
+    anhaengen(1, x, *m_lesung[0]);
+    anhaengen(2, x, *m_lesung[1]);
+    ++m_gepaart;
+    return Messpaar{{x, *m_lesung[0]}, {x, *m_lesung[1]}};
 }
 
 QVector<double> ZweiKanalAufnahme::x(int kanal) const
@@ -57,6 +61,35 @@ QVector<double> ZweiKanalAufnahme::x(int kanal) const
 QVector<double> ZweiKanalAufnahme::y(int kanal) const
 {
     return (kanal == 1 || kanal == 2) ? m_y[kanal - 1] : QVector<double>();
+}
+
+std::optional<KanalWert> ZweiKanalAufnahme::letzter(int kanal) const
+{
+    if ((kanal != 1 && kanal != 2) || m_x[kanal - 1].isEmpty())
+        return std::nullopt;
+    return KanalWert{m_x[kanal - 1].last(), m_y[kanal - 1].last()};
+}
+
+Kurvenlage ZweiKanalAufnahme::kurvenlage() const
+{
+    Kurvenlage l;
+    for (int k = 0; k < 2; ++k) {
+        const int n = m_x[k].size();
+        if (n == 0)
+            continue;
+        const int start = l.x.size();
+        l.x += m_x[k];
+        l.y += m_y[k];
+        // The end before this curve becomes inclusive; this one's is exclusive.
+        if (!l.bereiche.isEmpty()) {
+            --l.bereiche.last();
+            l.kurvenEnden << start;
+        }
+        l.bereiche << start << start + n;
+        l.kanaele << k + 1;
+        ++l.kurven;
+    }
+    return l;
 }
 
 } // namespace measurement

@@ -73,7 +73,9 @@ void MyWidget::paintEvent(QPaintEvent *)
             pixelX = c.x;
             pixelY = c.y;
         }
-        plot::drawLines(p, pixelX, pixelY, kurvenBereiche, kurveVerborgen, zweiKanalModus, punktGroesse);
+        // A two-channel recording lies in the store as two curves of their
+        // own (zweiKanalKurvenZeigen), so each line joins neighbours.
+        plot::drawLines(p, pixelX, pixelY, kurvenBereiche, kurveVerborgen, false, punktGroesse);
     }
     auswertungZeichnen(p);
     for (const MyLinie *l : linienListe)

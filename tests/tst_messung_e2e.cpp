@@ -11,6 +11,8 @@
 #include "measurement/qtserialport.h"
 
 #include <QDoubleSpinBox>
+#include <QLCDNumber>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
@@ -74,11 +76,14 @@ bool intervallSetzen(MyWidget *w, const QString &intervall, const QString &einhe
     return klick(knopf(d, QStringLiteral("übernehmen")));
 }
 
-/// A two-channel measurement set up to the start: a VC-820 sending pH on
-/// @p pfad1 and a text meter sending conductivity on @p pfad2, both with
-/// readings arrived. "nein" at the calibration question.
+/// A two-channel measurement set up to the start: a meter sending pH on
+/// @p pfad1 (a VC-820 unless named) and one sending conductivity on @p pfad2
+/// (an ME-42 text meter unless named), both with readings arrived. "nein"
+/// at the calibration question.
 bool zweiKanalEinrichten(messtest::Messumgebung &u, const QString &buerette, const QString &pfad1,
-                         const QString &intervall1, const QString &pfad2, const QString &intervall2)
+                         const QString &intervall1, const QString &pfad2, const QString &intervall2,
+                         const QString &geraet1 = QStringLiteral("Voltcraft VC-820"),
+                         const QString &geraet2 = QStringLiteral("Voltcraft ME-42"))
 {
     MyWidget *w = u.w;
     u.t->skript.knopf(QStringLiteral("weiter"));
@@ -89,18 +94,87 @@ bool zweiKanalEinrichten(messtest::Messumgebung &u, const QString &buerette, con
             return false;
     if (!ankreuzen(knopf<QRadioButton>(fenster(QStringLiteral("AD-Wandler-Auswahl")), QStringLiteral("ja"))))
         return false;
-    MyMess *m1 = u.waehlen(QStringLiteral("Voltcraft VC-820"));
+    MyMess *m1 = u.waehlen(geraet1);
     if (!m1 || !intervallSetzen(w, intervall1, QStringLiteral("pH")))
         return false;
     u.t->skript.knopf(QStringLiteral("nein"));
     if (!u.portOeffnen(pfad1))
         return false;
-    MyMess *m2 = u.waehlen(QStringLiteral("Voltcraft ME-42"));
+    MyMess *m2 = u.waehlen(geraet2);
     if (!m2 || m2 == m1 || !intervallSetzen(w, intervall2, QStringLiteral("mS")) || !klick(w->pB_zeigeUSB)
         || !u.portEintippen(pfad2))
         return false;
     return QTest::qWaitFor([m1, m2] { return m1->wertErhalten() && m2->wertErhalten(); }, 8000)
            && w->pB_messstart->isVisible();
+}
+
+/// Whether @p y is one of the values the simulator sent, within @p tol.
+bool gesendetWurde(const QVector<double> &gesendet, double y, double tol)
+{
+    for (double g : gesendet)
+        if (qAbs(g - y) <= tol)
+            return true;
+    return false;
+}
+
+/// The live view of a two-channel recording against the channel buffers:
+/// each channel's fields show its own latest value, the live list holds one
+/// row per value, numbered, each channel's rows in that channel's order, the
+/// store holds channel 1 as curve 1 and channel 2 as curve 2. With
+/// @p kanal2Hinweis, channel 2's Y field shows that note instead of a value.
+/// Empty when all agree, else what differs.
+QString zweiKanalAnsichtPruefen(MyWidget *w, const QString &kanal2Hinweis = QString())
+{
+    auto text = [](double v) { return QString::number(v, 'g', 6); };
+    const QVector<double> *xs[] = {&w->kanal1X, &w->kanal2X};
+    const QVector<double> *ys[] = {&w->kanal1Y, &w->kanal2Y};
+    QLineEdit *xFeld[] = {w->lE_Xaktuell, w->lE_X2aktuell.data()};
+    QLineEdit *yFeld[] = {w->lE_Yaktuell, w->lE_Y2aktuell.data()};
+    for (int k = 0; k < 2; ++k) {
+        if (ys[k]->isEmpty())
+            continue;
+        if (!yFeld[k] || !xFeld[k])
+            return QString("Kanal %1 ohne Felder").arg(k + 1);
+        const QString y = k == 1 && !kanal2Hinweis.isEmpty() ? kanal2Hinweis : text(ys[k]->last());
+        if (yFeld[k]->text() != y || xFeld[k]->text() != text(xs[k]->last()))
+            return QString("Kanal %1 zeigt %2/%3 statt %4/%5")
+                .arg(k + 1).arg(xFeld[k]->text(), yFeld[k]->text(), text(xs[k]->last()), y);
+    }
+    const int n = w->kanal1Y.size() + w->kanal2Y.size();
+    const QStringList rows = zeilen(w->messListe);
+    if (rows.size() != n || zeilen(w->listWidget) != rows)
+        return QString("%1 Zeilen für %2 Werte").arg(rows.size()).arg(n);
+    int naechster[2] = {0, 0};
+    for (int i = 0; i < n; ++i) {
+        bool passt = false;
+        for (int k = 0; k < 2 && !passt; ++k) {
+            const int j = naechster[k];
+            passt = j < ys[k]->size()
+                    && rows[i] == QString("%1. %2/%3").arg(i + 1).arg(text(xs[k]->at(j)), text(ys[k]->at(j)));
+            if (passt)
+                ++naechster[k];
+        }
+        if (!passt)
+            return QString("Zeile %1 passt zu keinem Kanal").arg(rows[i]);
+    }
+    if (w->label->text() != QString("%1 Messwerte").arg(n))
+        return w->label->text();
+    if (w->yWerte != w->kanal1Y + w->kanal2Y || w->xWerte != w->kanal1X + w->kanal2X)
+        return QStringLiteral("Kurven weichen von den Kanälen ab");
+    const int n1 = w->kanal1Y.size();
+    if (n1 > 0 && w->kanal2Y.size() > 0 && w->kurvenBereiche != QVector<int>{0, n1 - 1, n1, n})
+        return QStringLiteral("Kurvenbereiche falsch");
+    return QString();
+}
+
+/// Waits for the next value of either channel and returns its channel; 0
+/// when none comes within @p ms.
+int naechsterWert(MyWidget *w, int ms)
+{
+    const int n1 = w->kanal1Y.size(), n2 = w->kanal2Y.size();
+    if (!QTest::qWaitFor([&] { return w->kanal1Y.size() + w->kanal2Y.size() > n1 + n2; }, ms))
+        return 0;
+    return w->kanal2Y.size() > n2 ? 2 : 1;
 }
 
 /// A VC-820 on the simulator's terminal: set up, opened, started, and
@@ -139,6 +213,10 @@ private slots:
     void adapterFehlertexte();
     void zweiKanal_data();
     void zweiKanal();
+    void zweiKanalVerschiedeneIntervalle_data();
+    void zweiKanalVerschiedeneIntervalle();
+    void zweiKanalEinGeraetFaelltAus_data();
+    void zweiKanalEinGeraetFaelltAus();
     void zweiKanalTasten();
 };
 
@@ -639,6 +717,159 @@ void TestMessungE2e::zweiKanal()
     bildAblegen(w, "zweikanal_ende");
 }
 
+void TestMessungE2e::zweiKanalVerschiedeneIntervalle_data()
+{
+    // Each meter: simulator protocol, radio button, interval in s, ramp
+    // start and end, and how far a recorded value may lie from a sent one:
+    // half a digit of the display's coarsest range on the ramp (the
+    // simulator reports the value before the display rounds it), less
+    // than the ramp's step between two frames.
+    QTest::addColumn<QStringList>("meter1");
+    QTest::addColumn<double>("tol1");
+    QTest::addColumn<QStringList>("meter2");
+    QTest::addColumn<double>("tol2");
+    QTest::newRow("VC-820 1 s, ME-42 3 s") << QStringList{"vc820", "Voltcraft VC-820", "1", "1", "9"} << 0.006
+                                           << QStringList{"me42", "Voltcraft ME-42", "3", "100", "500"} << 0.6;
+    QTest::newRow("UT70B 1 s, ADW-16 2 s") << QStringList{"ut70b", "UNI-T UT70B", "1", "1", "9"} << 0.006
+                                           << QStringList{"adw16", "Steiber ADW-16", "2", "1", "4"} << 0.006;
+}
+
+void TestMessungE2e::zweiKanalVerschiedeneIntervalle()
+{
+    // pH every second, conductivity every 2 or 3 s: each channel's fields,
+    // the live list, the curves and the large display follow each value as
+    // it comes, and the faster meter never waits for the slower one.
+    QFETCH(QStringList, meter1);
+    QFETCH(double, tol1);
+    QFETCH(QStringList, meter2);
+    QFETCH(double, tol2);
+    Simulator ph, leitf;
+    QVERIFY(ph.starten({meter1[0], "--reihe", "rampe", "--start", meter1[3], "--ende", meter1[4], "--dauer", "40",
+                        "--intervall", "100", "--zeigen"}));
+    QVERIFY(leitf.starten({meter2[0], "--reihe", "rampe", "--start", meter2[3], "--ende", meter2[4], "--dauer",
+                           "40", "--intervall", "100", "--zeigen"}));
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    QVERIFY(zweiKanalEinrichten(u, "ohne Volumenerfassung", ph.pfad, meter1[2], leitf.pfad, meter2[2], meter1[1],
+                                meter2[1]));
+    MyMess *m2 = w->aktuelleMessung;
+    QVERIFY(klick(w->pB_messstart));
+    QTRY_VERIFY_WITH_TIMEOUT(!w->kanal1Y.isEmpty() && !w->kanal2Y.isEmpty(), 5000);
+    QVERIFY(w->lE_Y2aktuell && w->lE_Y2aktuell->isVisible() && w->l_Y2aktuell->isVisible());
+    QVERIFY(w->messListe && w->messListe->isVisible());
+
+    // Up to the fourth value of channel 2: every value is checked as it comes.
+    int werteVonKanal1BeimLetztenVonKanal2 = 0;
+    while (w->kanal2Y.size() < 4) {
+        const int kanal = naechsterWert(w, 6000);
+        QVERIFY(kanal);
+        const QString fehler = zweiKanalAnsichtPruefen(w);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler + " | " + zeilen(w->messListe).join(" | ")));
+        if (kanal == 2)
+            werteVonKanal1BeimLetztenVonKanal2 = w->kanal1Y.size();
+        if (w->kanal2Y.size() == 3 && !m2->grossanzeigeAn)
+            QVERIFY(klick(w->pB_grossanzeige));
+        if (m2->grossanzeigeAn) {
+            QCOMPARE(m2->lcdY1->value(), w->kanal1Y.last());
+            QCOMPARE(m2->lcdY2->value(), w->kanal2Y.last());
+        }
+    }
+    bildAblegen(fenster("Messwert - Großanzeige"), qPrintable("grossanzeige_" + meter2[0]));
+    QVERIFY(klick(w->pB_grossanzeige));
+    bildAblegen(w, qPrintable("zweikanal_" + meter2[0]));
+    // By then the faster meter has recorded more values than the slower one
+    // (two or three per value), and shows the newest of them.
+    QVERIFY2(werteVonKanal1BeimLetztenVonKanal2 > w->kanal2Y.size(),
+             qPrintable(QString("%1 zu %2").arg(werteVonKanal1BeimLetztenVonKanal2).arg(w->kanal2Y.size())));
+    const QVector<double> k1 = w->kanal1Y, k2 = w->kanal2Y;
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->messungLaeuft);
+
+    // What was shown is what the meters sent, and what the files hold.
+    const QVector<double> gesendet1 = ph.gesendet(), gesendet2 = leitf.gesendet();
+    for (double y : k1)
+        QVERIFY2(gesendetWurde(gesendet1, y, tol1), qPrintable(QString::number(y)));
+    for (double y : k2)
+        QVERIFY2(gesendetWurde(gesendet2, y, tol2), qPrintable(QString::number(y)));
+    const data::NativDatei d1 = data::ladeNativDatei("zweiKanal-1.vxl");
+    const data::NativDatei d2 = data::ladeNativDatei("zweiKanal-2.vxl");
+    QCOMPARE(d1.y, k1);
+    QCOMPARE(d2.y, k2);
+}
+
+void TestMessungE2e::zweiKanalEinGeraetFaelltAus_data()
+{
+    QTest::addColumn<bool>("abziehen");      // else the meter falls silent for a while
+    QTest::addColumn<QString>("feld");       // what channel 2's Y field shows meanwhile
+    QTest::addColumn<QString>("status");
+    QTest::newRow("abgezogen") << true << "getrennt"
+                               << "Verbindung zu Messgerät 2 unterbrochen – seine bisherigen Messwerte bleiben "
+                                  "erhalten. Messgerät 1 misst weiter.";
+    QTest::newRow("verstummt") << false << "stumm"
+                               << "Messgerät 2 sendet keine Messwerte – bis wieder Messwerte ankommen, wird für "
+                                  "Kanal 2 nichts aufgezeichnet. Messgerät 1 misst weiter.";
+}
+
+void TestMessungE2e::zweiKanalEinGeraetFaelltAus()
+{
+    // The conductivity meter is pulled out or falls silent: its channel says
+    // so, the pH channel goes on being shown.
+    QFETCH(bool, abziehen);
+    QFETCH(QString, feld);
+    QFETCH(QString, status);
+    Simulator ph, leitf;
+    QVERIFY(ph.starten({"vc820", "--reihe", "rampe", "--start", "1", "--ende", "9", "--dauer", "40",
+                        "--intervall", "100", "--zeigen"}));
+    QVERIFY(leitf.starten({"me42", "--wert", "250"}));
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    QVERIFY(zweiKanalEinrichten(u, "ohne Volumenerfassung", ph.pfad, "1", leitf.pfad, "1"));
+    MyMess *m2 = w->aktuelleMessung;
+    QVERIFY(klick(w->pB_messstart));
+    QTRY_VERIFY_WITH_TIMEOUT(w->kanal2Y.size() >= 2, 6000);
+
+    const pid_t pid = pid_t(leitf.prozess.processId());
+    if (abziehen) {
+        leitf.prozess.kill();
+        leitf.prozess.waitForFinished(3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m2->verbindungVerloren(), 5000);
+    } else {
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m2->geraetStumm() && w->lE_Y2aktuell->text() == feld, 8000);
+    }
+    QCOMPARE(w->lE_Y2aktuell->text(), feld);
+    QCOMPARE(w->lE_Y2aktuell->toolTip(), QString("Messgerät 2 antwortet nicht mehr"));
+    QCOMPARE(u.t->status(), status);
+    const QVector<double> k2 = w->kanal2Y;
+    const int n1 = w->kanal1Y.size();
+
+    // Channel 1 goes on: fields, list, counter and curve follow each value.
+    while (w->kanal1Y.size() < n1 + 3) {
+        QCOMPARE(naechsterWert(w, 4000), 1);
+        // Channel 2's Y field keeps the note instead of a value.
+        const QString fehler = zweiKanalAnsichtPruefen(w, feld);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        QCOMPARE(w->kanal2Y, k2);
+    }
+    bildAblegen(w, abziehen ? "zweikanal_abgezogen" : "zweikanal_stumm");
+    if (!abziehen) {
+        // It sends again: its channel shows values and records again.
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(w->kanal2Y.size() > k2.size(), 6000);
+        QCOMPARE(u.t->status(), QString("Aufnahme von Messwerten"));
+        QCOMPARE(w->lE_Y2aktuell->toolTip(), QString());
+    }
+    const QString fehler = zweiKanalAnsichtPruefen(w, abziehen ? feld : QString());
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    const QVector<double> k1 = w->kanal1Y, gesendet = ph.gesendet(), k2Ende = w->kanal2Y;
+    for (double y : k1)
+        QVERIFY2(gesendetWurde(gesendet, y, 0.0006), qPrintable(QString::number(y)));
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->messungLaeuft);
+    QCOMPARE(data::ladeNativDatei("zweiKanal-1.vxl").y, k1);
+    QCOMPARE(data::ladeNativDatei("zweiKanal-2.vxl").y, k2Ende);
+}
+
 void TestMessungE2e::zweiKanalTasten()
 {
     Simulator ph, leitf;
@@ -649,8 +880,18 @@ void TestMessungE2e::zweiKanalTasten()
     QVERIFY(zweiKanalEinrichten(u, "gewöhnliche Bürette", ph.pfad, "1", leitf.pfad, "1"));
     QVERIFY(klick(w->pB_messstart));
     QTRY_VERIFY_WITH_TIMEOUT(w->listWidget->count() == 2, 8000);
-    for (int i = 0; i < 3; ++i)
+    // The starting point of both channels is on screen before the first press.
+    QVERIFY(w->messListe && w->messListe->isVisible());
+    QVERIFY(w->lE_Y2aktuell && w->lE_Y2aktuell->isVisible());
+    QCOMPARE(w->lE_Y2aktuell->text(), QString("150"));
+    QCOMPARE(w->lE_Yaktuell->text(), QString("4.5"));
+    for (int i = 0; i < 3; ++i) {
         QTest::keyClick(w, Qt::Key_Return);
+        if (i == 0)
+            QVERIFY(fenster("Tastenmessung"));
+    }
+    QCOMPARE(zeilen(w->messListe), zeilen(w->listWidget));
+    QCOMPARE(w->lE_X2aktuell->text(), QString("3"));
     QCOMPARE(zeilen(w->listWidget), (QStringList{"1. 0/4.5", "1. 0/150", "2. 1/4.5", "2. 1/150", "3. 2/4.5",
                                                  "3. 2/150", "4. 3/4.5", "4. 3/150"}));
     QTest::keyClick(w, Qt::Key_Escape);

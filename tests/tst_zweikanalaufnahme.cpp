@@ -1,12 +1,12 @@
-// Pairing the values of a two-channel measurement: every value stays in the
-// channel of its meter whatever order the ticks come in, pairs are handed on
-// in the order channel 1, channel 2, and the Return-key variant records a
-// starting point and one pair per press.
+// The values of a two-channel measurement: every value stays in the channel
+// of its meter and is handed on at once, numbered in the order of arrival,
+// whatever order the ticks come in; the recording is laid out as two curves
+// of the store; the Return-key variant records a starting point and one pair
+// per press.
 #include "measurement/zweikanalaufnahme.h"
 
 #include <QtTest>
 
-using measurement::Messpaar;
 using measurement::ZweiKanalAufnahme;
 
 Q_DECLARE_METATYPE(QVector<int>)
@@ -23,72 +23,100 @@ class TestZweiKanalAufnahme : public QObject
 {
     Q_OBJECT
 private slots:
-    void jederWertInSeinemKanal_data();
-    void jederWertInSeinemKanal();
-    void gleicheIntervalleWieAbwechselnd();
+    void jederWertSofortInSeinemKanal_data();
+    void jederWertSofortInSeinemKanal();
+    void kurvenlage_data();
+    void kurvenlage();
     void tastenmessung();
     void tasteVorDemStartpunkt();
     void leeren();
 };
 
-void TestZweiKanalAufnahme::jederWertInSeinemKanal_data()
+namespace {
+
+// The meters' ticks in order of arrival, as the meter numbers: meter 1 with
+// a 1 s interval and meter 2 with a 3 s interval tick 1, 2, 1, 1, 1, 2, ...
+void tickReihen()
 {
-    // The meters' ticks in order of arrival: the meter number, X is the
-    // count of that meter's ticks so far.
     QTest::addColumn<QVector<int>>("ticks");
     QTest::newRow("abwechselnd 1,2") << QVector<int>{1, 2, 1, 2, 1, 2};
     QTest::newRow("abwechselnd 2,1") << QVector<int>{2, 1, 2, 1, 2, 1};
     QTest::newRow("ein später Tick") << QVector<int>{1, 2, 1, 1, 2, 2, 1, 2};
-    QTest::newRow("Intervalle 1 s und 3 s") << QVector<int>{1, 2, 1, 1, 1, 2, 1, 1, 1, 2};
+    QTest::newRow("Intervalle 1 s und 3 s") << QVector<int>{1, 2, 1, 1, 1, 2, 1, 1, 1, 2, 1, 1, 1};
+    QTest::newRow("Messgerät 2 verstummt") << QVector<int>{1, 2, 1, 2, 1, 1, 1, 1, 1};
     QTest::newRow("nur Messgerät 2") << QVector<int>{2, 2, 2};
 }
 
-void TestZweiKanalAufnahme::jederWertInSeinemKanal()
+} // namespace
+
+void TestZweiKanalAufnahme::jederWertSofortInSeinemKanal_data()
 {
+    tickReihen();
+}
+
+void TestZweiKanalAufnahme::jederWertSofortInSeinemKanal()
+{
+    // X is the count of that meter's ticks so far.
     QFETCH(QVector<int>, ticks);
     ZweiKanalAufnahme a;
     int anzahl[3] = {0, 0, 0};
-    QVector<Messpaar> paare;
-    for (int k : ticks) {
+    for (int i = 0; i < ticks.size(); ++i) {
+        const int k = ticks[i];
         const double t = anzahl[k]++;
-        if (const auto p = a.tick(k, t, wertVon(k, t)))
-            paare << *p;
+        const auto e = a.tick(k, t, wertVon(k, t));
+        // Handed on at once, with its own channel, as row i + 1.
+        QVERIFY(e);
+        QCOMPARE(e->kanal, k);
+        QCOMPARE(e->wert.x, t);
+        QCOMPARE(e->wert.y, wertVon(k, t));
+        QCOMPARE(e->nummer, i + 1);
+        QCOMPARE(a.letzter(k)->y, wertVon(k, t));
     }
+    QCOMPARE(a.anzahl(), ticks.size());
     for (int k = 1; k <= 2; ++k) {
         QCOMPARE(a.x(k).size(), anzahl[k]);
         QCOMPARE(a.y(k).size(), anzahl[k]);
+        QCOMPARE(a.letzter(k).has_value(), anzahl[k] > 0);
         for (int i = 0; i < anzahl[k]; ++i) {
             QCOMPARE(a.x(k)[i], double(i));
             QCOMPARE(a.y(k)[i], wertVon(k, i));
         }
     }
-    // Pairs join the i-th value of each channel, as many as the shorter one has.
-    QCOMPARE(paare.size(), qMin(anzahl[1], anzahl[2]));
-    QCOMPARE(a.paare(), paare.size());
-    for (int i = 0; i < paare.size(); ++i) {
-        QCOMPARE(paare[i].kanal1.y, wertVon(1, i));
-        QCOMPARE(paare[i].kanal2.y, wertVon(2, i));
-        QCOMPARE(paare[i].kanal1.x, double(i));
-        QCOMPARE(paare[i].kanal2.x, double(i));
-    }
+    QVERIFY(!a.tick(3, 0, 1));
+    QCOMPARE(a.anzahl(), ticks.size());
 }
 
-void TestZweiKanalAufnahme::gleicheIntervalleWieAbwechselnd()
+void TestZweiKanalAufnahme::kurvenlage_data()
 {
-    // Meter 1 first, then meter 2: each second tick completes a pair with
-    // the values in the order they came.
+    tickReihen();
+}
+
+void TestZweiKanalAufnahme::kurvenlage()
+{
+    // Channel 1 as curve 1, channel 2 behind it as curve 2, each in its own
+    // order, so that each curve's line joins only its own meter's values.
+    QFETCH(QVector<int>, ticks);
     ZweiKanalAufnahme a;
-    QVERIFY(!a.tick(1, 0, 7.01));
-    const auto p = a.tick(2, 0.002, 1410);
-    QVERIFY(p);
-    QCOMPARE(p->kanal1.x, 0.0);
-    QCOMPARE(p->kanal1.y, 7.01);
-    QCOMPARE(p->kanal2.x, 0.002);
-    QCOMPARE(p->kanal2.y, 1410.0);
-    QVERIFY(!a.tick(1, 1, 7.0));
-    QVERIFY(a.tick(2, 1.001, 1420));
-    QCOMPARE(a.y(1), (QVector<double>{7.01, 7.0}));
-    QCOMPARE(a.y(2), (QVector<double>{1410, 1420}));
+    int anzahl[3] = {0, 0, 0};
+    for (int k : ticks) {
+        const double t = anzahl[k]++;
+        a.tick(k, t, wertVon(k, t));
+    }
+    const measurement::Kurvenlage l = a.kurvenlage();
+    QCOMPARE(l.x, a.x(1) + a.x(2));
+    QCOMPARE(l.y, a.y(1) + a.y(2));
+    const int n1 = anzahl[1], n2 = anzahl[2];
+    if (n1 > 0 && n2 > 0) {
+        QCOMPARE(l.kurven, 2);
+        QCOMPARE(l.bereiche, (QVector<int>{0, n1 - 1, n1, n1 + n2}));
+        QCOMPARE(l.kanaele, (QVector<int>{1, 2}));
+        QCOMPARE(l.kurvenEnden, QVector<int>{n1});
+    } else {
+        QCOMPARE(l.kurven, 1);
+        QCOMPARE(l.bereiche, (QVector<int>{0, n1 + n2}));
+        QCOMPARE(l.kanaele, QVector<int>{n1 > 0 ? 1 : 2});
+        QVERIFY(l.kurvenEnden.isEmpty());
+    }
 }
 
 void TestZweiKanalAufnahme::tastenmessung()
@@ -105,6 +133,7 @@ void TestZweiKanalAufnahme::tastenmessung()
     QCOMPARE(start->kanal2.x, 0.0);
     QCOMPARE(start->kanal2.y, 800.0);
     QVERIFY(!a.startpunkt());            // only once
+    QCOMPARE(a.paare(), 1);
 
     const double ml[] = {0.7, 0.7, 0.7};
     const double y1[] = {4.0, 5.5, 9.1};
@@ -121,7 +150,10 @@ void TestZweiKanalAufnahme::tastenmessung()
         QCOMPARE(p->kanal1.y, y1[i]);
         QCOMPARE(p->kanal2.y, y2[i]);
     }
-    // Starting point and three presses: four pairs in each channel.
+    // Starting point and three presses: four pairs in each channel, laid
+    // out as two curves of four values.
+    QCOMPARE(a.paare(), 4);
+    QCOMPARE(a.kurvenlage().bereiche, (QVector<int>{0, 3, 4, 8}));
     QCOMPARE(a.x(1), (QVector<double>{0, 0.7, 1.4, 2.1}));
     QCOMPARE(a.x(2), a.x(1));
     QCOMPARE(a.y(1), (QVector<double>{3.6, 4.0, 5.5, 9.1}));
@@ -146,6 +178,8 @@ void TestZweiKanalAufnahme::leeren()
     a.lesung(1, 5);
     a.leeren();
     QVERIFY(a.x(1).isEmpty());
+    QCOMPARE(a.anzahl(), 0);
+    QCOMPARE(a.kurvenlage().kurven, 0);
     QCOMPARE(a.paare(), 0);
     a.lesung(2, 6);
     QVERIFY(!a.startpunkt());            // the reading of meter 1 is forgotten

@@ -52,6 +52,16 @@ bool pufferKalibrierung(Messumgebung &u, MyMess *m)
     return m->kalibriert && !k->isVisible();
 }
 
+/// Return as the user presses it: to the widget with the keyboard focus in
+/// the main window (the main window itself when none has it).
+void returnDruecken(MyWidget *w)
+{
+    QWidget *ziel = QApplication::focusWidget();
+    if (!ziel || ziel->window() != w)
+        ziel = w->focusWidget() ? w->focusWidget() : w;
+    QTest::keyClick(ziel, Qt::Key_Return);
+}
+
 /// Stops the tick timers, so that only the test's own ticks record.
 void ticksAnhalten(const QList<MyMess *> &ms)
 {
@@ -128,6 +138,7 @@ private slots:
     void kalibrierungAbbrechen();
     void kalibrierteTastenmessung();
     void grossanzeigeEinKanal();
+    void grossanzeigeTastenmessung();
     void zweiKanaeleJederWertBeiSeinemGeraet_data();
     void zweiKanaeleJederWertBeiSeinemGeraet();
     void zweiKanalTastenmessung();
@@ -318,21 +329,59 @@ void TestZweiKanalMessung::grossanzeigeEinKanal()
     QVERIFY(!fenster("Messwert - Großanzeige"));
 }
 
+void TestZweiKanalMessung::grossanzeigeTastenmessung()
+{
+    // One meter, Return key: the large display follows every press, open
+    // or closed, as the fields and the list do.
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    QVERIFY(klick(w->pB_messen));
+    QVERIFY(klick(knopf(fenster("Messung mit/ohne Bürette"), "gewöhnliche Bürette")));
+    u.t->skript.knopf("weiter");
+    QVERIFY(klick(knopf(fenster("Return-Tastenmessung"), "ok")));
+    MyMess *m = u.waehlen("Voltcraft VC-820");
+    QVERIFY(m && u.portOeffnen("ttyFAKE0"));
+    u.fake->feed(vc820(6.89));
+    QVERIFY(klick(w->pB_messstart));
+    ticksAnhalten({m});
+    u.fake->feed(vc820(6.95));
+    returnDruecken(w);
+    QVERIFY(klick(w->pB_grossanzeige));
+    QVERIFY(fenster("Messwert - Großanzeige"));
+    QCOMPARE(m->lcdY1->value(), 6.95);
+    QCOMPARE(m->lcdX1->value(), 1.0);
+
+    const double werte[] = {7.19, 7.39, 7.5};
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2)
+            QVERIFY(klick(w->pB_grossanzeige));   // closed, it keeps following
+        u.fake->feed(vc820(werte[i]));
+        returnDruecken(w);
+        QCOMPARE(zeilen(w->listWidget).last(), QString("%1. %2/%3").arg(i + 3).arg(i + 2).arg(werte[i]));
+        QCOMPARE(m->lcdY1->value(), werte[i]);
+        QCOMPARE(m->lcdX1->value(), double(i + 2));
+        QCOMPARE(m->einheitX1->text(), QString("ml"));
+    }
+    QVERIFY(!fenster("Messwert - Großanzeige"));
+    QCOMPARE(w->yWerte, (QVector<double>{6.89, 6.95, 7.19, 7.39, 7.5}));
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->messungLaeuft);
+}
+
 void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet_data()
 {
     // The meters' ticks after the start (which ticks meter 1, then meter 2).
     QTest::addColumn<QString>("ticks");
-    QTest::addColumn<int>("paare");
-    QTest::newRow("gleiche Intervalle") << "1212" << 3;
-    QTest::newRow("Messgerät 2 zuerst") << "2121" << 3;
-    QTest::newRow("Intervalle 1 s und 3 s") << "11211121" << 3;
-    QTest::newRow("ein später Tick") << "1122" << 3;
+    QTest::newRow("gleiche Intervalle") << "1212";
+    QTest::newRow("Messgerät 2 zuerst") << "2121";
+    QTest::newRow("Intervalle 1 s und 3 s") << "11211121";
+    QTest::newRow("ein später Tick") << "1122";
+    QTest::newRow("Messgerät 2 verstummt") << "1211111";
 }
 
 void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet()
 {
     QFETCH(QString, ticks);
-    QFETCH(int, paare);
     Messumgebung u(true);
     MyWidget *w = u.w;
     ZweiFakes z;
@@ -351,40 +400,66 @@ void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet()
     QVERIFY(klick(w->pB_messstart));
     ticksAnhalten({z.m1, z.m2});
     QVERIFY(w->zweiKanalModus && w->messungLaeuft);
-    QCOMPARE(zeilen(w->listWidget).size(), 2);
+    QCOMPARE(zeilen(w->listWidget), (QStringList{"1. 0/7", "2. 0/1000"}));
     QVERIFY(w->lE_Y2aktuell && w->lE_Y2aktuell->isVisible());
+    QVERIFY(w->messListe && w->messListe->isVisible());
     int n1 = 1, n2 = 1;
     for (const QChar c : ticks) {
-        if (c == '1') {
-            z.f1->feed(vc820(ph += 0.5));
-            z.m1->send2usb();
-            ++n1;
-        } else {
-            z.f2->feed(vc820(leitf += 10));
-            z.m2->send2usb();
-            ++n2;
-        }
+        const bool eins = c == '1';
+        MyMess *m = eins ? z.m1 : z.m2;
+        const double y = eins ? (ph += 0.5) : (leitf += 10);
+        (eins ? z.f1 : z.f2)->feed(vc820(y));
+        m->send2usb();
+        ++(eins ? n1 : n2);
+        // The value is shown at once: its row, its channel's fields and the
+        // store; the other channel keeps showing its own latest value.
+        const QString xText = QString::number(m->aktuellesX, 'g', 6);
+        QCOMPARE(zeilen(w->listWidget).last(), QString("%1. %2/%3").arg(n1 + n2).arg(xText).arg(y));
+        QCOMPARE(zeilen(w->messListe), zeilen(w->listWidget));
+        QCOMPARE(w->label->text(), QString("%1 Messwerte").arg(n1 + n2));
+        QCOMPARE(w->lE_Yaktuell->text(), QString::number(ph));
+        QCOMPARE(w->lE_Y2aktuell->text(), QString::number(leitf));
+        QCOMPARE((eins ? w->lE_Xaktuell : w->lE_X2aktuell.data())->text(), xText);
+        QCOMPARE(w->kanal1Y.size(), n1);
+        QCOMPARE(w->kanal2Y.size(), n2);
+        QCOMPARE(w->kanal1Y.last(), ph);
+        QCOMPARE(w->kanal2Y.last(), leitf);
+        // Channel 1 is curve 1, channel 2 curve 2, each with all its values.
+        QCOMPARE(w->yWerte, w->kanal1Y + w->kanal2Y);
+        QCOMPARE(w->xWerte, w->kanal1X + w->kanal2X);
+        QCOMPARE(w->kurvenBereiche, (QVector<int>{0, n1 - 1, n1, n1 + n2}));
+        QCOMPARE(w->kurvenAnzahl, 2);
+        QCOMPARE(w->yEinheiten, (QStringList{"---", "---"}));
+        // Ranges rebuilt from the curve ends (as deleting values does) keep
+        // the two curves.
+        w->bereicheNeuBilden();
+        QCOMPARE(w->kurvenBereiche, (QVector<int>{0, n1 - 1, n1, n1 + n2}));
     }
-    QCOMPARE(w->kanal1Y.size(), n1);
-    QCOMPARE(w->kanal2Y.size(), n2);
-    // Rows and store alternate channel 1 and channel 2, pair by pair.
+    // Rows in the order the values came, each with its own meter's value.
     const QStringList rows = zeilen(w->listWidget);
-    QCOMPARE(rows.size(), 2 * paare);
+    const QString kanaele = "12" + ticks;
+    QCOMPARE(rows.size(), kanaele.size());
     for (int i = 0; i < rows.size(); ++i) {
         const double y = rows[i].section('/', 1).toDouble();
-        QVERIFY2((i % 2 == 0) == (y < 100), qPrintable(rows.join(" | ")));
+        QVERIFY2((kanaele[i] == '1') == (y < 100), qPrintable(rows.join(" | ")));
         QVERIFY2(rows[i].startsWith(QString("%1. ").arg(i + 1)), qPrintable(rows[i]));
-        QCOMPARE(w->yWerte[i], y);
     }
-    QCOMPARE(w->lE_Yaktuell->text(), rows[rows.size() - 2].section('/', 1));
-    QCOMPARE(w->lE_Y2aktuell->text(), rows.last().section('/', 1));
 
     // The large display shows both channels.
     QVERIFY(klick(w->pB_grossanzeige));
     QCOMPARE(z.m2->lcdY1->geometry(), QRect(130, 5, 450, 100));
     QVERIFY(z.m2->lcdY2->isVisible());
-    QCOMPARE(z.m2->lcdY2->value(), rows.last().section('/', 1).toDouble());
+    QCOMPARE(z.m2->lcdY1->value(), ph);
+    QCOMPARE(z.m2->lcdY2->value(), leitf);
     QVERIFY(!w->lE_Y2aktuell->isVisible());
+    // A value of channel 1 goes to its display at once, channel 2's stays.
+    z.f1->feed(vc820(ph = 3.25));
+    z.m1->send2usb();
+    ++n1;
+    QCOMPARE(z.m2->lcdY1->value(), 3.25);
+    QCOMPARE(z.m2->lcdX1->value(), w->kanal1X.last());
+    QCOMPARE(z.m2->lcdY2->value(), leitf);
+    QCOMPARE(z.m2->lcdX2->value(), w->kanal2X.last());
 
     // Ending one meter ends both; the files are written once and loaded.
     const QString start = QDir::currentPath();
@@ -402,8 +477,9 @@ void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet()
     QVERIFY2(d.k1.ok() && d.k2.ok(), qPrintable(d.k1.fehler.text + d.k2.fehler.text));
     QCOMPARE(d.k1.y.size(), n1);
     QCOMPARE(d.k2.y.size(), n2);
-    for (int i = 0; i < n1; ++i)
+    for (int i = 0; i < n1 - 1; ++i)
         QCOMPARE(d.k1.y[i], 7.0 + 0.5 * i);
+    QCOMPARE(d.k1.y.last(), 3.25);
     for (int i = 0; i < n2; ++i)
         QCOMPARE(d.k2.y[i], 1000.0 + 10 * i);
     QVERIFY2(d.ersteZeilen[0].startsWith("2-Kanalmessung vom "), qPrintable(d.ersteZeilen[0]));
@@ -546,6 +622,15 @@ void TestZweiKanalMessung::zweiKanalTastenmessung()
     QVERIFY(klick(w->pB_messstart));
     ticksAnhalten({z.m1, z.m2});
     QCOMPARE(zeilen(w->listWidget), (QStringList{"1. 0/3", "1. 0/800"}));
+    // Both channels are shown as in the timed measurement: the live list
+    // and the fields of channel 1 and channel 2.
+    QVERIFY(w->messListe && w->messListe->isVisible());
+    QCOMPARE(zeilen(w->messListe), zeilen(w->listWidget));
+    QVERIFY(w->lE_Y2aktuell && w->lE_Y2aktuell->isVisible() && w->lE_X2aktuell->isVisible());
+    QVERIFY(w->lE_Yaktuell->isVisible() && w->lE_Xaktuell->isVisible());
+    QCOMPARE(w->lE_Yaktuell->text(), QString("3"));
+    QCOMPARE(w->lE_Y2aktuell->text(), QString("800"));
+    QCOMPARE(w->lE_X2aktuell->text(), QString("0"));
 
     const double y1[] = {4, 5.5, 9};
     const double y2[] = {900, 1000, 1200};
@@ -555,14 +640,30 @@ void TestZweiKanalMessung::zweiKanalTastenmessung()
         z.f2->feed(vc820(y2[i]));
         z.m2->send2usb();
         z.m2->send2usb();                   // ticks between presses record nothing
-        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(zeilen(w->messListe).size(), 2 * (i + 1));
+        returnDruecken(w);
         if (i == 0)
             QVERIFY(fenster("Tastenmessung"));
         if (i == 1)
             QVERIFY(!fenster("Tastenmessung"));
+        const QString x = QString::number(i + 1);
+        QCOMPARE(zeilen(w->messListe).mid(2 * (i + 1)),
+                 (QStringList{QString("%1. %2/%3").arg(i + 2).arg(x).arg(y1[i]),
+                              QString("%1. %2/%3").arg(i + 2).arg(x).arg(y2[i])}));
+        QCOMPARE(w->lE_Xaktuell->text(), x);
+        QCOMPARE(w->lE_Yaktuell->text(), QString::number(y1[i]));
+        QCOMPARE(w->lE_X2aktuell->text(), x);
+        QCOMPARE(w->lE_Y2aktuell->text(), QString::number(y2[i]));
+        QVERIFY(w->lE_Y2aktuell->isVisible());
+        // The store: channel 1 as curve 1, channel 2 as curve 2.
+        QCOMPARE(w->yWerte.mid(0, i + 2).last(), y1[i]);
+        QCOMPARE(w->yWerte.last(), y2[i]);
+        QCOMPARE(w->kurvenBereiche, (QVector<int>{0, i + 1, i + 2, 2 * (i + 2)}));
     }
     QCOMPARE(zeilen(w->listWidget), (QStringList{"1. 0/3", "1. 0/800", "2. 1/4", "2. 1/900", "3. 2/5.5",
                                                  "3. 2/1000", "4. 3/9", "4. 3/1200"}));
+    QCOMPARE(zeilen(w->messListe), zeilen(w->listWidget));
+    QCOMPARE(w->yWerte, (QVector<double>{3, 4, 5.5, 9, 800, 900, 1000, 1200}));
     QCOMPARE(w->lE_X2aktuell->text(), QString("3"));
     QTest::keyClick(w, Qt::Key_Escape);
 
