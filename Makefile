@@ -67,7 +67,9 @@ fuzz: pakete-fuzz
 .PHONY: test-san
 SAN_BUILD    ?= build-san
 SAN_FLAGS    := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-SAN_UMGEBUNG := ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1:check_initialization_order=1 \
+# Instrumented code runs several times slower: one test function may need
+# more than Qt Test's five minutes there.
+SAN_UMGEBUNG := QTEST_FUNCTION_TIMEOUT=1200000 ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1:check_initialization_order=1 \
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0
 test-san: pakete-test
