@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace dateitest;
 
@@ -149,6 +150,8 @@ private slots:
     void steigungZweiKanal_data();
     void steigungZweiKanal();
     void alleKurvenLoeschen();
+    void ergebnisImStatusbalken_data();
+    void ergebnisImStatusbalken();
 };
 
 void TestAuswertung::ohneWerte()
@@ -755,6 +758,53 @@ void TestAuswertung::alleKurvenLoeschen()
     QVERIFY(!w->grenzenFenster);
     QCOMPARE(w->auswertungsPunkte->anzahl(), 0);
     QCOMPARE(w->linienListe.size(), 0);
+}
+
+void TestAuswertung::ergebnisImStatusbalken_data()
+{
+    QTest::addColumn<bool>("dreiGeraden");
+    QTest::newRow("3-Geradenmethode") << true;
+    QTest::newRow("Steigungsmethode") << false;
+}
+
+// The equivalence point and the equations stay in the status bar while the
+// list of values is hidden and after showing it closed the limits window;
+// the next evaluation takes them away.
+void TestAuswertung::ergebnisImStatusbalken()
+{
+    QFETCH(bool, dreiGeraden);
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    if (dreiGeraden) {
+        dreiGeradenLauf(t, true, false);
+    } else {
+        ladeProbe(t, "essigsaeure.vxl");
+        w->aep_steigung();
+    }
+    w->alleWerteAusblenden();
+    const QStringList zeilen = auswertungsZeilen(t);
+    int xZeile = -1;
+    for (int i = 0; i < zeilen.size(); ++i)
+        if (zeilen[i].startsWith(" X:  "))
+            xZeile = i;
+    QVERIFY2(xZeile > 0, qPrintable(zeilen.join('|')));
+    const QString x = zeilen[xZeile].mid(5), y = zeilen[xZeile + 1].mid(5);
+    const QString lead = dreiGeraden ? "ÄP: " : "ÄP (Steigung): ";
+    const QString text = w->l_auswertung->text();
+    QVERIFY2(text.startsWith(lead + "X = " + x + " ml,  Y = " + y + " pH"), qPrintable(text));
+    QVERIFY(w->l_auswertung->isVisibleTo(w));
+    if (dreiGeraden) {
+        // the equations even when the limits window did not show them
+        QCOMPARE(text.count("   |   "), 3);
+        QVERIFY(text.contains("Y2 = "));
+    }
+    w->alleWerteAnzeigen();
+    QCOMPARE(w->l_auswertung->text(), text);
+    w->pB_zeichnenClicked();
+    QCOMPARE(w->l_auswertung->text(), text);
+    w->dreigeraden_methode();
+    QVERIFY(w->l_auswertung->text().isEmpty());
+    QVERIFY(!w->l_auswertung->isVisibleTo(w));
 }
 
 QTEST_MAIN(TestAuswertung)
