@@ -403,6 +403,12 @@ void MyWidget::auswertungZuruecksetzen()
     auswertungsErgebnisZeigen(QString());
     grenzenWahlBeenden(this);
     schliessen(grenzenFenster);
+    // No window may go on showing results of curves that are gone.
+    schliessen(gcErgebnisFenster);
+    if (vergleichsFenster)
+        vergleichsFenster->close();
+    if (anpassungsDialog)
+        anpassungsDialog->close();
     gleichungenText.clear();
     flaechen.clear();
     grenzKreise.clear();

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <QRegularExpression>
 
 using namespace dateitest;
@@ -152,6 +153,9 @@ private slots:
     void alleKurvenLoeschen();
     void ergebnisImStatusbalken_data();
     void ergebnisImStatusbalken();
+    void gcFensterKreuzWieOk();
+    void kurvenLoeschenSchliesstErgebnisse_data();
+    void kurvenLoeschenSchliesstErgebnisse();
 };
 
 void TestAuswertung::ohneWerte()
@@ -805,6 +809,70 @@ void TestAuswertung::ergebnisImStatusbalken()
     w->dreigeraden_methode();
     QVERIFY(w->l_auswertung->text().isEmpty());
     QVERIFY(!w->l_auswertung->isVisibleTo(w));
+}
+
+// The title bar's close button of the GC result window ends the display
+// exactly as its "Ok" does: no hatching, no limits window, GC mode off.
+void TestAuswertung::gcFensterKreuzWieOk()
+{
+    GuiTest t;
+    ladeProbe(t, "chromatogramm.vxl");
+    MyWidget *w = t.w.get();
+    w->Flaechen_Integration();
+    weiter(w, "1");
+    QVERIFY(klicke(w, 25));
+    QVERIFY(klicke(w, 37));
+    QPointer<QWidget> e = w->gcErgebnisFenster;
+    QVERIFY(e && e->isVisible());
+    QVERIFY(w->grenzenFenster && w->grenzenFenster->isVisible());
+    QVERIFY(farbPixel(w, Qt::red) > 0);
+    QVERIFY(e->windowHandle());
+    e->windowHandle()->close();     // what the window manager's close button sends
+    loeschen();
+    QVERIFY(!e);
+    QVERIFY(!w->gcModus);
+    QVERIFY(!w->grenzenFenster || !w->grenzenFenster->isVisible());
+    QCOMPARE(farbPixel(w, Qt::red), 0);
+    // the rows in the list stay
+    QCOMPARE(auswertungsZeilen(t).size(), 2);
+}
+
+void TestAuswertung::kurvenLoeschenSchliesstErgebnisse_data()
+{
+    QTest::addColumn<QString>("auswertung");
+    QTest::newRow("GC-Flächen") << "gc";
+    QTest::newRow("Methodenvergleich") << "vergleich";
+}
+
+// Deleting all curves leaves no window with results of the deleted curves.
+void TestAuswertung::kurvenLoeschenSchliesstErgebnisse()
+{
+    QFETCH(QString, auswertung);
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    QPointer<QWidget> fenster;
+    if (auswertung == "gc") {
+        ladeProbe(t, "chromatogramm.vxl");
+        w->Flaechen_Integration();
+        weiter(w, "1");
+        klicke(w, 25);
+        klicke(w, 37);
+        fenster = w->gcErgebnisFenster;
+    } else {
+        ladeProbe(t, "essigsaeure.vxl");
+        w->aep_methodenvergleich();
+        fenster = w->vergleichsFenster;
+    }
+    QVERIFY(fenster && fenster->isVisible());
+    w->alleKurvenLoeschen();
+    loeschen();
+    QVERIFY(!fenster || !fenster->isVisible());
+    QVERIFY(!w->gcModus);
+    QVERIFY(!w->grenzenFenster || !w->grenzenFenster->isVisible());
+    int offen = 0;
+    for (QWidget *f : QApplication::topLevelWidgets())
+        offen += f != w && f->isVisible();
+    QCOMPARE(offen, 0);
 }
 
 QTEST_MAIN(TestAuswertung)
