@@ -33,6 +33,10 @@ MyWidget::MyWidget(QWidget *parent)
     formAufbauen();
     menuesAufbauen();
     statusBar()->showMessage(QStringLiteral("Es sind keine Messwerte geladen"));
+    l_auswertung = new QLabel(this);
+    l_auswertung->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addPermanentWidget(l_auswertung);
+    l_auswertung->hide();
     l_geladeneDatei = new QLabel(this);
     statusBar()->addPermanentWidget(l_geladeneDatei);
     werkzeugleistenAufbauen();

@@ -106,6 +106,10 @@ public:
     /// Permanent part of the status bar: "geladene Datei:  ..." stays there
     /// while menus show their status tips in the message part.
     QLabel *l_geladeneDatei = nullptr;
+    /// Permanent part of the status bar, left of the file name: the
+    /// equivalence point and line equations of the last evaluation, kept
+    /// until the next evaluation starts or the curves are deleted.
+    QLabel *l_auswertung = nullptr;
     QString dateiEndung;        // extension in upper case
     QString startVerzeichnis;   // working directory at start
     /// Folder of the shipped datfiles/, icons/, hilfe/ and beispiele/:
@@ -415,6 +419,8 @@ public:
     /// What a redraw and deleting all curves do to the evaluations.
     void auswertungBeimNeuzeichnen();
     void auswertungZuruecksetzen();
+    /// Writes @p text into l_auswertung (also as its tool tip); empty hides it.
+    void auswertungsErgebnisZeigen(const QString &text);
     /// Painting of the evaluations: the slope curve, then (after the curve
     /// lines) the hatching of the peak areas and the range ends of a fit.
     void steigungskurveZeichnen(QPainter &p);

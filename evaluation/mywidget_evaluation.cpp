@@ -4,6 +4,8 @@
 #include "app/mywidget.h"
 
 #include "evaluation/dreigeraden.h"
+#include "evaluation/ergebniszeile.h"
+#include "data/kurvenspeicher.h"
 #include "evaluation/grenzenwahl.h"
 #include "plot/mypunkt.h"
 #include "plot/punktlayer.h"
@@ -144,6 +146,7 @@ void grenzenWahlVorbereiten(MyWidget *w, bool gc)
         w->auswertungsDialog->hide();   // hiding is no cancel: it emits nothing
         w->auswertungsDialog->deleteLater();
     }
+    w->auswertungsErgebnisZeigen(QString());
     w->dreiGeradenModus = !gc;
     w->gcModus = gc;
     w->geradenAnzahl = 0;
@@ -343,6 +346,14 @@ void MyWidget::dreiGeradenAuswerten()
     if (gleichungenAnzeigen)
         gleichungenZeigen(this, r.gleichungen);
     grenzKreise = r.grenzKreise;
+    // The result stays in the status bar, whether or not the list is shown.
+    const int kurve = qMax(0, data::kurveVonIndex(kurvenBereiche, grenzen.value(0)));
+    if (r.aequivalenzpunkt)
+        auswertungsErgebnisZeigen(evaluation::ergebnisZeile(QStringLiteral("ÄP"), *r.aequivalenzpunkt,
+                                                            xEinheiten.value(kurve), yEinheiten.value(kurve),
+                                                            r.gleichungen));
+    else
+        auswertungsErgebnisZeigen(r.gleichungen.join(QStringLiteral("   |   ")).simplified());
     dreiGeradenModus = false;
     aepAnzeigen = false;
     gleichungenAnzeigen = false;
@@ -380,10 +391,24 @@ void MyWidget::auswertungBeimNeuzeichnen()
         grenzenWahlBeenden(this);
 }
 
+void MyWidget::auswertungsErgebnisZeigen(const QString &text)
+{
+    l_auswertung->setText(text);
+    l_auswertung->setToolTip(QString(text).replace(QStringLiteral("   |   "), QStringLiteral("\n")));
+    l_auswertung->setVisible(!text.isEmpty());
+}
+
 void MyWidget::auswertungZuruecksetzen()
 {
+    auswertungsErgebnisZeigen(QString());
     grenzenWahlBeenden(this);
     schliessen(grenzenFenster);
+    // No window may go on showing results of curves that are gone.
+    schliessen(gcErgebnisFenster);
+    if (vergleichsFenster)
+        vergleichsFenster->close();
+    if (anpassungsDialog)
+        anpassungsDialog->close();
     gleichungenText.clear();
     flaechen.clear();
     grenzKreise.clear();

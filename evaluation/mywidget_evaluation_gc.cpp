@@ -8,6 +8,7 @@
 #include "plot/punktlayer.h"
 #include "ui/wertliste.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -19,6 +20,23 @@ namespace {
 // hatched light gray but listed dark gray, which stays readable on white).
 const Qt::GlobalColor schraffurFarben[] = {Qt::red, Qt::green, Qt::magenta, Qt::blue, Qt::lightGray};
 const Qt::GlobalColor legendenFarben[] = {Qt::red, Qt::green, Qt::magenta, Qt::blue, Qt::darkGray};
+
+// Closing the result window in any way (its "Ok" or the title bar) ends the
+// GC display, as long as the window still shows the current result.
+class SchliessenWieOk : public QObject
+{
+public:
+    SchliessenWieOk(QWidget *fenster, MyWidget *w) : QObject(fenster), m_w(w) { fenster->installEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Close && m_w->gcErgebnisFenster == o)
+            m_w->GC_repaint();
+        return false;
+    }
+
+private:
+    MyWidget *m_w;
+};
 
 QWidget *ergebnisFenster(MyWidget *w, const evaluation::GcFlaechen &r)
 {
@@ -43,7 +61,7 @@ QWidget *ergebnisFenster(MyWidget *w, const evaluation::GcFlaechen &r)
     auto *ok = new QPushButton(QStringLiteral("Ok"), f);
     ok->setGeometry(165, masse.okY, 95, 20);
     QObject::connect(ok, &QPushButton::clicked, f, &QWidget::close);
-    QObject::connect(ok, &QPushButton::clicked, w, &MyWidget::GC_repaint);
+    new SchliessenWieOk(f, w);
     return f;
 }
 
@@ -55,8 +73,11 @@ void MyWidget::gcFlaechenAuswerten()
     const evaluation::GcFlaechen r = evaluation::gcFlaechen(xWerte, yWerte, grenzen, yMin);
     flaechen = r.flaechen;
     flaechen.append(r.summe);
-    if (gcErgebnisFenster)
-        gcErgebnisFenster->close();
+    // The earlier result is replaced, not ended: closed once it is no longer current.
+    if (QPointer<QWidget> alt = gcErgebnisFenster) {
+        gcErgebnisFenster.clear();
+        alt->close();
+    }
     gcErgebnisFenster = ergebnisFenster(this, r);
     for (int k = 0; k < r.flaechen.size() && k < 5; ++k) {
         listWidget->addItem(QStringLiteral("---------------------------------"));

@@ -3,7 +3,9 @@
 // magnified slope curve.
 #include "app/mywidget.h"
 
+#include "evaluation/ergebniszeile.h"
 #include "evaluation/steigung.h"
+#include "data/kurvenspeicher.h"
 #include "plot/mypunkt.h"
 #include "plot/punktlayer.h"
 #include "ui/dialoge.h"
@@ -22,6 +24,7 @@ void MyWidget::aep_steigung()
     kurve1Gewaehlt = false;
     kurve2Gewaehlt = false;
     punktstilErzwingen = false;
+    auswertungsErgebnisZeigen(QString());     // a new evaluation replaces the last result
     if (rB_LinienKurve->isChecked() || rB_PunkteLinienKurve->isChecked()) {
         bereicheAktuell = false;
         rB_PunkteKurve->setChecked(true);       // redraws
@@ -69,6 +72,10 @@ void MyWidget::steigungenAuswerten(evaluation::SteigungsFall fall)
         return;
     }
     aepIndex = *lauf.aepIndex;
+    const int kurve = qMax(0, data::kurveVonIndex(kurvenBereiche, aepIndex));
+    auswertungsErgebnisZeigen(evaluation::ergebnisZeile(QStringLiteral("ÄP (Steigung)"),
+                                                        QPointF(xWerte[aepIndex], yWerte[aepIndex]),
+                                                        xEinheiten.value(kurve), yEinheiten.value(kurve)));
     listWidget->addItems({QStringLiteral("----------------------"), QStringLiteral("ÄP (Steigung):"),
                           QStringLiteral(" X:  ") + zahlText(xWerte[aepIndex], 2),
                           QStringLiteral(" Y:  ") + zahlText(yWerte[aepIndex], 2)});

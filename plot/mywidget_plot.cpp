@@ -1,6 +1,7 @@
 // Plot slots of the main window: painting, redraw, marker placement, the
 // right Y axis, the marker size, the scaling sliders and the value display.
 #include "app/mywidget.h"
+#include "plot/kurvenstil.h"
 
 #include "plot/bildexport.h"
 #include "plot/mypunkt.h"
@@ -76,6 +77,16 @@ void MyWidget::paintEvent(QPaintEvent *)
         // A two-channel recording lies in the store as two curves of their
         // own (zweiKanalKurvenZeigen), so each line joins neighbours.
         plot::drawLines(p, pixelX, pixelY, kurvenBereiche, kurveVerborgen, false, punktGroesse);
+    } else if (rB_PunkteKurve->isChecked()) {
+        // Computed curves beside a measurement: a line instead of markers.
+        const std::array<bool, 4> linie = plot::linienKurven(kurvenInfos, kurvenAnzahl);
+        if (linie[0] || linie[1] || linie[2] || linie[3]) {
+            pixelCacheFuellen();
+            std::array<bool, 4> ohne;
+            for (size_t k = 0; k < 4; ++k)
+                ohne[k] = kurveVerborgen[k] || !linie[k];
+            plot::drawLines(p, pixelX, pixelY, kurvenBereiche, ohne, false, punktGroesse);
+        }
     }
     auswertungZeichnen(p);
     for (const MyLinie *l : linienListe)
@@ -94,6 +105,8 @@ void MyWidget::pB_zeichnenClicked()
     auswertungBeimNeuzeichnen();
     if (!bereicheAktuell)
         bereicheNeuBilden();
+    if (!messungLaeuft)     // a curve added or removed changes the count
+        label->setText(QStringLiteral("%1 Messwerte").arg(wertAnzahl));
     if (kurvenAnzahl > 1)
         emit umrechnungsFensterSchliessen();
     if (kurvenAnzahl == 2 && !messungLaeuft && xEinheiten.size() >= 2 && yEinheiten.size() >= 2) {
@@ -148,8 +161,16 @@ void MyWidget::punkteSetzen()
         xMin = k1XMin;
         xMax = k1XMax;
     }
+    // In the point style a computed curve beside a measurement gets no
+    // markers: its line is painted instead (paintEvent).
+    std::array<bool, 4> ohneMarker = kurveVerborgen;
+    if (rB_PunkteKurve->isChecked()) {
+        const std::array<bool, 4> linie = plot::linienKurven(kurvenInfos, kurvenAnzahl);
+        for (size_t k = 0; k < 4; ++k)
+            ohneMarker[k] = ohneMarker[k] || linie[k];
+    }
     std::deque<MyPunkt> neu = PunktLayer::wertPunkte(
-        plot::punktePlatzieren(c, kurvenBereiche, kurveVerborgen, punktGroesse),
+        plot::punktePlatzieren(c, kurvenBereiche, ohneMarker, punktGroesse),
         xWerte, yWerte, kurvenAnzahlSichtbar(), punktGroesse);
     if (messungLaeuft && punktFarbe.isValid())
         for (MyPunkt &p : neu)

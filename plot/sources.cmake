@@ -6,6 +6,7 @@ target_sources(appcore PRIVATE
   plot/liniensegment.cpp
   plot/rechteachse.cpp
   plot/bildexport.cpp
+  plot/kurvenstil.cpp
 )
 target_sources(appui PRIVATE
   plot/mywidget_plot.cpp

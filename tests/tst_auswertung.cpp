@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
+#include <QRegularExpression>
 
 using namespace dateitest;
 
@@ -149,6 +151,11 @@ private slots:
     void steigungZweiKanal_data();
     void steigungZweiKanal();
     void alleKurvenLoeschen();
+    void ergebnisImStatusbalken_data();
+    void ergebnisImStatusbalken();
+    void gcFensterKreuzWieOk();
+    void kurvenLoeschenSchliesstErgebnisse_data();
+    void kurvenLoeschenSchliesstErgebnisse();
 };
 
 void TestAuswertung::ohneWerte()
@@ -755,6 +762,117 @@ void TestAuswertung::alleKurvenLoeschen()
     QVERIFY(!w->grenzenFenster);
     QCOMPARE(w->auswertungsPunkte->anzahl(), 0);
     QCOMPARE(w->linienListe.size(), 0);
+}
+
+void TestAuswertung::ergebnisImStatusbalken_data()
+{
+    QTest::addColumn<bool>("dreiGeraden");
+    QTest::newRow("3-Geradenmethode") << true;
+    QTest::newRow("Steigungsmethode") << false;
+}
+
+// The equivalence point and the equations stay in the status bar while the
+// list of values is hidden and after showing it closed the limits window;
+// the next evaluation takes them away.
+void TestAuswertung::ergebnisImStatusbalken()
+{
+    QFETCH(bool, dreiGeraden);
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    if (dreiGeraden) {
+        dreiGeradenLauf(t, true, false);
+    } else {
+        ladeProbe(t, "essigsaeure.vxl");
+        w->aep_steigung();
+    }
+    w->alleWerteAusblenden();
+    const QStringList zeilen = auswertungsZeilen(t);
+    int xZeile = -1;
+    for (int i = 0; i < zeilen.size(); ++i)
+        if (zeilen[i].startsWith(" X:  "))
+            xZeile = i;
+    QVERIFY2(xZeile > 0, qPrintable(zeilen.join('|')));
+    const QString x = zeilen[xZeile].mid(5), y = zeilen[xZeile + 1].mid(5);
+    const QString lead = dreiGeraden ? "ÄP: " : "ÄP (Steigung): ";
+    const QString text = w->l_auswertung->text();
+    QVERIFY2(text.startsWith(lead + "X = " + x + " ml,  Y = " + y + " pH"), qPrintable(text));
+    QVERIFY(w->l_auswertung->isVisibleTo(w));
+    if (dreiGeraden) {
+        // the equations even when the limits window did not show them
+        QCOMPARE(text.count("   |   "), 3);
+        QVERIFY(text.contains("Y2 = "));
+    }
+    w->alleWerteAnzeigen();
+    QCOMPARE(w->l_auswertung->text(), text);
+    w->pB_zeichnenClicked();
+    QCOMPARE(w->l_auswertung->text(), text);
+    w->dreigeraden_methode();
+    QVERIFY(w->l_auswertung->text().isEmpty());
+    QVERIFY(!w->l_auswertung->isVisibleTo(w));
+}
+
+// The title bar's close button of the GC result window ends the display
+// exactly as its "Ok" does: no hatching, no limits window, GC mode off.
+void TestAuswertung::gcFensterKreuzWieOk()
+{
+    GuiTest t;
+    ladeProbe(t, "chromatogramm.vxl");
+    MyWidget *w = t.w.get();
+    w->Flaechen_Integration();
+    weiter(w, "1");
+    QVERIFY(klicke(w, 25));
+    QVERIFY(klicke(w, 37));
+    QPointer<QWidget> e = w->gcErgebnisFenster;
+    QVERIFY(e && e->isVisible());
+    QVERIFY(w->grenzenFenster && w->grenzenFenster->isVisible());
+    QVERIFY(farbPixel(w, Qt::red) > 0);
+    QVERIFY(e->windowHandle());
+    e->windowHandle()->close();     // what the window manager's close button sends
+    loeschen();
+    QVERIFY(!e);
+    QVERIFY(!w->gcModus);
+    QVERIFY(!w->grenzenFenster || !w->grenzenFenster->isVisible());
+    QCOMPARE(farbPixel(w, Qt::red), 0);
+    // the rows in the list stay
+    QCOMPARE(auswertungsZeilen(t).size(), 2);
+}
+
+void TestAuswertung::kurvenLoeschenSchliesstErgebnisse_data()
+{
+    QTest::addColumn<QString>("auswertung");
+    QTest::newRow("GC-Flächen") << "gc";
+    QTest::newRow("Methodenvergleich") << "vergleich";
+}
+
+// Deleting all curves leaves no window with results of the deleted curves.
+void TestAuswertung::kurvenLoeschenSchliesstErgebnisse()
+{
+    QFETCH(QString, auswertung);
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    QPointer<QWidget> fenster;
+    if (auswertung == "gc") {
+        ladeProbe(t, "chromatogramm.vxl");
+        w->Flaechen_Integration();
+        weiter(w, "1");
+        klicke(w, 25);
+        klicke(w, 37);
+        fenster = w->gcErgebnisFenster;
+    } else {
+        ladeProbe(t, "essigsaeure.vxl");
+        w->aep_methodenvergleich();
+        fenster = w->vergleichsFenster;
+    }
+    QVERIFY(fenster && fenster->isVisible());
+    w->alleKurvenLoeschen();
+    loeschen();
+    QVERIFY(!fenster || !fenster->isVisible());
+    QVERIFY(!w->gcModus);
+    QVERIFY(!w->grenzenFenster || !w->grenzenFenster->isVisible());
+    int offen = 0;
+    for (QWidget *f : QApplication::topLevelWidgets())
+        offen += f != w && f->isVisible();
+    QCOMPARE(offen, 0);
 }
 
 QTEST_MAIN(TestAuswertung)

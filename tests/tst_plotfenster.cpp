@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <cmath>
+#include <tuple>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,8 @@ class TestPlotfenster : public QObject
 {
     Q_OBJECT
 private slots:
+    void berechneteKurveAlsLinie_data();
+    void berechneteKurveAlsLinie();
     void markerJeWert_data();
     void markerJeWert();
     void listenKlickMarkiertPunkt();
@@ -584,6 +587,58 @@ void TestPlotfenster::bildOhneWerte()
     QCOMPARE(t.skript.anzahl(), 1);
     QCOMPARE(t.skript.letzter().titel, QString("Es liegen keine Messwerte vor!"));
     QVERIFY(!t.w->auswahlModus);
+}
+
+void TestPlotfenster::berechneteKurveAlsLinie_data()
+{
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<bool>("linie");
+    QTest::newRow("angepasste Simulation") << "angepasste Simulation: pKS = 4.75, c = 0.1000 mol/l (Kurve 1)" << true;
+    QTest::newRow("simulierte Kurve") << "Neutralis. von 10 ml HA (0.1 M) mit 0.1 M NaOHaq (simul. Werte)" << true;
+    QTest::newRow("zweite Messung") << "Messung 2" << false;
+}
+
+// 11 measured values and a curve of 21 beside them in "Punkte-Kurve": a
+// computed curve is a line under the measured markers, a measured one keeps
+// its markers; the count below the list follows the added curve.
+void TestPlotfenster::berechneteKurveAlsLinie()
+{
+    QFETCH(QString, info);
+    QFETCH(bool, linie);
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    QVector<double> x1, y1, x2, y2;
+    for (int i = 0; i <= 10; ++i) {
+        x1 << i;
+        y1 << (i < 5 ? 3 : 11);
+    }
+    for (int i = 0; i <= 20; ++i) {
+        x2 << i * 0.5;
+        y2 << 3 + 8.0 / (1 + std::exp(-(i * 0.5 - 5) * 4));
+    }
+    for (auto [x, y, text] : {std::tuple{x1, y1, QString("Messung 1")}, std::tuple{x2, y2, info}}) {
+        w->kurveAnhaengen(x, y, "ml", "pH", text);
+        w->listWidget->clear();
+        w->listeNeuFuellen();
+        w->kurveAbschliessen();
+    }
+    QVERIFY(w->rB_PunkteKurve->isChecked());
+    QCOMPARE(w->kurvenAnzahl, 2);
+    QCOMPARE(w->label->text(), QString("32 Messwerte"));
+    int marker2 = 0;
+    for (MyPunkt &p : *w->punkte)
+        marker2 += p.wertNr > 11;
+    QCOMPARE(marker2, linie ? 0 : 21);
+    QVERIFY(w->punkte->punktFuerWert(1));
+    if (!linie)
+        return;
+    // the line of curve 2 in dark green, though it has no markers
+    const QImage bild = w->grab().toImage();
+    int gruen = 0;
+    for (int y = 86; y < 448; ++y)
+        for (int x = 310; x < 891; ++x)
+            gruen += bild.pixelColor(x, y) == QColor(Qt::darkGreen);
+    QVERIFY2(gruen > 100, qPrintable(QString::number(gruen)));
 }
 
 QTEST_MAIN(TestPlotfenster)

@@ -1,6 +1,8 @@
 // Generic dialog frame: Escape handling and the confirm slots.
 #include "ui/myframe.h"
 
+#include <QWindow>
+
 #include "app/mywidget.h"
 
 #include <QComboBox>
@@ -9,6 +11,16 @@
 MyFrame::MyFrame(const QString &, MyWidget *mainWindow)
     : QDialog(nullptr), mainwin(mainWindow)
 {
+}
+
+void MyFrame::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (mainwin && windowHandle() && mainwin->windowHandle() && mainwin->windowHandle() != windowHandle())
+        windowHandle()->setTransientParent(mainwin->windowHandle());
+    raise();
+    if (!testAttribute(Qt::WA_ShowWithoutActivating))
+        activateWindow();
 }
 
 void MyFrame::keyPressEvent(QKeyEvent *e)

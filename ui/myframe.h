@@ -83,4 +83,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    /// Every frame comes up over the main window (a transient of it, so a
+    /// window manager keeps it above) and raised; it takes the focus unless
+    /// it was made to show without activating.
+    void showEvent(QShowEvent *e) override;
 };
