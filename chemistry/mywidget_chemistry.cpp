@@ -21,6 +21,9 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <cmath>
+
 using dateirahmen::knopf;
 using dateirahmen::text;
 
@@ -62,6 +65,30 @@ QString zelle(const QTableWidget *t, int zeile, int spalte)
 {
     const QTableWidgetItem *i = t->item(zeile, spalte);
     return i ? i->text() : QString();
+}
+
+// The text box of a pH result window, 390 × 110 at (10, 5), without parent
+// yet: the input text, the result bold in blue and a note in dark red; its
+// document is laid out to the box's width, so that its height can be read.
+QTextEdit *phErgebnisFeld(const chemistry::PhErgebnis &e)
+{
+    auto *t = new QTextEdit;
+    t->setGeometry(10, 5, 390, 110);
+    t->setReadOnly(true);
+    QFont schrift = t->font();
+    schrift.setPointSize(11);
+    t->setFont(schrift);
+    t->append(e.eingabe);
+    t->setTextColor(Qt::blue);
+    t->setFontWeight(QFont::Bold);
+    t->append(e.ergebnis);
+    if (!e.hinweis.isEmpty()) {
+        t->setTextColor(Qt::darkRed);
+        t->setFontWeight(QFont::Normal);
+        t->append(e.hinweis);
+    }
+    t->document()->setTextWidth(t->width() - 2 * t->frameWidth());
+    return t;
 }
 
 } // namespace
@@ -310,18 +337,15 @@ void MyWidget::pH_berechnungen()
         puffer ? pufferKonzentrationsDialog() : konzentrationsDialog();
         return;
     }
-    MyFrame *f = dateirahmen::neuerRahmen(this, e.titel, 410, 160, false);
-    auto *t = new QTextEdit(f);
-    t->setGeometry(10, 5, 390, 110);
-    t->setReadOnly(true);
-    QFont schrift = t->font();
-    schrift.setPointSize(11);
-    t->setFont(schrift);
-    t->append(e.eingabe);
-    t->setTextColor(Qt::blue);
-    t->setFontWeight(QFont::Bold);
-    t->append(e.ergebnis);
-    QPushButton *ok = knopf(f, QStringLiteral("ok"), QRect(300, 122, 100, 28));
+    QTextEdit *t = phErgebnisFeld(e);
+    // A reason in place of the approximation, the buffer's second line and
+    // its note need more room than the 110 pixels: the window grows to fit.
+    const int mehr = std::max(0, int(std::ceil(t->document()->size().height())) + 2 * t->frameWidth() - t->height());
+    MyFrame *f = dateirahmen::neuerRahmen(this, e.titel, 410, 160 + mehr, false);
+    t->setParent(f);
+    t->resize(390, 110 + mehr);
+    t->show();
+    QPushButton *ok = knopf(f, QStringLiteral("ok"), QRect(300, 122 + mehr, 100, 28));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, f, &QWidget::close);
     f->show();

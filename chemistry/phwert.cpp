@@ -1,10 +1,14 @@
 // pH calculation of acids, bases and buffers (25 °C, Kw = 1e-14).
 #include "chemistry/phwert.h"
 
+#include "chemistry/simulation.h"
 #include "chemistry/tabelle.h"
 #include "ui/zahllesen.h"
 #include "ui/zahltext.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace chemistry {
@@ -32,8 +36,33 @@ double quadratisch(double k, double c)
 
 QString dreiStellen(double ph) { return zahlText(ph, 3); }
 
-// 14 − pOH, with the pOH rounded to three decimals first, as shown.
-QString ausPOH(double pOH) { return QString::number(14 - zahlOderNull(zahlText(pOH, 3))); }
+// 14 − pOH, with the pOH rounded to three decimals first, as shown; then
+// written like an acid's pH ("12.00", not "12").
+QString ausPOH(double pOH) { return dreiStellen(14 - zahlOderNull(zahlText(pOH, 3))); }
+
+// The line of the approximation pH = ½(pKS − lg c) (or 14 − ½(pKB − lg c)).
+// It assumes that the acid (base) has reacted only to a small part and that
+// the water's own ions are negligible; where its value is further than
+// naeherungsToleranz from the cubic equation's, one of the two fails and
+// the line names which instead of an absurd value (−2.00 for 0.01 mol/l HCl).
+QString naeherungsZeile(double naeherung, double quadratischPh, double kubischPh, bool base)
+{
+    if (std::abs(naeherung - kubischPh) <= naeherungsToleranz)
+        return QStringLiteral("pH = ") + zahlText(naeherung, 2) + QStringLiteral("  (Näherung)");
+    // The quadratic equation drops only the water; if it is right, the
+    // approximation failed on the degree of protolysis.
+    if (std::abs(quadratischPh - kubischPh) > naeherungsToleranz)
+        return QStringLiteral("Näherung gilt nicht: zu verdünnt, die Autoprotolyse des Wassers "
+                              "ist nicht vernachlässigbar");
+    return base ? QStringLiteral("Näherung gilt nicht: die Base ist weitgehend protoniert")
+                : QStringLiteral("Näherung gilt nicht: die Säure ist weitgehend protolysiert");
+}
+
+// |buffer equation − charge balance| in pH units.
+double pufferAbweichung(double pKS, double cBase, double cSaeure)
+{
+    return std::abs(pKS + lg(cBase / cSaeure) - pufferPhLadungsbilanz(pKS, cBase, cSaeure));
+}
 
 } // namespace
 
@@ -90,29 +119,58 @@ PhErgebnis phLoesung(const QString &name, double pKS, double pKB, const Konzentr
         e.fehler = QStringLiteral("Für '%1' ist weder ein pKS- noch ein pKB-Wert angegeben.").arg(name);
         return e;
     }
-    double naeherung = 0;
-    QString q, kub, p;
+    QString naeherung, q, kub, p;
     if (pKS != keinPKS) {
         const double k = std::pow(10.0, -pKS);
-        naeherung = 0.5 * (pKS - lg(c.wert));
-        q = dreiStellen(-lg(quadratisch(k, c.wert)));
-        kub = dreiStellen(-lg(kubischeWurzel(pKS, c.wert)));
+        const double quadPh = -lg(quadratisch(k, c.wert)), kubPh = -lg(kubischeWurzel(pKS, c.wert));
+        naeherung = naeherungsZeile(0.5 * (pKS - lg(c.wert)), quadPh, kubPh, false);
+        q = dreiStellen(quadPh);
+        kub = dreiStellen(kubPh);
         p = QStringLiteral("pKS = ") + QString::number(pKS);
     }
     if (pKB != keinPKB) {
         const double k = std::pow(10.0, -pKB);
-        naeherung = 14 - 0.5 * (pKB - lg(c.wert));
-        q = ausPOH(-lg(quadratisch(k, c.wert)));
-        kub = ausPOH(-lg(kubischeWurzel(pKB, c.wert)));
+        const double quadPOH = -lg(quadratisch(k, c.wert)), kubPOH = -lg(kubischeWurzel(pKB, c.wert));
+        naeherung = naeherungsZeile(14 - 0.5 * (pKB - lg(c.wert)), 14 - quadPOH, 14 - kubPOH, true);
+        q = ausPOH(quadPOH);
+        kub = ausPOH(kubPOH);
         p = QStringLiteral("pKB = ") + QString::number(pKB);
     }
     e.eingabe = name + QStringLiteral(": c = ") + c.text + QStringLiteral(" mol/l,  ") + p + QLatin1Char('\n');
-    e.ergebnis = QStringLiteral("pH = ") + zahlText(naeherung, 2) + QStringLiteral("  (Näherung)\n")
+    e.ergebnis = naeherung + QLatin1Char('\n')
         + QStringLiteral("pH = ") + q + QStringLiteral("  (quadratische Gleichung)\n")
         + QStringLiteral("pH = ") + kub + QStringLiteral("  (Gleichung 3. Grades)");
     e.titel = e.eingabe.contains(QLatin1String("Ion")) ? QStringLiteral("pH( '") + name + QStringLiteral("' )")
                                                         : QStringLiteral("pH(") + name + QLatin1Char(')');
     return e;
+}
+
+double pufferPhLadungsbilanz(double pKS, double cBase, double cSaeure)
+{
+    // The counter-ion of the base plays the part of the simulation's sodium
+    // ion, so the pair is the point of a titration where c_B of the total
+    // acid c_B + c_S has been neutralised.
+    const double k[3] = {std::pow(10.0, -pKS), 0, 0};
+    return phLadungsbilanz(1, k, cBase + cSaeure, cBase);
+}
+
+QString pufferHinweis(double pKS, double cBase, double cSaeure)
+{
+    if (!(pufferAbweichung(pKS, cBase, cSaeure) > naeherungsToleranz))
+        return QString();
+    // The same pKS in an equimolar 0.1 mol/l buffer, an ordinary school
+    // concentration: if the equation fails there too, the pKS is to blame.
+    const bool pKSchuld = pufferAbweichung(pKS, 0.1, 0.1) > naeherungsToleranz;
+    const bool verduennt = std::min(cBase, cSaeure) < 0.1 || !pKSchuld;
+    QStringList gruende;
+    if (verduennt)
+        gruende << QStringLiteral("die Lösung zu verdünnt ist");
+    if (pKSchuld)
+        gruende << (pKS < 7 ? QStringLiteral("pKS zu nahe an 0 liegt") : QStringLiteral("pKS zu nahe an 14 liegt"));
+    const bool sauer = pufferPhLadungsbilanz(pKS, cBase, cSaeure) < 7;
+    return QStringLiteral("Hinweis: Die Puffergleichung gilt hier nicht, weil ") + gruende.join(QStringLiteral(" und "))
+        + QStringLiteral(": c(") + (sauer ? QStringLiteral("H3O+") : QStringLiteral("OH-"))
+        + QStringLiteral(") ist neben den Konzentrationen von Pufferbase und Puffersäure nicht vernachlässigbar.");
 }
 
 PhErgebnis phPuffer(const QString &base, double pKB, const QString &saeure, double pKS,
@@ -129,7 +187,10 @@ PhErgebnis phPuffer(const QString &base, double pKB, const QString &saeure, doub
     e.eingabe = base + QStringLiteral(": c = ") + cBase.text + QStringLiteral(" mol/l, ") + QStringLiteral("pKB = ")
         + QString::number(pKB) + QLatin1Char('\n') + saeure.trimmed() + QStringLiteral(": c = ") + cSaeure.text
         + QStringLiteral(" mol/l, ") + QStringLiteral("pKS = ") + QString::number(pKS) + QLatin1Char('\n');
-    e.ergebnis = QStringLiteral("pH(Puffer) = ") + zahlText(ph, 2) + QStringLiteral("  (Puffergleichung)");
+    e.ergebnis = QStringLiteral("pH(Puffer) = ") + zahlText(ph, 2) + QStringLiteral("  (Puffergleichung)\n")
+        + QStringLiteral("pH = ") + zahlText(pufferPhLadungsbilanz(pKS, cBase.wert, cSaeure.wert), 2)
+        + QStringLiteral("  (Ladungsbilanz)");
+    e.hinweis = pufferHinweis(pKS, cBase.wert, cSaeure.wert);
     e.titel = QStringLiteral("pH(Puffersystem)");
     return e;
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSet>
 #include <QStorageInfo>
 #include <QTextCodec>
 
@@ -23,11 +24,68 @@ QTextCodec *codec(Kodierung kodierung)
                                                                          : "IBM 850");
 }
 
+Meldung leseFehler(const QString &pfad, const QString &grund)
+{
+    return {QStringLiteral("Recent Files"), QStringLiteral("Cannot read file %1:\n%2.").arg(pfad, grund)};
+}
+
 Meldung leseFehler(const QString &pfad, QFileDevice::FileError fehler)
 {
-    return {QStringLiteral("Recent Files"),
-            QStringLiteral("Cannot read file %1:\n%2.")
-                .arg(pfad, dateiFehlerText(fehler, pfad, Zugriff::Lesen))};
+    return leseFehler(pfad, dateiFehlerText(fehler, pfad, Zugriff::Lesen));
+}
+
+// The system gives up after 40 links in a row (ELOOP); so does this walk.
+constexpr int maxVerweise = 40;
+
+// Whether following the symbolic links from @p pfad comes back to a link
+// already passed (or never ends).
+bool verweisKreis(QString pfad)
+{
+    QSet<QString> gesehen;
+    for (int i = 0; i < maxVerweise; ++i) {
+        const QFileInfo info(pfad);
+        if (!info.isSymLink())
+            return false;
+        if (gesehen.contains(pfad))
+            return true;
+        gesehen.insert(pfad);
+        pfad = info.symLinkTarget();
+        if (pfad.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// A loop of links in the file itself or in one of the folders above it.
+bool verweisSchleife(const QString &pfad)
+{
+    QString teil = QFileInfo(pfad).absoluteFilePath();
+    while (!teil.isEmpty()) {
+        if (verweisKreis(teil))
+            return true;
+        const QString ordner = QFileInfo(teil).absolutePath();
+        if (ordner == teil)
+            return false;
+        teil = ordner;
+    }
+    return false;
+}
+
+// Why a path that names nothing on disk cannot be read.
+QString fehltGrund(const QString &pfad)
+{
+    const QFileInfo datei(pfad);
+    if (verweisSchleife(pfad))
+        return QStringLiteral("Die symbolischen Verknüpfungen im Pfad verweisen im Kreis aufeinander");
+    if (datei.isSymLink())
+        return QStringLiteral("Die Verknüpfung '%1' zeigt auf '%2', das nicht existiert")
+            .arg(datei.fileName(), QDir::toNativeSeparators(datei.symLinkTarget()));
+    // File names are bytes; bytes that are no valid UTF-8 reach the program
+    // as replacement characters, and that name belongs to no file.
+    if (pfad.contains(QChar(QChar::ReplacementCharacter)))
+        return QStringLiteral("Der Dateiname enthält Zeichen, die kein gültiges UTF-8 sind, und lässt sich "
+                              "so nicht öffnen; bitte die Datei umbenennen");
+    return QStringLiteral("Die Datei existiert nicht");
 }
 
 } // namespace
@@ -128,7 +186,7 @@ QString dateiFehlerText(QFileDevice::FileError fehler, const QString &pfad, Zugr
         return QStringLiteral("'%1' ist ein Ordner und keine Datei").arg(datei.fileName());
     if (zugriff == Zugriff::Lesen) {
         if (!datei.exists())
-            return QStringLiteral("Die Datei existiert nicht");
+            return fehltGrund(pfad);
         if (!datei.isReadable())
             return QStringLiteral("Keine Berechtigung, die Datei zu lesen");
     } else {
@@ -174,9 +232,29 @@ QString dateiEndung(const QString &pfad)
     return punkt < 0 ? QString() : name.mid(punkt + 1).toUpper();
 }
 
+QString keineLesbareDatei(const QString &pfad)
+{
+    // Only the file's metadata are looked at: opening a FIFO would block.
+    const QFileInfo datei(pfad);
+    if (!datei.exists())
+        return fehltGrund(pfad);
+    if (datei.isDir())
+        return QStringLiteral("'%1' ist ein Ordner und keine Datei").arg(datei.fileName());
+    if (!datei.isFile())
+        return QStringLiteral("'%1' ist keine gewöhnliche Datei, sondern z. B. eine Pipe (FIFO), ein Gerät "
+                              "oder ein Socket, und wird nicht als Messdatei gelesen")
+            .arg(datei.fileName());
+    return QString();
+}
+
 DateiInhalt leseDatei(const QString &pfad)
 {
     DateiInhalt ergebnis;
+    const QString grund = keineLesbareDatei(pfad);
+    if (!grund.isEmpty()) {
+        ergebnis.fehler = leseFehler(pfad, grund);
+        return ergebnis;
+    }
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
         ergebnis.fehler = leseFehler(pfad, datei.error());

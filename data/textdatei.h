@@ -143,6 +143,23 @@ enum class Zugriff { Lesen, Schreiben };
 QString dateiFehlerText(QFileDevice::FileError fehler, const QString &pfad, Zugriff zugriff);
 
 /**
+ * @brief German reason why @p pfad cannot be read as a measurement file,
+ * found without opening it; "" when it names a regular file (directly or
+ * through symbolic links).
+ *
+ * Opening is what hangs on a named pipe (FIFO) until something writes into
+ * it, and a device such as /dev/null reads as an empty or endless file, so
+ * everything that is not a regular file is refused here. A missing file gets
+ * its true reason: a loop of symbolic links (also in a folder of the path),
+ * a link that points nowhere, or a name whose bytes are not valid UTF-8 (the
+ * name then arrives with replacement characters and names no file). The text
+ * has no final period.
+ *
+ * @param pfad path of the file
+ */
+QString keineLesbareDatei(const QString &pfad);
+
+/**
  * @brief Upper-case extension of the file name (the part after its last "."),
  * taken from the name only, never from a folder; "" when the name has none.
  */
@@ -163,8 +180,9 @@ struct DateiInhalt
  * @param pfad path of the file
  *
  * @return the bytes, or a warning: "Recent Files" / "Cannot read file %1:\n%2."
- * (path and the German reason, dateiFehlerText()) when the file cannot be
- * opened or read, or a German text when it is larger than maxDateiGroesse.
+ * (path and the German reason) when the path is no regular file
+ * (keineLesbareDatei(), checked before the file is opened) or the file
+ * cannot be opened or read (dateiFehlerText()), or a German text when it is larger than maxDateiGroesse.
  */
 DateiInhalt leseDatei(const QString &pfad);
 

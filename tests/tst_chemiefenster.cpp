@@ -19,7 +19,10 @@ private slots:
     void init() { QDir::setCurrent(QFINDTESTDATA("../resources")); }
     void cleanup() { aufraeumen(); }
     void phEssigsaeure();
+    void starkeSaeureUndBase_data();
+    void starkeSaeureUndBase();
     void pufferGleicheKonzentrationen();
+    void pufferAusserhalbDerGleichung();
     void falscheKonzentrationFragtNeu();
     void gehalt();
     void molareMasse();
@@ -79,6 +82,37 @@ void TestChemiefenster::phEssigsaeure()
     QVERIFY(t.w->eingabeFelder.isEmpty());
 }
 
+void TestChemiefenster::starkeSaeureUndBase_data()
+{
+    QTest::addColumn<QString>("stoff");
+    QTest::addColumn<QString>("ergebnis");
+    QTest::newRow("Salzsäure 0.01") << "Salzsäure"
+        << "Näherung gilt nicht: die Säure ist weitgehend protolysiert\n"
+           "pH = 2.00  (quadratische Gleichung)\npH = 2.00  (Gleichung 3. Grades)";
+    QTest::newRow("Natronlauge 0.01") << "Natronlauge (NaOH)"
+        << "Näherung gilt nicht: die Base ist weitgehend protoniert\n"
+           "pH = 12.00  (quadratische Gleichung)\npH = 12.00  (Gleichung 3. Grades)";
+}
+
+void TestChemiefenster::starkeSaeureUndBase()
+{
+    QFETCH(QString, stoff);
+    QFETCH(QString, ergebnis);
+    GuiTest t;
+    berechnungen(t, 0);
+    waehle(rahmen("Säuren und Basen"), stoff);
+    MyFrame *c = rahmen("Auswahl: " + stoff);
+    QVERIFY(c);
+    c->findChild<QLineEdit *>()->setText("0.01");
+    knopf(c, "übernehmen")->click();
+    MyFrame *r = rahmen("pH(" + stoff + ")");
+    QVERIFY(r);
+    QTextEdit *feld = r->findChild<QTextEdit *>();
+    const QString text = feld->toPlainText();
+    QVERIFY2(text.endsWith(ergebnis), qPrintable(text));
+    QVERIFY(feld->document()->size().height() <= feld->viewport()->height());
+}
+
 void TestChemiefenster::pufferGleicheKonzentrationen()
 {
     GuiTest t;
@@ -90,7 +124,29 @@ void TestChemiefenster::pufferGleicheKonzentrationen()
     knopf(c, "übernehmen")->click();
     MyFrame *r = rahmen("pH(Puffersystem)");
     QVERIFY(r);
-    QVERIFY(r->findChild<QTextEdit *>()->toPlainText().contains("pH(Puffer) = 4.75  (Puffergleichung)"));
+    const QString text = r->findChild<QTextEdit *>()->toPlainText();
+    QVERIFY2(text.contains("pH(Puffer) = 4.75  (Puffergleichung)\npH = 4.75  (Ladungsbilanz)"), qPrintable(text));
+    QVERIFY(!text.contains("Hinweis"));
+}
+
+void TestChemiefenster::pufferAusserhalbDerGleichung()
+{
+    GuiTest t;
+    berechnungen(t, 1);
+    waehle(rahmen("Pufferlösung: pH-Berechnung"), "Phosphat-Ion");
+    MyFrame *c = rahmen("Puffersystem");
+    QVERIFY(c);
+    c->findChildren<QLineEdit *>().at(0)->setText("0,05");
+    c->findChildren<QLineEdit *>().at(1)->setText("0,01");
+    knopf(c, "übernehmen")->click();
+    MyFrame *r = rahmen("pH(Puffersystem)");
+    QVERIFY(r);
+    QTextEdit *feld = r->findChild<QTextEdit *>();
+    const QString text = feld->toPlainText();
+    QVERIFY2(text.contains("pH(Puffer) = 13.08  (Puffergleichung)\npH = 12.33  (Ladungsbilanz)\n"
+                           "Hinweis: Die Puffergleichung gilt hier nicht"), qPrintable(text));
+    // The whole note fits into the box without scrolling.
+    QVERIFY(feld->document()->size().height() <= feld->viewport()->height());
 }
 
 void TestChemiefenster::falscheKonzentrationFragtNeu()

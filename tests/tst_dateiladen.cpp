@@ -3,6 +3,7 @@
 // clicks, two-channel sets, the curve limit, the question before a further
 // file and damaged files.
 #include "dateitest.h"
+#include "sonderdateien.h"
 #include "ui/wertliste.h"
 
 #include "ui/mylabel.h"
@@ -50,6 +51,8 @@ private slots:
     void dateiVonAussen_data();
     void dateiVonAussen();
     void ablegenAlsZweiteKurve();
+    void sonderdateiAufJedemWeg_data();
+    void sonderdateiAufJedemWeg();
 };
 
 static QString probe(const QString &name)
@@ -756,6 +759,77 @@ void TestDateiladen::ablegenAlsZweiteKurve()
     QCOMPARE(t.skript.letzter().art, dialoge::Art::Frage);
     QCOMPARE(w->kurvenAnzahl, 2);
     QVERIFY(t.geladeneDatei().endsWith("essigsaeure.vxl"));
+}
+
+
+void TestDateiladen::sonderdateiAufJedemWeg_data()
+{
+    QTest::addColumn<QString>("weg");       // Dialog, Argument, Ablegen
+    QTest::addColumn<QString>("art");       // kind of sonderdateien::anlegen()
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("gewaehlt");  // "" : the special file itself is chosen
+    QTest::addColumn<QString>("grund");     // a part of the reason in the warning
+    const QString keineGewoehnliche = "' ist keine gewöhnliche Datei";
+    QTest::newRow("Dialog, FIFO als native Datei") << "Dialog" << "fifo" << "mess.vxl" << "" << keineGewoehnliche;
+    QTest::newRow("Dialog, FIFO in der Vorschau") << "Dialog" << "fifo" << "mess.dat" << "" << keineGewoehnliche;
+    QTest::newRow("Dialog, FIFO als CSV") << "Dialog" << "fifo" << "mess.csv" << "" << keineGewoehnliche;
+    QTest::newRow("Dialog, /dev/null") << "Dialog" << "geraet" << "" << "" << keineGewoehnliche;
+    QTest::newRow("Dialog, Schleife") << "Dialog" << "schleife" << "" << ""
+                                      << "Die symbolischen Verknüpfungen im Pfad verweisen im Kreis";
+    QTest::newRow("Dialog, ungueltiges UTF-8") << "Dialog" << "utf8" << "" << ""
+                                               << "Der Dateiname enthält Zeichen, die kein gültiges UTF-8 sind";
+    // Kanal 1 of a set is a FIFO; choosing Kanal 2 loads Kanal 1 first.
+    QTest::newRow("Dialog, Zwei-Kanal-Satz mit FIFO") << "Dialog" << "fifo" << "zweiKanal-1.vxl"
+                                                      << "zweiKanal-2.vxl" << keineGewoehnliche;
+    QTest::newRow("Argument, FIFO") << "Argument" << "fifo" << "mess.vxl" << "" << keineGewoehnliche;
+    QTest::newRow("Argument, ungueltiges UTF-8") << "Argument" << "utf8" << "" << ""
+                                                 << "Der Dateiname enthält Zeichen, die kein gültiges UTF-8 sind";
+    QTest::newRow("Ablegen, FIFO in der Vorschau") << "Ablegen" << "fifo" << "mess.dat" << "" << keineGewoehnliche;
+    QTest::newRow("Ablegen, Schleife") << "Ablegen" << "schleife" << "" << ""
+                                       << "Die symbolischen Verknüpfungen im Pfad verweisen im Kreis";
+}
+
+void TestDateiladen::sonderdateiAufJedemWeg()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("FIFOs, devices and byte file names are made with POSIX calls");
+#endif
+    QFETCH(QString, weg);
+    QFETCH(QString, art);
+    QFETCH(QString, name);
+    QFETCH(QString, gewaehlt);
+    QFETCH(QString, grund);
+    QTemporaryDir ordner;
+    const sonderdateien::Utf8Aufraeumer aufraeumer{ordner.path()};
+    const QString pfad = name.isEmpty() ? sonderdateien::anlegen(ordner.path(), art)
+                                        : sonderdateien::anlegen(ordner.path(), art, name);
+    QVERIFY(!pfad.isEmpty());
+    QString auswahl = pfad;
+    if (!gewaehlt.isEmpty()) {
+        auswahl = sonderdateien::anlegen(ordner.path(), "datei", gewaehlt);
+        QVERIFY(!auswahl.isEmpty());
+    }
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    {
+        // Should the FIFO be opened after all, a writer ends the wait, so
+        // that the fault fails the test instead of hanging it.
+        sonderdateien::FifoWaechter waechter(art == "fifo" ? pfad : QString());
+        if (weg == "Dialog")
+            lade(t, auswahl);
+        else
+            vonAussen(t, weg, auswahl);
+        QVERIFY2(!waechter.gebraucht(), "the FIFO was opened");
+    }
+    QCOMPARE(anzahl(t.skript, dialoge::Art::Warnung), 1);
+    QCOMPARE(t.skript.letzter().titel, QString("Recent Files"));
+    const QString text = t.skript.letzter().text;
+    const QString anfang = "Cannot read file " + pfad + ":\n";
+    QVERIFY2(text.startsWith(anfang), qPrintable(text));
+    QVERIFY2(text.mid(anfang.size()).contains(grund), qPrintable(text));
+    QVERIFY(!w->vorschauRahmen);
+    QCOMPARE(w->listWidget->count(), 0);
+    QCOMPARE(w->kurvenAnzahl, 0);
 }
 
 QTEST_MAIN(TestDateiladen)
