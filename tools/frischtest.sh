@@ -80,7 +80,7 @@ echo "Grundsystem ohne make, g++, cmake und Qt"
 # Runs a shell command in the project folder inside the root as a user with a
 # clean environment. Every line of output gets the seconds since the step
 # began; the log keeps all of it, the screen leaves out the build's progress
-# lines and apt's download and unpack lines.
+# lines and apt's package lists and its download, unpack and set-up lines.
 im() {
   wer=$1; log=$2; shift 2
   if [ "$wer" = root ]; then heim=/root; spec=""; else heim=/home/$wer; spec="--userspec=$wer:$wer"; fi
@@ -92,8 +92,11 @@ zeitstempel() {
   while IFS= read -r zeile; do
     printf '%5d %s\n' "$(( $(sekunden) - start ))" "$zeile"
   done | tee "$ARBEIT/$1" \
-    | sed -e '/^ *[0-9]* \[ *[0-9]*%\]/d' \
-          -e '/^ *[0-9]* \(Get:\|Unpacking\|Setting up\|Selecting\|Preparing\|Processing\|debconf\)/d'
+    | sed -e '/^ *[0-9]* \[ *[0-9]*%\]/d' -e '/^ *[0-9]*   /d' \
+          -e '/^ *[0-9]* \(Get:\|Hit:\|Unpacking\|Setting up\|Selecting\|Preparing\|Processing\|debconf\)/d' \
+          -e '/^ *[0-9]* \(Reading\|(Reading\|Building dep\|The following\|Suggested\|Recommended\)/d' \
+          -e '/^ *[0-9]* g\{0,1\}make\[[0-9]*\]: \(Entering\|Leaving\)/d' \
+          -e '/^ *[0-9]* \(Created symlink\|Creating \|update-alternatives\|invoke-rc.d\|Updating\|Regenerating\)/d'
 }
 status() { sed -n 's/^ *[0-9]* == Rückgabewert //p' "$ARBEIT/$1"; }
 
@@ -151,7 +154,7 @@ wait "$LAEUFT" || true
 PROG=""
 echo "   Dauer bis zum Start des Programms: $gestartet"
 for s in "Installiere fehlende Pakete" "cmake -S" "cmake --build" "cd build/stage"; do
-  sed -n "s/^ *\([0-9]*\) $s.*/   ab \1 s: $s/p" "$ARBEIT/root_run.log" | head -1
+  sed -n "s|^ *\([0-9]*\) .*$s.*|   ab \1 s: $s|p" "$ARBEIT/root_run.log" | head -1
 done
 pruefe "Programm gestartet und nach 5 s noch am Laufen" "[ $laeuft = ja ]"
 pruefe "Arbeitsordner build/stage" "[ '${ORDNER:-}' = '$WURZEL$PROJEKT/build/stage' ]"
@@ -162,8 +165,8 @@ echo; echo "== 4. root: $BEFEHL_TEST"
 t=$(sekunden)
 im root root_test.log sh -c "cd $PROJEKT && $BEFEHL_TEST; echo == Rückgabewert \$?"
 echo "   Dauer: $(dauer "$t")"
-for s in "Installiere fehlende Pakete" "cmake -S" "cmake --build" "cd build && QT_QPA_PLATFORM"; do
-  sed -n "s/^ *\([0-9]*\) $s.*/   ab \1 s: $s/p" "$ARBEIT/root_test.log" | head -1
+for s in "Installiere fehlende Pakete" "cmake -S" "cmake --build" "offscreen ctest" "tests passed"; do
+  sed -n "s|^ *\([0-9]*\) .*$s.*|   ab \1 s: $s|p" "$ARBEIT/root_test.log" | head -1
 done
 pruefe "alle Tests bestanden" "grep -q '100% tests passed' '$ARBEIT/root_test.log' && [ '$(status root_test.log)' = 0 ]"
 
