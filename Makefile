@@ -1,21 +1,25 @@
-# Set-up and start for a fresh Debian machine.
+# Set-up and start for a fresh Debian machine (vexolab.sh does the same
+# where make itself is still missing).
 #   make run   builds the program and starts it
 #   make test  builds the program and runs every test
 # As root, missing Debian packages are installed; otherwise the exact
-# apt-get line is printed and make stops.
+# apt-get line is printed and make stops. The package lists are in
+# tools/pakete.sh.
 
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
-PAKETE_BAU  := build-essential cmake qtbase5-dev libqt5serialport5-dev qttranslations5-l10n fonts-dejavu-core libcsv-dev
-PAKETE_TEST := $(PAKETE_BAU) xauth
-PAKETE_FUZZ := clang llvm
+# What running needs: the program in its stage folder, and the meter
+# simulator the README's first measurement uses; not the tests.
+ZIELE_RUN := stage metersim
 
 .PHONY: run test build pakete pakete-test pakete-fuzz clean
 
-run: pakete build
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
-	  echo "Keine grafische Oberfläche gefunden (DISPLAY ist nicht gesetzt): VEXOLAB kann hier kein Fenster öffnen."; \
-	  exit 1; fi
+# The screen is checked first: without one nothing is installed or built.
+run:
+	@sh tools/anzeige.sh
+	@sh tools/pakete.sh bau
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) --target $(ZIELE_RUN) -j $(JOBS)
 	cd $(BUILD)/stage && ./vexolab
 
 test: pakete-test build
@@ -26,13 +30,13 @@ build:
 	cmake --build $(BUILD) -j $(JOBS)
 
 pakete:
-	@./tools/pakete.sh $(PAKETE_BAU)
+	@sh tools/pakete.sh bau
 
 pakete-test:
-	@./tools/pakete.sh $(PAKETE_TEST)
+	@sh tools/pakete.sh test
 
 pakete-fuzz:
-	@./tools/pakete.sh $(PAKETE_FUZZ)
+	@sh tools/pakete.sh fuzz
 
 clean:
 	rm -rf $(BUILD)

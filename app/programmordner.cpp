@@ -2,6 +2,8 @@
 // parameter files between the two.
 #include "app/programmordner.h"
 
+#include "data/fremdkopf.h"
+#include "data/textdatei.h"
 #include "measurement/parameterdatei.h"
 
 #include <QDir>
@@ -46,6 +48,29 @@ QString anzeigePfad(const QString &pfad)
     if (relativ.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relativ))
         return absolut;
     return QStringLiteral("./") + relativ;
+}
+
+bool haeltMesswerte(const QString &ordner)
+{
+    const QDir d(ordner);
+    for (const QString &name : d.entryList(QDir::Files)) {
+        const QString endung = data::dateiEndung(name);
+        if (!endung.isEmpty() && (data::istNativEndung(endung) || data::fremdtyp(endung) != data::Fremdtyp::Unbekannt))
+            return true;
+    }
+    // The sets of a two-channel measurement are created in the working folder.
+    return !d.entryList({QStringLiteral("zweiKanal_*")}, QDir::Dirs | QDir::NoDotAndDotDot).isEmpty();
+}
+
+std::optional<QString> beispielOrdnerZumLaden(const QString &dateiPfad, const QString &arbeitsordner,
+                                              const QString &basis)
+{
+    if (dateiPfad != QLatin1String("~/"))
+        return std::nullopt;
+    const QString beispiele = QDir::cleanPath(QDir(basis).absoluteFilePath(QStringLiteral("beispiele")));
+    if (!QFileInfo(beispiele).isDir() || haeltMesswerte(arbeitsordner))
+        return std::nullopt;
+    return beispiele + QLatin1Char('/');
 }
 
 } // namespace programmordner

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace programmordner {
 
 /// The base folder of the shipped data: the first of @p aktuell (the working
@@ -30,5 +32,22 @@ QString parameterdateiSchreiben(const QString &benutzer, const QString &schluess
 /// @p pfad as messages show it: "./" + the relative path when it lies in the
 /// current working folder, else the absolute path.
 QString anzeigePfad(const QString &pfad);
+
+/// True when the folder @p ordner holds a measurement file: a file whose
+/// extension the load dialog reads as the program's own format or a known
+/// foreign type (see data::fremdtyp; a file without extension or with any
+/// other extension does not count), or a two-channel folder "zweiKanal_…".
+bool haeltMesswerte(const QString &ordner);
+
+/// The folder the load dialog opens in before the user has loaded or saved
+/// anything: @p basis/beispiele, when @p dateiPfad is still the initial
+/// "~/", the working folder @p arbeitsordner holds no measurement file
+/// (haeltMesswerte()) and the examples folder exists; so that a first start
+/// after installing shows files to try.
+///
+/// @return the cleaned absolute path with a trailing "/", or nothing: the
+///         dialog opens in @p dateiPfad as usual
+std::optional<QString> beispielOrdnerZumLaden(const QString &dateiPfad, const QString &arbeitsordner,
+                                              const QString &basis);
 
 } // namespace programmordner

@@ -2,6 +2,7 @@
 // further file, the file dialog, native files at once, and for every other
 // file the preview in which the user clicks the first X and the first Y value.
 #include "app/mywidget.h"
+#include "app/programmordner.h"
 
 #include "data/csvdatei.h"
 #include "data/dateirahmen.h"
@@ -86,7 +87,8 @@ void MyWidget::open_file(const QString &vorgabe)
     vorschauSpalten = 0;
     dialoge::DateiDialog d;
     d.titel = QStringLiteral("Datei auswählen und laden");
-    d.verzeichnis = dateirahmen::startOrdner(dateiPfad);
+    d.verzeichnis = programmordner::beispielOrdnerZumLaden(dateiPfad, startVerzeichnis, datenOrdner)
+                        .value_or(dateirahmen::startOrdner(dateiPfad));
     d.filter = QStringLiteral("Alle Dateien (*);;CSV-Tabellen (*.csv)");
     d.labelPfad = QStringLiteral("Dateipfad:");
     d.labelName = QStringLiteral("Datei:");

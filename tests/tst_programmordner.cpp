@@ -26,6 +26,9 @@ private slots:
     void parameterdateiLesen_data();
     void parameterdateiLesen();
     void installiertAusFremdemOrdner();
+    void ersterLadeDialog_data();
+    void ersterLadeDialog();
+    void ladeDialogNachDemErstenLaden();
 
 private:
     QTemporaryDir m_wurzel;
@@ -148,6 +151,80 @@ void TestProgrammordner::installiertAusFremdemOrdner()
     QCOMPARE(t.w->wertAnzahl, 3);
     QCOMPARE(t.w->yWerte.last(), 5.0);
     QCOMPARE(QDir::currentPath(), w.filePath("arbeit"));
+}
+
+// The folder the file dialog of "Messwerte laden" is given on the first
+// load of a session: the shipped examples when the working folder holds no
+// measurement file, else the usual home folder ("~/").
+void TestProgrammordner::ersterLadeDialog_data()
+{
+    QTest::addColumn<QStringList>("imArbeitsordner");   // "name/" is a folder
+    QTest::addColumn<bool>("beispieleDa");
+    QTest::addColumn<bool>("beispieleErwartet");
+    QTest::newRow("leerer Arbeitsordner") << QStringList{} << true << true;
+    QTest::newRow("nur fremde Dateien und versteckte") << QStringList{"brief.odt", "bild.png", "README", ".kurve.vxl", "alt.vxl/"}
+                                                       << true << true;
+    QTest::newRow("eine eigene Messwertdatei") << QStringList{"brief.odt", "titration.vxl"} << true << false;
+    QTest::newRow("Endung groß geschrieben") << QStringList{"TITRATION.VXL"} << true << false;
+    QTest::newRow("Gerätedatei .PHA") << QStringList{"messung.PHA"} << true << false;
+    QTest::newRow("Textdatei") << QStringList{"werte.txt"} << true << false;
+    QTest::newRow("CSV-Tabelle") << QStringList{"tabelle.csv"} << true << false;
+    QTest::newRow("WER-Datei") << QStringList{"abkuehlung.WER"} << true << false;
+    QTest::newRow("Ordner einer 2-Kanalmessung") << QStringList{"zweiKanal_05.12.2023_10.15/"} << true << false;
+    QTest::newRow("ohne Beispielordner") << QStringList{} << false << false;
+}
+
+void TestProgrammordner::ersterLadeDialog()
+{
+    QFETCH(QStringList, imArbeitsordner);
+    QFETCH(bool, beispieleDa);
+    QFETCH(bool, beispieleErwartet);
+    QTemporaryDir wurzel;   // each row its own folders
+    const QDir w(wurzel.path());
+    w.mkpath("share/vexolab/datfiles");
+    if (beispieleDa)
+        anlegen(w.filePath("share/vexolab/beispiele/essigsaeure_natronlauge.vxl"), "Probe\nml\tpH\n0\t3\n");
+    w.mkpath("arbeit");
+    for (const QString &name : imArbeitsordner) {
+        if (name.endsWith('/'))
+            w.mkpath("arbeit/" + name);
+        else
+            anlegen(w.filePath("arbeit/" + name));
+    }
+    QVERIFY(QDir::setCurrent(w.filePath("arbeit")));
+    MyWidget::datenBasis = w.filePath("share/vexolab");
+    GuiTest t;
+
+    t.w->pB_einlesenClicked();   // the dialog is cancelled: no answer queued
+    QCOMPARE(t.skript.anzahl(), 1);
+    QCOMPARE(t.skript.letzter().art, dialoge::Art::DateiOeffnen);
+    const QString erwartet = beispieleErwartet ? w.filePath("share/vexolab/beispiele") + '/' : QDir::homePath() + '/';
+    QCOMPARE(t.skript.letzter().verzeichnis, erwartet);
+    QCOMPARE(t.w->dateiPfad, QString("~/"));
+}
+
+// Once a file is loaded its folder wins, as before.
+void TestProgrammordner::ladeDialogNachDemErstenLaden()
+{
+    QTemporaryDir wurzel;
+    const QDir w(wurzel.path());
+    w.mkpath("share/vexolab/datfiles");
+    anlegen(w.filePath("share/vexolab/beispiele/essigsaeure_natronlauge.vxl"), "Probe\nml\tpH\n0\t3\n1\t4\n");
+    anlegen(w.filePath("eigene/kurve.vxl"), "Probe\nml\tpH\n0\t3\n1\t4\n");
+    w.mkpath("arbeit");
+    QVERIFY(QDir::setCurrent(w.filePath("arbeit")));
+    MyWidget::datenBasis = w.filePath("share/vexolab");
+    GuiTest t;
+
+    t.skript.datei(w.filePath("eigene/kurve.vxl"));
+    t.w->pB_einlesenClicked();
+    QCOMPARE(t.w->wertAnzahl, 2);
+    QCOMPARE(t.skript.aufrufe().first().verzeichnis, w.filePath("share/vexolab/beispiele") + '/');
+    t.skript.leeren();
+    t.skript.knopf("ja");   // replace the loaded curve
+    t.w->pB_einlesenClicked();
+    QCOMPARE(t.skript.letzter().art, dialoge::Art::DateiOeffnen);
+    QCOMPARE(t.skript.letzter().verzeichnis, w.filePath("eigene") + '/');
 }
 
 QTEST_MAIN(TestProgrammordner)

@@ -28,6 +28,8 @@ for p in debootstrap xvfb:Xvfb xdotool imagemagick:import; do
   command -v "$befehl" >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y "$paket"
 done
 mkdir -p "$ARBEIT"
+# The build packages and file(1), without which cpack's DEB generator stops.
+sh "$QUELLE/tools/pakete.sh" paket
 
 echo "== Paket bauen"
 [ -f "$BAU/CMakeCache.txt" ] || cmake -S "$QUELLE" -B "$BAU" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
