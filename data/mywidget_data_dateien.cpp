@@ -70,7 +70,7 @@ void MyWidget::dateiOeffnen(const QString &pfad)
         open_file(pfad);
         return;
     }
-    const QString wahl = kurvenLoeschenFragen();
+    const QString wahl = kurvenLoeschenFragen(true, true);
     if (wahl == QLatin1String("ja") || wahl == QLatin1String("alle Kurven")) {
         showhide_XYslider();
         open_file(pfad);
