@@ -183,7 +183,7 @@ public:
     /// The curve-deletion question and its common consequences (delete all,
     /// choose one curve, or keep); returns the text of the chosen button.
     /// Without @p kurvenWahl, "eine Kurve" keeps the curves (simulation).
-    QString kurvenLoeschenFragen(bool kurvenWahl = true);
+    QString kurvenLoeschenFragen(bool kurvenWahl = true, bool dateiLaden = false);
     /// Takes over the curve of a native file: units, info, values, list rows.
     void nativKurveUebernehmen(const data::NativDatei &d);
     /// The end of every load: curve style, "---" for empty unit labels, redraw.

@@ -57,6 +57,10 @@ QString zerlegen(const QString &s, QStringList &symbole, QVector<double> &anzahl
             oben[k].second *= teilFaktor;
         teilAnfang = oben.size();
     };
+    // A count of 0 would drop its part from the sum without a word.
+    const auto nullAnzahl = [&](int i) {
+        return QStringLiteral("<b>Die Anzahl 0 an Stelle ") + stelleText(i) + QStringLiteral(" ist nicht erlaubt!</b>");
+    };
     const auto fehltFormel = [&](int i) {
         return QStringLiteral("<b>Nach '") + s.at(i) + QStringLiteral("' an Stelle ") + stelleText(i)
             + QStringLiteral(" fehlt eine Formel!</b>");
@@ -68,7 +72,11 @@ QString zerlegen(const QString &s, QStringList &symbole, QVector<double> &anzahl
             QString symbol(c == QLatin1Char('J') ? QChar(QLatin1Char('I')) : c);
             if (++i < s.size() && s.at(i).isLower())
                 symbol += s.at(i++);
-            stapel.last().teile.append({symbol, zahlLesen(s, i, 1)});
+            const int ziffer = i;
+            const double n = zahlLesen(s, i, 1);
+            if (n == 0)
+                return nullAnzahl(ziffer);
+            stapel.last().teile.append({symbol, n});
         } else if (c == QLatin1Char('(') || c == QLatin1Char('[')) {
             stapel.append(Ebene{{}, c, i++});
         } else if (c == QLatin1Char(')') || c == QLatin1Char(']')) {
@@ -84,8 +92,10 @@ QString zerlegen(const QString &s, QStringList &symbole, QVector<double> &anzahl
             if (innen.teile.isEmpty())
                 return QStringLiteral("<b>Die Klammer an Stelle ") + stelleText(innen.stelle)
                     + QStringLiteral(" ist leer!</b>");
-            ++i;
+            const int ziffer = ++i;
             const double n = zahlLesen(s, i, 1);
+            if (n == 0)
+                return nullAnzahl(ziffer);
             for (auto t : innen.teile)
                 stapel.last().teile.append({t.first, t.second * n});
         } else if (istHydratPunkt(c) && stapel.size() == 1) {
@@ -94,7 +104,10 @@ QString zerlegen(const QString &s, QStringList &symbole, QVector<double> &anzahl
                     + QStringLiteral(" fehlt eine Formel!</b>");
             teilAbschliessen();
             letzterPunkt = i++;
+            const int ziffer = i;
             teilFaktor = zahlLesen(s, i, 1);
+            if (teilFaktor == 0)
+                return nullAnzahl(ziffer);
             if (i < s.size() && istHydratPunkt(s.at(i)))
                 return fehltFormel(letzterPunkt);
         } else {
@@ -128,6 +141,11 @@ Formel formelLesen(const QString &eingabe)
     if (s.isEmpty()) {
         f.fehlerTitel = QStringLiteral("leere Formeleingabe");
         f.fehlerText = QStringLiteral("<b>Formeleingabe wiederholen!</b>");
+        return f;
+    }
+    if (faktor == 0) {
+        f.fehlerTitel = QStringLiteral("Formel: ") + faktorText + QLatin1Char(' ') + s;
+        f.fehlerText = QStringLiteral("<b>Der Faktor 0 ist nicht erlaubt!</b>") + wiederholen;
         return f;
     }
     const QString fehler = zerlegen(s, f.symbole, f.anzahlen);

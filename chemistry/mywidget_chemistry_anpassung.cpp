@@ -8,6 +8,7 @@
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/zahllesen.h"
+#include "ui/zahltext.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,7 +28,8 @@ QLineEdit *zeile(MyFrame *f, const QString &label, double wert, int y)
 {
     auto *l = dateirahmen::text(f, label, QRect(10, y, 220, 26));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *e = new QLineEdit(QString::number(wert), f);
+    // The shortest text of the preset, with the window's decimal comma ("0,1").
+    auto *e = new QLineEdit(QString::number(wert).replace(QLatin1Char('.'), QLatin1Char(',')), f);
     e->setGeometry(235, y, 90, 26);
     return e;
 }
@@ -51,20 +53,15 @@ QString fest(double wert, int dezimalen)
     return QString::number(wert, 'f', dezimalen);
 }
 
-// "4.7590 ± 0.0021": the value to the second significant digit of its error.
-QString mitFehler(double wert, double fehler)
-{
-    const int dezimalen = fehler > 0 ? std::clamp(1 - int(std::floor(std::log10(fehler))), 2, 8) : 3;
-    return fest(wert, dezimalen) + QStringLiteral(" ± ") + fest(fehler, dezimalen);
-}
-
+// "pKS = 4,760 ± 0,013": as many digits as the error allows; an exact fit
+// (error 0) keeps 3 decimals for pKS and 4 for c.
 QString ergebnisText(const chemistry::Anpassung &a)
 {
-    QString t = QStringLiteral("<b>Angepasste Simulation</b><br>pKS = ") + mitFehler(a.pK1, a.pK1Fehler);
+    QString t = QStringLiteral("<b>Angepasste Simulation</b><br>pKS = ") + mitFehlerText(a.pK1, a.pK1Fehler, 3);
     if (a.pK2 != 0)
-        t += QStringLiteral("<br>pKS2 = ") + mitFehler(a.pK2, a.pK2Fehler);
-    return t + QStringLiteral("<br>c(Säure) = ") + mitFehler(a.c, a.cFehler)
-        + QStringLiteral(" mol/l<br>Streuung der Messwerte um die Kurve: %1 pH").arg(fest(a.streuung, 3));
+        t += QStringLiteral("<br>pKS2 = ") + mitFehlerText(a.pK2, a.pK2Fehler, 3);
+    return t + QStringLiteral("<br>c(Säure) = ") + mitFehlerText(a.c, a.cFehler, 4)
+        + QStringLiteral(" mol/l<br>Streuung der Messwerte um die Kurve: %1 pH").arg(kommaZahl(a.streuung, 3));
 }
 
 } // namespace

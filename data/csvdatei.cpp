@@ -262,6 +262,15 @@ QString csvZahl(double wert)
     return t;
 }
 
+QString csvAnzeige(const QString &zelle)
+{
+    if (!zahlLesen(zelle))
+        return zelle;
+    QString komma = zelle.trimmed();
+    komma.replace(QLatin1Char('.'), QLatin1Char(','));
+    return komma;
+}
+
 QVector<CsvKurve> csvKurven(const QVector<double> &x, const QVector<double> &y,
                             const QVector<int> &kurvenBereiche, const QStringList &xEinheiten,
                             const QStringList &yEinheiten, const QStringList &infos)

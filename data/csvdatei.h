@@ -99,6 +99,14 @@ FremdKopf csvKopf(const QVector<QStringList> &tabelle, Zelle xZelle, Zelle yZell
  */
 QString csvZahl(double wert);
 
+/**
+ * @brief A cell as the preview of a CSV file shows it: a number with the
+ * decimal comma, whichever separator the file used ("0.5" → "0,5",
+ * "-2.5e-3" → "-2,5e-3"); any other cell as it is ("1.234,5", "Version 1.2").
+ * Only the shown text changes; the values are read from the cells themselves.
+ */
+QString csvAnzeige(const QString &zelle);
+
 /// One curve for the CSV table.
 struct CsvKurve
 {

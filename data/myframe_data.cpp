@@ -32,7 +32,7 @@ void MyFrame::ok_infos_edit()
     close();
     if (!w)
         return;
-    w->messInfos = text.left(80);
+    w->messInfos = w->zweiKanalLaden ? data::zusatzinfoAusEingabe(text) : text.left(80);
     // The info of a two-channel set goes into its own file beside the
     // channel files; otherwise it becomes line 1 of the saved file.
     if (w->zweiKanalLaden)

@@ -71,7 +71,7 @@ void MyWidget::dateiOeffnen(const QString &pfad)
         open_file(pfad);
         return;
     }
-    const QString wahl = kurvenLoeschenFragen();
+    const QString wahl = kurvenLoeschenFragen(true, true);
     if (wahl == QLatin1String("ja") || wahl == QLatin1String("alle Kurven")) {
         showhide_XYslider();
         open_file(pfad);
@@ -242,9 +242,11 @@ void MyWidget::vorschauZeigen(int spalten, const QVector<QStringList> &zeilen)
     tabelle->setGeometry(40, 65, data::vorschauTabellenBreite(spalten), 330);
     tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle->setUpdatesEnabled(false);
+    // A CSV table is shown with the decimal comma, as a spreadsheet would.
+    const bool csv = data::istCsvEndung(dateiEndung);
     for (int r = 0; r < zeilen.size(); ++r)
         for (int c = 0; c < spalten; ++c)
-            tabelle->setItem(r, c, new QTableWidgetItem(zeilen[r].value(c)));
+            tabelle->setItem(r, c, new QTableWidgetItem(csv ? data::csvAnzeige(zeilen[r].value(c)) : zeilen[r].value(c)));
     tabelle->setUpdatesEnabled(true);
     connect(tabelle, &QTableWidget::cellClicked, this, &MyWidget::tabelle_dateivorschau_clicked);
     vorschauRahmen = rahmen;

@@ -143,7 +143,9 @@ void MyWidget::infosEingeben()
     // With several curves the entered info is that of curve 1, whose file the
     // user names; messInfos belongs to the curve loaded last.
     const bool mehrereKurven = !zweiKanalLaden && kurvenAnzahl > 1;
-    f->eingabe1 = new QLineEdit(mehrereKurven ? kurvenInfos.value(0) : messInfos, f);
+    const QString vorgabe = zweiKanalLaden ? data::zusatzinfoVorgabe(messInfos)
+                            : mehrereKurven ? kurvenInfos.value(0) : messInfos;
+    f->eingabe1 = new QLineEdit(vorgabe, f);
     f->eingabe1->setGeometry(10, 50, 435, 25);
     QPushButton *weiter = dateirahmen::knopf(f, QStringLiteral("weiter"), QRect(270, 110, 95, 25));
     QPushButton *abbrechen = dateirahmen::knopf(f, QStringLiteral("abbrechen"), QRect(100, 110, 95, 25));

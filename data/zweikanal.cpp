@@ -34,6 +34,20 @@ QString zweiKanalLadeInfo(const QDateTime &jetzt)
            + QStringLiteral(" Uhr");
 }
 
+QString zusatzinfoVorgabe(const QString &messInfos)
+{
+    const QString info = messInfos.trimmed();
+    return info.isEmpty() ? QString() : info + QLatin1Char(' ');
+}
+
+QString zusatzinfoAusEingabe(const QString &eingabe)
+{
+    QString text = eingabe.left(80);
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
 std::optional<ZweiKanalPfade> zweiKanalPfade(const QString &gewaehlt)
 {
     // Only the file name decides: a folder named "zweiKanal..." may hold

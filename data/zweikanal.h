@@ -49,6 +49,22 @@ QString zweiKanalDatum(const QDateTime &ende);
  */
 QString zweiKanalLadeInfo(const QDateTime &jetzt);
 
+/**
+ * @brief The preset of the additional-info field of a two-channel set: the
+ * info @p messInfos ("2-Kanalmessung vom … Uhr") followed by one blank, so
+ * that what the user types at its end does not run into the time.
+ *
+ * @return "" when @p messInfos is empty or blank.
+ */
+QString zusatzinfoVorgabe(const QString &messInfos);
+
+/**
+ * @brief The additional info as entered: the first 80 characters of the
+ * field, without the blanks at its end (the preset's separating blank when
+ * nothing was typed after it).
+ */
+QString zusatzinfoAusEingabe(const QString &eingabe);
+
 /// The two channel files of a set.
 struct ZweiKanalPfade
 {

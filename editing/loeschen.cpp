@@ -115,6 +115,8 @@ BereichsPruefung bereichPruefen(int anzahl, int unten, int oben)
     // In 64 bits: the numbers are typed by the user and may be huge.
     const qint64 bleiben = qint64(anzahl) - (qint64(p.oben) - p.unten + 1);
     p.erlaubt = bleiben >= 2;
+    // ohneBereich() starts deleting only at a lower number within the values.
+    p.leer = p.unten < 1 || p.unten > anzahl;
     return p;
 }
 
@@ -123,6 +125,14 @@ data::Meldung bereichZuGross(int anzahl)
     return {QStringLiteral("Grenzeneingabe beachten"),
             QStringLiteral("Es dürfen maximal %1 Messwerte gelöscht werden!\n\nBitte neue Grenzen eingeben.")
                 .arg(anzahl - 2)};
+}
+
+data::Meldung bereichLeer(int anzahl, int unten, int oben)
+{
+    return {QStringLiteral("lösche Messwerte"),
+            QStringLiteral("Im Bereich %1 bis %2 liegt kein Messwert: Es wurde nichts gelöscht.\n\n"
+                           "Die Messwerte haben die Nummern 1 bis %3.")
+                .arg(unten).arg(oben).arg(anzahl)};
 }
 
 Werte ohneBereich(const QVector<double> &x, const QVector<double> &y, int unten, int oben)

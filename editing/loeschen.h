@@ -25,6 +25,7 @@ struct BereichsPruefung
 {
     int unten = 0, oben = 0;    ///< the numbers, swapped when the upper was smaller
     bool erlaubt = false;       ///< at least two values remain
+    bool leer = false;          ///< the range deletes nothing: the lower number is below 1 or above the count
 };
 
 /**
@@ -35,6 +36,10 @@ BereichsPruefung bereichPruefen(int anzahl, int unten, int oben);
 
 /// The box "Grenzeneingabe beachten" for a range that leaves fewer than two values.
 data::Meldung bereichZuGross(int anzahl);
+
+/// The box for a range that deletes nothing (BereichsPruefung::leer): it
+/// names the range and the numbers the @p anzahl values carry.
+data::Meldung bereichLeer(int anzahl, int unten, int oben);
 
 /// Values as two parallel lists.
 struct Werte

@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace bearbeitung {
@@ -47,6 +48,36 @@ void stilSetzen(QRadioButton *stil)
     // would trigger one more through its toggled signal.
     const QSignalBlocker sperre(stil);
     stil->setChecked(true);
+}
+
+namespace {
+
+class AllesWaehlen : public QObject
+{
+public:
+    explicit AllesWaehlen(QLineEdit *feld)
+        : QObject(feld), m_feld(feld)
+    {
+    }
+
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        // After the event: a click's own cursor placement comes after the
+        // focus and would undo a selection made now.
+        if (objekt == m_feld && ereignis->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, m_feld, &QLineEdit::selectAll);
+        return false;
+    }
+
+private:
+    QLineEdit *m_feld;
+};
+
+} // namespace
+
+void vorgabeErsetzbar(QLineEdit *feld)
+{
+    feld->installEventFilter(new AllesWaehlen(feld));
 }
 
 } // namespace bearbeitung
@@ -107,7 +138,7 @@ void MyWidget::pB_loeschenClicked()
     kurvenLoeschenFragen();
 }
 
-QString MyWidget::kurvenLoeschenFragen(bool kurvenWahl)
+QString MyWidget::kurvenLoeschenFragen(bool kurvenWahl, bool dateiLaden)
 {
     const bool warZweiKanalLaden = zweiKanalLaden;
     const bool zweiKanal = istZweiKanal(this);
@@ -135,8 +166,14 @@ QString MyWidget::kurvenLoeschenFragen(bool kurvenWahl)
                    {QStringLiteral("alle Kurven"), QMessageBox::YesRole},
                    {QStringLiteral("Abbruch"), QMessageBox::RejectRole}};
     }
+    // Before loading a file, the box says that keeping the curves loads the
+    // file as a further curve; a two-channel set has no such answer.
+    QString zusatz;
+    if (dateiLaden && !zweiKanal)
+        zusatz = QStringLiteral("„%1“: Die Datei wird als weitere Messkurve geladen.")
+                     .arg(kurvenAnzahl <= 1 ? QStringLiteral("nein") : QStringLiteral("keine Kurve"));
     const int k = dialoge::frage(this, titel, QStringLiteral("<b>") + text + QStringLiteral("</b>"),
-                                 knoepfe, knoepfe.size() - 1);
+                                 knoepfe, knoepfe.size() - 1, QMessageBox::Question, zusatz);
     const QString wahl = k >= 0 ? knoepfe[k].text : QStringLiteral("Abbruch");
     if (wahl == QLatin1String("ja") || wahl == QLatin1String("alle Kurven")) {
         kurvenLoeschenBestaetigt(warZweiKanalLaden);
@@ -253,8 +290,11 @@ void MyWidget::delete_messwerte()
     QPushButton *ok = dateirahmen::knopf(f, QStringLiteral("Ok"), QRect(260, 145, 100, 28));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, f, &MyFrame::ok_loeschBereich);
-    for (QLineEdit *e : {f->eingabe2, f->eingabe3})
+    for (QLineEdit *e : {f->eingabe2, f->eingabe3}) {
         connect(e, &QLineEdit::returnPressed, ok, &QPushButton::click);
+        // Typing replaces the preset instead of being appended to "<10".
+        bearbeitung::vorgabeErsetzbar(e);
+    }
     connect(abbrechen, &QPushButton::clicked, f, &QWidget::close);
     f->show();
     f->eingabe2->setFocus();
@@ -273,6 +313,11 @@ void MyWidget::bereichLoeschen(const QString &unten, const QString &oben)
         editing::bereichPruefen(wertAnzahl, editing::nummerLesen(unten), editing::nummerLesen(oben));
     loeschUnten = p.unten;
     loeschOben = p.oben;
+    if (p.leer) {
+        const data::Meldung m = editing::bereichLeer(wertAnzahl, p.unten, p.oben);
+        dialoge::information(this, m.titel, m.text);
+        return;
+    }
     if (!p.erlaubt) {
         const data::Meldung m = editing::bereichZuGross(wertAnzahl);
         dialoge::information(this, m.titel, m.text);

@@ -2,6 +2,7 @@
 #pragma once
 
 class MyWidget;
+class QLineEdit;
 class QRadioButton;
 
 namespace bearbeitung {
@@ -15,6 +16,10 @@ void abschliessen(MyWidget *w);
 
 /// Checks a curve style button without the redraw its toggled signal makes.
 void stilSetzen(QRadioButton *stil);
+
+/// Selects the whole text of @p feld whenever it gets the focus (by
+/// program, Tab or click), so that typing replaces a preset such as "<10".
+void vorgabeErsetzbar(QLineEdit *feld);
 
 /// Deletes both formula labels of the value transformation.
 void formelLabelsLoeschen(MyWidget *w);

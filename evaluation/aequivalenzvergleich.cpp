@@ -192,7 +192,10 @@ AepPunkt aepZweiteAbleitung(const QVector<double> &x, const QVector<double> &y)
 
 GranBereich granBereichVorschlag(double aepX)
 {
-    return {0.3 * aepX, 0.9 * aepX};
+    // Rounded to what the window's range fields show, so that "neu berechnen"
+    // with the shown range gives the same Gran point as the first run.
+    const auto hundertstel = [](double v) { return std::round(v * 100) / 100; };
+    return {hundertstel(0.3 * aepX), hundertstel(0.9 * aepX)};
 }
 
 AepPunkt aepGran(const QVector<double> &x, const QVector<double> &y, const GranBereich &bereich)

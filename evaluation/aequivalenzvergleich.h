@@ -52,9 +52,9 @@ struct GranBereich
     double von = 0, bis = 0;
 };
 
-/// The automatic Gran range: 30 % to 90 % of the first estimate @p aepX.
-/// The Gran line of a weak acid bends near the start of the curve, so the
-/// range begins late.
+/// The automatic Gran range: 30 % to 90 % of the first estimate @p aepX,
+/// each rounded to 0.01 X units as the range fields show it. The Gran line
+/// of a weak acid bends near the start of the curve, so the range begins late.
 GranBereich granBereichVorschlag(double aepX);
 
 /// Gran's method for a weak acid titrated with a strong base (rising curve):

@@ -12,6 +12,7 @@
 #include "plot/scalemap.h"
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
+#include "ui/zahltext.h"
 
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -34,6 +35,10 @@ QDoubleSpinBox *bereichsFeld(QWidget *eltern, int x)
     f->setDecimals(2);
     f->setRange(0, 1e6);
     f->setSingleStep(0.5);
+    // The comma of the window's other numbers, whatever the desktop's language.
+    QLocale deutsch(QLocale::German, QLocale::Germany);
+    deutsch.setNumberOptions(QLocale::OmitGroupSeparator);
+    f->setLocale(deutsch);
     f->setObjectName(x < 200 ? QStringLiteral("granVon") : QStringLiteral("granBis"));
     return f;
 }
@@ -67,6 +72,9 @@ MyFrame *vergleichsFensterBauen(MyWidget *w)
     t->setColumnWidth(1, 80);
     t->setColumnWidth(2, 60);
     t->horizontalHeader()->setStretchLastSection(true);
+    // A long "Hinweis" wraps in a higher row instead of being cut off.
+    t->setWordWrap(true);
+    t->setTextElideMode(Qt::ElideNone);
     for (const char *name : {"spanne", "urteil"}) {
         auto *l = new QLabel(f);
         l->setObjectName(QLatin1String(name));
@@ -169,14 +177,15 @@ void MyWidget::vergleichsTabelleFuellen(const QVector<evaluation::AepPunkt> &pun
         QTableWidgetItem *name = zelle(namen[i]);
         name->setForeground(methodenFarben[i]);
         t->setItem(i, 0, name);
-        t->setItem(i, 1, zelle(p.gefunden ? QString::number(p.x, 'f', 3) : QStringLiteral("–")));
-        t->setItem(i, 2, zelle(p.gefunden ? QString::number(p.y, 'f', 2) : QStringLiteral("–")));
+        t->setItem(i, 1, zelle(p.gefunden ? kommaZahl(p.x, 3) : QStringLiteral("–")));
+        t->setItem(i, 2, zelle(p.gefunden ? kommaZahl(p.y, 2) : QStringLiteral("–")));
         t->setItem(i, 3, zelle(p.fehler));
     }
+    t->resizeRowsToContents();
     const evaluation::AepVergleich v = evaluation::vergleichen(punkte, namen);
     f->findChild<QLabel *>(QStringLiteral("spanne"))
         ->setText(QStringLiteral("Spannweite: %1 %2 (übereinstimmend bis %3 %2)")
-                      .arg(QString::number(v.spanne, 'f', 3), xe, QString::number(v.toleranz, 'f', 3)));
+                      .arg(kommaZahl(v.spanne, 3), xe, kommaZahl(v.toleranz, 3)));
     f->findChild<QLabel *>(QStringLiteral("urteil"))->setText(QStringLiteral("<b>") + v.urteil + QStringLiteral("</b>"));
     f->findChild<QLabel *>(QStringLiteral("einheit"))->setText(xe);
     f->findChild<QDoubleSpinBox *>(QStringLiteral("granVon"))->setValue(von);
@@ -205,8 +214,7 @@ void MyWidget::vergleichsMarkenSetzen(const QVector<evaluation::AepPunkt> &punkt
         m.x = p.x;
         m.y = p.y;
         m.ecke = *ecke;
-        m.tip = namen[i] + QStringLiteral(":\nX = ") + QString::number(p.x, 'f', 3) + QStringLiteral("\nY = ")
-            + QString::number(p.y, 'f', 2);
+        m.tip = namen[i] + QStringLiteral(":\nX = ") + kommaZahl(p.x, 3) + QStringLiteral("\nY = ") + kommaZahl(p.y, 2);
         behalten.push_back(m);
     }
     auswertungsPunkte->setzen(std::move(behalten));

@@ -6,6 +6,11 @@
 
 namespace measurement {
 
+/// Digit places of the X displays: the six significant digits the list of
+/// values writes, and a minus sign, so that X is shown as the list shows it
+/// ("1234.5", not "1235").
+constexpr int xAnzeigeStellen = 7;
+
 /// Text of a value for a number display of @p stellen digit places, whose
 /// decimal point takes no place of its own and whose minus sign takes one.
 ///

@@ -62,7 +62,7 @@ void MyMess::grossanzeigeAnlegen()
     lcdY2 = new QLCDNumber(grossanzeigeFrame);
     lcdX2 = new QLCDNumber(grossanzeigeFrame);
     for (QLCDNumber *l : {lcdY1, lcdX1, lcdY2, lcdX2}) {
-        l->setDigitCount(l == lcdY1 || l == lcdY2 ? 5 : 4);
+        l->setDigitCount(l == lcdY1 || l == lcdY2 ? 5 : measurement::xAnzeigeStellen);
         l->setSmallDecimalPoint(true);
         l->setMode(QLCDNumber::Dec);
         l->setFrameShape(QFrame::NoFrame);

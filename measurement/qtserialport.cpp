@@ -4,6 +4,8 @@
 // device cannot keep the event loop busy with error after error.
 #include "measurement/qtserialport.h"
 
+#include "measurement/systemgrund.h"
+
 #include <QSerialPortInfo>
 
 namespace measurement {
@@ -158,7 +160,8 @@ QString QtSerialPort::fehlerText(QSerialPort::SerialPortError art, const QString
         text = QStringLiteral("Unbekannter Fehler der Schnittstelle");
         break;
     }
-    const QString grund = systemGrund.trimmed();
+    // The system's reason comes in English; only a German one is shown.
+    const QString grund = systemGrundDeutsch(systemGrund);
     return grund.isEmpty() ? text : text + QStringLiteral(" (") + grund + QLatin1Char(')');
 }
 

@@ -30,9 +30,10 @@ public:
     /// Names of the machine's serial ports as the system reports them.
     static QStringList portNamen();
 
-    /// German text of a port error, the system's reason in parentheses after
-    /// it when there is one, for example "Die Schnittstelle gibt es nicht (No
-    /// such file or directory)".
+    /// German text of a port error, the system's reason in German in
+    /// parentheses after it when there is one (systemGrundDeutsch()), for
+    /// example "Die Schnittstelle gibt es nicht (Datei oder Verzeichnis nicht
+    /// gefunden)".
     static QString fehlerText(QSerialPort::SerialPortError art, const QString &systemGrund = QString());
 
 private:

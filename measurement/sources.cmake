@@ -3,6 +3,8 @@ target_sources(appcore PRIVATE
   measurement/messablauf.h
   measurement/messablauf.cpp
   measurement/serialport.h
+  measurement/systemgrund.h
+  measurement/systemgrund.cpp
   measurement/framebytes.h
   measurement/framecheck.h
   measurement/readingtext.h

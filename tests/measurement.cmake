@@ -3,6 +3,7 @@ add_core_test(tst_decoder)
 add_core_test(tst_frameassembler fakeserialport.h)
 add_core_test(tst_parameterdatei)
 add_core_test(tst_encoders)
+add_core_test(tst_systemgrund)
 # Talks to the meter simulator through a pseudo-terminal.
 add_core_test(tst_metersim simulatorprozess.h)
 target_compile_definitions(tst_metersim PRIVATE METERSIM_PFAD="$<TARGET_FILE:metersim>")

@@ -23,6 +23,8 @@ private slots:
     void ohneSprung();
     void granBereich_data();
     void granBereich();
+    void granVorschlag_data();
+    void granVorschlag();
     void vergleich_data();
     void vergleich();
 };
@@ -133,6 +135,28 @@ void TestAequivalenzvergleich::granBereich_data()
     QTest::newRow("ab dem Start") << 0.0 << 2.0 << -1.0 << 0.0;
     QTest::newRow("zu schmal") << 4.01 << 4.15 << -1.0 << 0.0;
     QTest::newRow("nach dem ÄP") << 12.0 << 18.0 << -1.0 << 0.0;
+}
+
+void TestAequivalenzvergleich::granVorschlag_data()
+{
+    QTest::addColumn<double>("aepX");
+    QTest::addColumn<double>("von");
+    QTest::addColumn<double>("bis");
+    // 0.9 · 9.999 = 8.9991 is shown as 9,00: the range used must be 9.00.
+    QTest::newRow("knapp unter 10 ml") << 9.999 << 3.0 << 9.0;
+    QTest::newRow("krumme Lage") << 10.0364 << 3.01 << 9.03;
+    QTest::newRow("runde Lage") << 10.0 << 3.0 << 9.0;
+    QTest::newRow("zweite Stelle von 0,9·X") << 4.321 << 1.3 << 3.89;
+}
+
+void TestAequivalenzvergleich::granVorschlag()
+{
+    QFETCH(double, aepX);
+    QFETCH(double, von);
+    QFETCH(double, bis);
+    const GranBereich b = granBereichVorschlag(aepX);
+    QCOMPARE(b.von, von);
+    QCOMPARE(b.bis, bis);
 }
 
 void TestAequivalenzvergleich::granBereich()

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include "ui/zahllesen.h"
 #include "ui/wertliste.h"
 
 using namespace dateitest;
@@ -18,13 +19,22 @@ QString beispiel()
     return QStringLiteral(QT_TESTCASE_SOURCEDIR "/../resources/beispiele/essigsaeure_natronlauge.vxl");
 }
 
-// "pKS = 4.76 ± 0.01" gives 4.76 and 0.01.
+// "pKS = 4,760 ± 0,013" gives 4.76 and 0.013. The value must have as many
+// decimals as its error, and the error one significant digit, or two when
+// the first is 1 or 2; any other form gives NaN.
 std::pair<double, double> wertMitFehler(const QString &text, const QString &name)
 {
-    const QRegularExpression re(QRegularExpression::escape(name) + " = ([-0-9.]+) ± ([0-9.]+)");
-    const QRegularExpressionMatch m = re.match(text);
-    return m.hasMatch() ? std::make_pair(m.captured(1).toDouble(), m.captured(2).toDouble())
-                        : std::make_pair(qQNaN(), qQNaN());
+    const QRegularExpression re(QRegularExpression::escape(name) + " = (-?\\d+)(,\\d+)? ± (\\d+)(,\\d+)?[ <]");
+    const QRegularExpressionMatch m = re.match(text + " ");
+    const std::pair<double, double> keins(qQNaN(), qQNaN());
+    if (!m.hasMatch() || m.captured(2).size() != m.captured(4).size())
+        return keins;
+    const QString fehler = QString(m.captured(3) + m.captured(4)).remove(',');
+    const QString ziffern = fehler.mid(fehler.indexOf(QRegularExpression("[1-9]")));
+    const bool zweiZiffern = ziffern.startsWith('1') || ziffern.startsWith('2');
+    if (ziffern.size() != (zweiZiffern ? 2 : 1))
+        return keins;
+    return {zahlOderNull(m.captured(1) + m.captured(2)), zahlOderNull(m.captured(3) + m.captured(4))};
 }
 
 } // namespace
@@ -51,7 +61,7 @@ void TestAnpassungsfenster::beispielTitration()
     MyFrame *f = t.w->anpassungsDialog;
     QVERIFY(f);
     QCOMPARE(f->windowTitle(), titel);
-    QCOMPARE(f->eingabe1->text(), QString("0.1"));
+    QCOMPARE(f->eingabe1->text(), QString("0,1"));
     QCOMPARE(f->eingabe2->text(), QString("10"));
     f->eingabe2->setText("10,0");       // a decimal comma is read as a point
     knopf(f, "anpassen")->click();
@@ -63,7 +73,7 @@ void TestAnpassungsfenster::beispielTitration()
     const auto c = wertMitFehler(box.text, "c(Säure)");
     QVERIFY2(std::abs(pks.first - 4.76) < 0.05 && pks.second > 0 && pks.second < 0.05, qPrintable(box.text));
     QVERIFY2(std::abs(c.first - 0.1) < 0.002 && c.second > 0, qPrintable(box.text));
-    QVERIFY2(box.text.contains(QRegularExpression("Streuung der Messwerte um die Kurve: 0\\.0[0-2]\\d pH")),
+    QVERIFY2(box.text.contains(QRegularExpression("Streuung der Messwerte um die Kurve: 0,0[0-2]\\d pH")),
              qPrintable(box.text));
     // The fitted curve is curve 2 over the same volumes, in ml and pH.
     QCOMPARE(t.w->kurvenAnzahl, 2);

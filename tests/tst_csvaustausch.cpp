@@ -56,7 +56,9 @@ void TestCsvAustausch::deutscheTabelleLaden()
     QCOMPARE(t.skript.letzter().filter, QString("Alle Dateien (*);;CSV-Tabellen (*.csv)"));
     QVERIFY(rahmen("Dateivorschau"));
     QCOMPARE(t.w->vorschauTabelle->columnCount(), 2);
-    QCOMPARE(t.w->vorschauTabelle->item(2, 0)->text(), QString("0.5"));
+    // The preview shows the decimal comma whatever the file used.
+    QCOMPARE(t.w->vorschauTabelle->item(2, 0)->text(), QString("0,5"));
+    QCOMPARE(t.w->vorschauTabelle->item(1, 1)->text(), QString("2,88"));
     klicke(t, 1, 0);
     klicke(t, 1, 1);
     QVERIFY(!rahmen("Dateivorschau"));

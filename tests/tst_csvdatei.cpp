@@ -26,6 +26,8 @@ private slots:
     void kopf();
     void zahl_data();
     void zahl();
+    void anzeige_data();
+    void anzeige();
     void inhalt();
     void rundreise();
     void speichernUndLaden();
@@ -211,6 +213,28 @@ void TestCsvDatei::zahl()
     QFETCH(double, wert);
     QFETCH(QString, text);
     QCOMPARE(csvZahl(wert), text);
+}
+
+void TestCsvDatei::anzeige_data()
+{
+    QTest::addColumn<QString>("zelle");
+    QTest::addColumn<QString>("soll");
+    QTest::newRow("Dezimalpunkt wird Komma") << "0.5" << "0,5";
+    QTest::newRow("Komma bleibt") << "2,88" << "2,88";
+    QTest::newRow("Exponent") << "-2.5e-3" << "-2,5e-3";
+    QTest::newRow("ganze Zahl") << "14" << "14";
+    QTest::newRow("Leerzeichen um die Zahl") << " 0.25 " << "0,25";
+    QTest::newRow("Tausenderpunkt ist keine Zahl") << "1.234,5" << "1.234,5";
+    QTest::newRow("Text mit Punkt") << "Version 1.2" << "Version 1.2";
+    QTest::newRow("Uhrzeit") << "12:30:15" << "12:30:15";
+    QTest::newRow("leer") << "" << "";
+}
+
+void TestCsvDatei::anzeige()
+{
+    QFETCH(QString, zelle);
+    QFETCH(QString, soll);
+    QCOMPARE(csvAnzeige(zelle), soll);
 }
 
 void TestCsvDatei::inhalt()

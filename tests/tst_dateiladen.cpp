@@ -595,6 +595,9 @@ void TestDateiladen::frageVorWeitererDatei()
     const dialoge::Aufruf frage = t.skript.aufrufe().value(0);
     QCOMPARE(frage.art, dialoge::Art::Frage);
     QCOMPARE(frage.titel, QString::fromUtf8(kurven == 1 ? "Messkurve löschen" : "Messkurven löschen"));
+    // The box says what keeping the curves does: the file comes as a further curve.
+    QCOMPARE(frage.infoText, QString::fromUtf8(kurven == 1 ? "„nein“: Die Datei wird als weitere Messkurve geladen."
+                                                           : "„keine Kurve“: Die Datei wird als weitere Messkurve geladen."));
     QCOMPARE(anzahl(t.skript, dialoge::Art::DateiOeffnen), dateiDialog ? 1 : 0);
     QCOMPARE(w->kurvenAnzahl, kurvenDanach);
     QCOMPARE(w->wertAnzahl, werteDanach);

@@ -2,6 +2,7 @@
 // when it fits, fewer decimals when not, and the overflow when the whole
 // part alone needs more places than the display has.
 #include "measurement/grossanzeige.h"
+#include "measurement/messablauf.h"
 
 #include <QtTest>
 
@@ -11,6 +12,8 @@ class TestGrossanzeige : public QObject
 private slots:
     void lcdText_data();
     void lcdText();
+    void xWieListe_data();
+    void xWieListe();
 };
 
 void TestGrossanzeige::lcdText_data()
@@ -41,6 +44,26 @@ void TestGrossanzeige::lcdText()
     QFETCH(int, stellen);
     QFETCH(QString, soll);
     QCOMPARE(measurement::lcdText(text, stellen), soll);
+}
+
+void TestGrossanzeige::xWieListe_data()
+{
+    QTest::addColumn<double>("x");      // seconds or ml
+    QTest::newRow("halbe Sekunden nach 1000 s") << 1234.5;
+    QTest::newRow("sechs Stellen") << 12345.6;
+    QTest::newRow("Hundertstel") << 123.45;
+    QTest::newRow("ganze Zahl") << 123456.0;
+    QTest::newRow("kleiner Wert") << 0.123456;
+    QTest::newRow("negativ") << -1234.56;
+    QTest::newRow("null") << 0.0;
+}
+
+void TestGrossanzeige::xWieListe()
+{
+    // The X display shows the X of the list row, not a rounded one.
+    QFETCH(double, x);
+    const QString liste = measurement::messText(x);
+    QCOMPARE(measurement::lcdText(liste, measurement::xAnzeigeStellen), liste);
 }
 
 QTEST_GUILESS_MAIN(TestGrossanzeige)

@@ -381,6 +381,7 @@ void TestHauptfenster::kurvenLoeschenFrage()
     const dialoge::Aufruf f = t.skript.letzter();
     QCOMPARE(f.titel, titel);
     QCOMPARE(f.text, text);
+    QCOMPARE(f.infoText, QString());     // the line about loading a further curve belongs to loading only
     QStringList texte;
     for (const dialoge::Knopf &k : f.knoepfe)
         texte << k.text;

@@ -15,6 +15,8 @@ private slots:
     void nummerLesen();
     void bereich_data();
     void bereich();
+    void bereichLeer_data();
+    void bereichLeer();
     void kurveLoeschen_data();
     void kurveLoeschen();
     void kurveLoeschenNimmtVerborgeneMit();
@@ -129,6 +131,43 @@ void TestLoeschen::bereich()
     QVERIFY(s.kurvenBereiche.isEmpty());
     QVERIFY(!s.bereicheAktuell);
     QCOMPARE(s.xMax, *std::max_element(bleiben.begin(), bleiben.end()));
+}
+
+void TestLoeschen::bereichLeer_data()
+{
+    QTest::addColumn<int>("unten");
+    QTest::addColumn<int>("oben");
+    QTest::addColumn<bool>("leer");
+    QTest::addColumn<QString>("text");
+    const QString nichts = "Im Bereich %1 bis %2 liegt kein Messwert: Es wurde nichts gelöscht.\n\n"
+                           "Die Messwerte haben die Nummern 1 bis 10.";
+    // ten values
+    QTest::newRow("presets read as 0") << 0 << 0 << true << nichts.arg(0).arg(0);
+    QTest::newRow("0 to 5") << 0 << 5 << true << nichts.arg(0).arg(5);
+    QTest::newRow("negative lower") << -3 << 4 << true << nichts.arg(-3).arg(4);
+    QTest::newRow("lower above the count, swapped") << 12 << 11 << true << nichts.arg(11).arg(12);
+    QTest::newRow("1 to 8") << 1 << 8 << false << QString();
+    QTest::newRow("last value") << 10 << 10 << false << QString();
+    QTest::newRow("upper above the count") << 8 << 15 << false << QString();
+}
+
+void TestLoeschen::bereichLeer()
+{
+    QFETCH(int, unten);
+    QFETCH(int, oben);
+    QFETCH(bool, leer);
+    QFETCH(QString, text);
+    const editing::BereichsPruefung p = editing::bereichPruefen(10, unten, oben);
+    QCOMPARE(p.leer, leer);
+    // What the check calls empty is what the deletion leaves untouched.
+    Kurvenspeicher s;
+    fuellen(s, {10});
+    QCOMPARE(editing::ohneBereich(s.xWerte, s.yWerte, p.unten, p.oben).x.size() == 10, leer);
+    if (leer) {
+        const data::Meldung m = editing::bereichLeer(10, p.unten, p.oben);
+        QCOMPARE(m.titel, QString("lösche Messwerte"));
+        QCOMPARE(m.text, text);
+    }
 }
 
 void TestLoeschen::kurveLoeschen_data()

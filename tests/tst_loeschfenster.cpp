@@ -196,6 +196,16 @@ void TestLoeschfenster::bereichsDialog()
     QVERIFY(knopf(f, "abbrechen")->x() < knopf(f, "Ok")->x());
     QApplication::setActiveWindow(f);
     QCOMPARE(QApplication::focusWidget(), f->eingabe2);
+    // The preset is selected, so that the first digit typed replaces it; the
+    // same when a field gets the focus by a click.
+    QTRY_COMPARE(f->eingabe2->selectedText(), QString("<10"));
+    QTest::keyClicks(f->eingabe2, "3");
+    QCOMPARE(f->eingabe2->text(), QString("3"));
+    QTest::mouseClick(f->eingabe3, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(QApplication::focusWidget(), f->eingabe3);
+    QTRY_COMPARE(f->eingabe3->selectedText(), QString("<=10"));
+    QTest::keyClicks(f->eingabe3, "5");
+    QCOMPARE(f->eingabe3->text(), QString("5"));
     knopf(f, "abbrechen")->click();
     QVERIFY(!rahmen("Messwertbereich löschen"));
     QCOMPARE(t.skript.anzahl(), 0);
@@ -219,9 +229,15 @@ void TestLoeschfenster::bereichLoeschen_data()
                                     << QVector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     QTest::newRow("9 and 2 swapped") << "9" << "2" << ok << "lösche Messwerte" << "lösche die Messwerte 2 bis 9"
                                      << QVector<double>{0, 9};
+    // A range that deletes nothing is not asked about; the box says so.
     QTest::newRow("presets read as 0") << QString() << QString() << ok << "lösche Messwerte"
-                                       << "lösche die Messwerte 0 bis 0"
+                                       << "Im Bereich 0 bis 0 liegt kein Messwert: Es wurde nichts gelöscht.\n\n"
+                                          "Die Messwerte haben die Nummern 1 bis 10."
                                        << QVector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("0 to 5 deletes nothing") << "0" << "5" << ok << "lösche Messwerte"
+                                            << "Im Bereich 0 bis 5 liegt kein Messwert: Es wurde nichts gelöscht.\n\n"
+                                               "Die Messwerte haben die Nummern 1 bis 10."
+                                            << QVector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     QTest::newRow("Cancel") << "3" << "4" << abbruch << "lösche Messwerte" << "lösche die Messwerte 3 bis 4"
                             << QVector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     QTest::newRow("upper beyond the values") << "9" << "11" << ok << "lösche Messwerte"
@@ -257,7 +273,7 @@ void TestLoeschfenster::bereichLoeschen()
     const dialoge::Aufruf a = t.skript.aufrufe().value(0);
     QCOMPARE(a.titel, box);
     QCOMPARE(a.text, text);
-    if (box == QString("lösche Messwerte")) {
+    if (text.startsWith("lösche die Messwerte")) {
         QCOMPARE(a.art, Art::Frage);
         QCOMPARE(a.knoepfe.size(), 2);
         QCOMPARE(a.knoepfe[0].rolle, QMessageBox::AcceptRole);

@@ -536,6 +536,8 @@ void TestMessungE2e::falscherPortname()
     QVERIFY2(a.text.startsWith("<b>Die Schnittstelle '/dev/vexolab-gibt-es-nicht' lässt sich nicht öffnen!</b><br>"
                                "Die Schnittstelle gibt es nicht"),
              qPrintable(a.text));
+    // The system's reason is German too.
+    QVERIFY2(!a.text.contains("No such"), qPrintable(a.text));
     QVERIFY(w->pB_zeigeUSB->isVisible() && w->pB_openttyusb->isVisible());
     QVERIFY(!w->pB_messstart->isVisible());
 
@@ -622,14 +624,14 @@ void TestMessungE2e::adapterFehlertexte_data()
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("text");
     QTest::newRow("gibt es nicht") << QSerialPort::DeviceNotFoundError << "No such file or directory"
-                                   << "Die Schnittstelle gibt es nicht (No such file or directory)";
+                                   << "Die Schnittstelle gibt es nicht (Datei oder Verzeichnis nicht gefunden)";
     QTest::newRow("kein Zugriff") << QSerialPort::PermissionError << "Permission denied"
                                   << "Kein Zugriff auf die Schnittstelle: Sie ist schon belegt, oder die Rechte fehlen "
-                                     "(Permission denied)";
+                                     "(Zugriff verweigert)";
     QTest::newRow("schon offen") << QSerialPort::OpenError << "" << "Die Schnittstelle ist schon geöffnet";
     QTest::newRow("Gerät weg") << QSerialPort::ResourceError << "Input/output error"
                                << "Die Schnittstelle ist nicht mehr erreichbar (Kabel gezogen oder Gerät entfernt?) "
-                                  "(Input/output error)";
+                                  "(Ein-/Ausgabefehler)";
     QTest::newRow("Lesefehler") << QSerialPort::ReadError << " " << "Fehler beim Lesen vom Messgerät";
     QTest::newRow("Schreibfehler") << QSerialPort::WriteError << "" << "Fehler beim Senden an das Messgerät";
     QTest::newRow("nicht offen") << QSerialPort::NotOpenError << "" << "Die Schnittstelle ist nicht geöffnet";
@@ -637,7 +639,12 @@ void TestMessungE2e::adapterFehlertexte_data()
                                  << "Diese Einstellung unterstützt die Schnittstelle nicht";
     QTest::newRow("Zeit") << QSerialPort::TimeoutError << "" << "Zeitüberschreitung an der Schnittstelle";
     QTest::newRow("unbekannt") << QSerialPort::UnknownError << "Unknown error"
-                               << "Unbekannter Fehler der Schnittstelle (Unknown error)";
+                               << "Unbekannter Fehler der Schnittstelle";
+    QTest::newRow("unbekannt mit Nummer") << QSerialPort::UnknownError << "Unknown error 524"
+                                          << "Unbekannter Fehler der Schnittstelle";
+    QTest::newRow("kein serielles Gerät") << QSerialPort::UnsupportedOperationError << "Inappropriate ioctl for device"
+                                          << "Diese Einstellung unterstützt die Schnittstelle nicht (Unpassende "
+                                             "Steuerfunktion für das Gerät (keine serielle Schnittstelle?))";
 }
 
 void TestMessungE2e::adapterFehlertexte()

@@ -151,6 +151,20 @@ void TestMolmasse::formel_data()
                         << "<b>Element 'Xy' gehört nicht zum Datenbestand!</b>" + nochmal;
     QTest::newRow("unknown symbol with factor") << "3 NaXy2" << "3 NaXy2" << -1.0 << "Formel: 3 NaXy2"
                                                 << "<b>Element 'Xy' gehört nicht zum Datenbestand!</b>" + nochmal;
+    // A count of 0 is refused wherever it stands; counts with a leading 0 are fine.
+    QTest::newRow("factor 0") << "0 H2O" << "" << -1.0 << "Formel: 0 H2O"
+                              << "<b>Der Faktor 0 ist nicht erlaubt!</b>" + nochmal;
+    QTest::newRow("factor 00") << "00H2O" << "" << -1.0 << "Formel: 00 H2O"
+                               << "<b>Der Faktor 0 ist nicht erlaubt!</b>" + nochmal;
+    QTest::newRow("element count 0") << "H0" << "" << -1.0 << "Formel: H0"
+                                     << "<b>Die Anzahl 0 an Stelle 2 ist nicht erlaubt!</b>" + nochmal;
+    QTest::newRow("element count 0 inside") << "NaCl0O" << "" << -1.0 << "Formel: NaCl0O"
+                                            << "<b>Die Anzahl 0 an Stelle 5 ist nicht erlaubt!</b>" + nochmal;
+    QTest::newRow("bracket count 0") << "Ca(OH)0" << "" << -1.0 << "Formel: Ca(OH)0"
+                                     << "<b>Die Anzahl 0 an Stelle 7 ist nicht erlaubt!</b>" + nochmal;
+    QTest::newRow("hydrate factor 0") << "CuSO4·0H2O" << "" << -1.0 << "Formel: CuSO4·0H2O"
+                                      << "<b>Die Anzahl 0 an Stelle 7 ist nicht erlaubt!</b>" + nochmal;
+    QTest::newRow("count with a leading 0") << "H02O" << "H02O" << 2 * h + o << "" << "";
     QTest::newRow("123") << "123" << "" << -1.0 << "leere Formeleingabe" << "<b>Formeleingabe wiederholen!</b>";
     QTest::newRow("empty") << " " << "" << -1.0 << "leere Formeleingabe" << "<b>Formeleingabe wiederholen!</b>";
 }
@@ -180,7 +194,7 @@ void TestMolmasse::wieBisher_data()
 {
     QTest::addColumn<QString>("eingabe");
     for (const char *e : {"H2O", "5 CuSO4", "5 H2O", "NaCl", "KJ", "C12H22O11", "Ca C O3", "h2o", "Xy", "3 NaXy2",
-                          "123", " ", "", "2 Na-Cl", "Abc", "HeLiBeB", "Jo", "H0", "0 H2O", "NaCl2 3", "2Fe2O3",
+                          "123", " ", "", "2 Na-Cl", "Abc", "HeLiBeB", "Jo", "NaCl2 3", "2Fe2O3",
                           "Ä2Ö", "H\u0662O", "\u0663H2", "Ca+", "H2O-", "ǅ", "H22O99"})
         QTest::newRow(e) << QString::fromUtf8(e);
 }

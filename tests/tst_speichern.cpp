@@ -555,6 +555,10 @@ void TestSpeichern::zweiKanalZusatzinfos_data()
     QTest::newRow("ja: eigene Infos") << "ja" << "Becherglas 2\ngerührt" << "Becherglas 2 gerührt";
     const QString lang = QString("abcdefghij").repeated(9);
     QTest::newRow("ja: auf 80 Zeichen gekuerzt") << "ja" << lang << lang.left(80);
+    // "+": typed at the end of the preset "2-Kanalmessung vom … Uhr", which
+    // ends with a blank; the expected info is the preset and the typed text.
+    QTest::newRow("ja: an die Vorgabe getippt") << "ja" << "+Becherglas 2" << "+Becherglas 2";
+    QTest::newRow("ja: Vorgabe übernommen") << "ja" << "+" << "+";
 }
 
 void TestSpeichern::zweiKanalZusatzinfos()
@@ -576,6 +580,8 @@ void TestSpeichern::zweiKanalZusatzinfos()
     w->zweiKanalLaden = true;
     w->lade_2Kanal();
     t.skript.leeren();
+    if (zusatz.startsWith('+'))
+        zusatz = zusatz.size() > 1 ? w->messInfos + " " + zusatz.mid(1) : w->messInfos;
 
     w->infos_speichern();
     QCOMPARE(t.skript.letzter().titel, QString("Die Messung wurde gespeichert"));
@@ -599,7 +605,12 @@ void TestSpeichern::zweiKanalZusatzinfos()
         MyFrame *info = rahmen("Messreihen-Infos");
         QVERIFY(info);
         QVERIFY(info->eingabe1->text().startsWith("2-Kanalmessung vom "));
-        info->eingabe1->setText(eingabe);
+        if (eingabe.startsWith('+')) {
+            QApplication::setActiveWindow(info);
+            QTest::keyClicks(info->eingabe1, eingabe.mid(1));
+        } else {
+            info->eingabe1->setText(eingabe);
+        }
         knopf(info, "weiter")->click();
     }
     QCOMPARE(dateiZeilen("zweiKanal-Zusatzinfos.vxl"), QStringList{zusatz});

@@ -5,6 +5,8 @@
 
 #include "plot/mypunkt.h"
 #include "plot/punktlayer.h"
+#include "ui/zahllesen.h"
+#include "ui/zahltext.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -70,13 +72,18 @@ void TestVergleichsfenster::beispielTitration()
     QCOMPARE(tab->horizontalHeaderItem(1)->text(), QString("ÄP [ml]"));
     for (int i = 0; i < 4; ++i) {
         const QString ml = tab->item(i, 1)->text();
-        QVERIFY2(ml.contains(QRegularExpression("^\\d+\\.\\d{3}$")), qPrintable(ml));
+        // Numbers with the decimal comma, like the range fields below.
+        QVERIFY2(ml.contains(QRegularExpression("^\\d+,\\d{3}$")), qPrintable(ml));
         // The example has steps of 0.2 ml and noise of 0.015 pH.
-        QVERIFY2(std::abs(ml.toDouble() - 10) <= 0.2 + 1e-9, qPrintable(tab->item(i, 0)->text() + ": " + ml));
-        const double ph = tab->item(i, 2)->text().toDouble();
+        QVERIFY2(std::abs(zahlOderNull(ml) - 10) <= 0.2 + 1e-9, qPrintable(tab->item(i, 0)->text() + ": " + ml));
+        QVERIFY2(tab->item(i, 2)->text().contains(QRegularExpression("^\\d+,\\d{2}$")), qPrintable(tab->item(i, 2)->text()));
+        const double ph = zahlOderNull(tab->item(i, 2)->text());
         QVERIFY2(ph > 6 && ph < 11, qPrintable(tab->item(i, 2)->text()));
     }
-    QVERIFY2(label(f, "spanne").startsWith("Spannweite: "), qPrintable(label(f, "spanne")));
+    QVERIFY2(label(f, "spanne").contains(QRegularExpression("^Spannweite: \\d+,\\d{3} ml \\(übereinstimmend bis \\d+,\\d{3} ml\\)$")),
+             qPrintable(label(f, "spanne")));
+    auto *von = f->findChild<QDoubleSpinBox *>("granVon");
+    QCOMPARE(von->text(), kommaZahl(von->value(), 2));
     QVERIFY(!label(f, "urteil").isEmpty());
     // One marker per method, each with its name and values in the tool tip.
     const QStringList tips = markenTips(t.w.get());
@@ -101,22 +108,35 @@ void TestVergleichsfenster::granBereichAendern()
     auto *bis = f->findChild<QDoubleSpinBox *>("granBis");
     // The automatic range: 30 % to 90 % of the first-derivative point.
     auto *tab = f->findChild<QTableWidget *>();
-    const double erste = tab->item(1, 1)->text().toDouble();
+    const double erste = zahlOderNull(tab->item(1, 1)->text());
     QVERIFY(std::abs(von->value() - 0.3 * erste) < 0.006);
     QVERIFY(std::abs(bis->value() - 0.9 * erste) < 0.006);
+    // The range computed first is the range shown: computing again with the
+    // shown range gives the same Gran point.
+    const QString gran = tab->item(3, 1)->text();
+    knopf(f, "neu berechnen")->click();
+    QCOMPARE(tab->item(3, 1)->text(), gran);
     // A range behind the equivalence point gives no Gran point, with the reason.
     von->setValue(12);
     bis->setValue(18);
     knopf(f, "neu berechnen")->click();
     QCOMPARE(tab->item(3, 1)->text(), QString("–"));
-    QVERIFY(!tab->item(3, 3)->text().isEmpty());
+    const QString hinweis = tab->item(3, 3)->text();
+    QVERIFY(!hinweis.isEmpty());
+    // The whole reason is readable: it wraps within its column, and its row
+    // is as high as the wrapped lines.
+    QVERIFY(tab->wordWrap());
+    QCOMPARE(tab->textElideMode(), Qt::ElideNone);
+    const int spalte = tab->columnWidth(3) - 8;
+    const QRect noetig = tab->fontMetrics().boundingRect(QRect(0, 0, spalte, 1000), Qt::TextWordWrap, hinweis);
+    QVERIFY2(noetig.height() <= tab->rowHeight(3), qPrintable(QString("%1 > %2").arg(noetig.height()).arg(tab->rowHeight(3))));
     QCOMPARE(markenTips(t.w.get()).size(), 3);
     QCOMPARE(von->value(), 12.0);
     // Back to a range in the buffer region.
     von->setValue(4);
     bis->setValue(8);
     knopf(f, "neu berechnen")->click();
-    QVERIFY(std::abs(tab->item(3, 1)->text().toDouble() - 10) < 0.2);
+    QVERIFY(std::abs(zahlOderNull(tab->item(3, 1)->text()) - 10) < 0.2);
     QCOMPARE(markenTips(t.w.get()).size(), 4);
 }
 

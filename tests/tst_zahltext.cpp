@@ -13,6 +13,10 @@ private slots:
     void text();
     void lesen_data();
     void lesen();
+    void komma_data();
+    void komma();
+    void mitFehler_data();
+    void mitFehler();
 };
 
 void TestZahltext::text_data()
@@ -49,6 +53,60 @@ void TestZahltext::text()
     QFETCH(int, d);
     QFETCH(QString, soll);
     QCOMPARE(zahlText(x, d), soll);
+}
+
+void TestZahltext::komma_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<QString>("soll");
+    QTest::newRow("Dezimalkomma, aufgefüllt") << 0.1 << 4 << "0,1000";
+    QTest::newRow("gerundet") << 10.0364 << 3 << "10,036";
+    QTest::newRow("negativ") << -1.5 << 1 << "-1,5";
+    QTest::newRow("keine Nachkommastellen") << 12.7 << 0 << "13";
+    QTest::newRow("auf Zehner") << 123.4 << -1 << "120";
+    QTest::newRow("auf Hunderter, negativ") << -1260.0 << -2 << "-1300";
+    QTest::newRow("negative Null wird 0") << -0.0004 << 3 << "0,000";
+    QTest::newRow("kein Tausenderpunkt") << 12345.5 << 1 << "12345,5";
+    QTest::newRow("nicht endlich") << qInf() << 2 << "–";
+}
+
+void TestZahltext::komma()
+{
+    QFETCH(double, x);
+    QFETCH(int, d);
+    QFETCH(QString, soll);
+    QCOMPARE(kommaZahl(x, d), soll);
+}
+
+void TestZahltext::mitFehler_data()
+{
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<double>("fehler");
+    QTest::addColumn<int>("dezimalen");     // fehlerDezimalen(); -99: none
+    QTest::addColumn<QString>("soll");
+    QTest::newRow("c mit winzigem Fehler") << 0.09999946 << 0.00000051 << 7 << "0,0999995 ± 0,0000006";
+    QTest::newRow("c auf den Fehler gerundet") << 0.10003 << 0.00046 << 4 << "0,1000 ± 0,0005";
+    QTest::newRow("Fehler genau eine Ziffer") << 0.1 << 0.0005 << 4 << "0,1000 ± 0,0005";
+    QTest::newRow("führende 1: zwei Ziffern") << 4.7599 << 0.0123 << 3 << "4,760 ± 0,013";
+    QTest::newRow("führende 2: zwei Ziffern") << 4.7599 << 0.21 << 2 << "4,76 ± 0,21";
+    QTest::newRow("führende 3: eine Ziffer") << 4.7599 << 0.031 << 2 << "4,76 ± 0,04";
+    QTest::newRow("aufgerundet in die nächste Stelle") << 2.345 << 0.0096 << 3 << "2,345 ± 0,010";
+    QTest::newRow("Fehler eine Zehnerpotenz") << 5.0 << 0.001 << 4 << "5,0000 ± 0,0010";
+    QTest::newRow("Fehler über 10") << 123.4 << 31.0 << -1 << "120 ± 40";
+    QTest::newRow("negativer Wert") << -1.2345 << 0.05 << 2 << "-1,23 ± 0,05";
+    QTest::newRow("Fehler 0: Ersatzstellen") << 4.7599 << 0.0 << -99 << "4,760 ± 0,000";
+    QTest::newRow("Fehler nicht endlich") << 4.7599 << qQNaN() << -99 << "4,760 ± –";
+}
+
+void TestZahltext::mitFehler()
+{
+    QFETCH(double, wert);
+    QFETCH(double, fehler);
+    QFETCH(int, dezimalen);
+    QFETCH(QString, soll);
+    QCOMPARE(fehlerDezimalen(fehler).value_or(-99), dezimalen);
+    QCOMPARE(mitFehlerText(wert, fehler, 3), soll);
 }
 
 void TestZahltext::lesen_data()

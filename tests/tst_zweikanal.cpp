@@ -16,6 +16,8 @@ private slots:
     void pfade_data();
     void pfade();
     void namen();
+    void zusatzinfo_data();
+    void zusatzinfo();
     void statusText_data();
     void statusText();
     void kanalDatei_data();
@@ -72,6 +74,31 @@ void TestZweiKanal::namen()
     const auto p = zweiKanalPfade(zweiKanalOrdner(ende) + '/' + zweiKanalZusatzDatei);
     QVERIFY(p);
     QCOMPARE(p->kanal2, zweiKanalOrdner(ende) + '/' + zweiKanalDatei2);
+}
+
+void TestZweiKanal::zusatzinfo_data()
+{
+    QTest::addColumn<QString>("messInfos");
+    QTest::addColumn<QString>("vorgabe");
+    QTest::addColumn<QString>("getippt");   // typed at the end of the preset
+    QTest::addColumn<QString>("info");
+    const QString laden = "2-Kanalmessung vom 31.12.2023 23.59 Uhr";
+    QTest::newRow("getippt nach einem Leerzeichen") << laden << laden + " " << "Becherglas 2"
+                                                    << laden + " Becherglas 2";
+    QTest::newRow("nichts getippt") << laden << laden + " " << "" << laden;
+    QTest::newRow("Leerzeichen am Ende: nur eines") << laden + "  " << laden + " " << "x" << laden + " x";
+    QTest::newRow("ohne Info") << "" << "" << "Puffer" << "Puffer";
+    QTest::newRow("auf 80 Zeichen") << laden << laden + " " << QString(60, 'a') << (laden + " " + QString(60, 'a')).left(80);
+}
+
+void TestZweiKanal::zusatzinfo()
+{
+    QFETCH(QString, messInfos);
+    QFETCH(QString, vorgabe);
+    QFETCH(QString, getippt);
+    QFETCH(QString, info);
+    QCOMPARE(zusatzinfoVorgabe(messInfos), vorgabe);
+    QCOMPARE(zusatzinfoAusEingabe(zusatzinfoVorgabe(messInfos) + getippt), info);
 }
 
 void TestZweiKanal::statusText_data()

@@ -324,6 +324,11 @@ void TestZweiKanalMessung::grossanzeigeEinKanal()
     w->yEinheitLabel->setText("Y-Einh.");
     m->grossanzeigeKanal1("1", "2");
     QCOMPARE(m->einheitY1->text(), QString());
+    // X as the list shows it, also past 1000 s: not rounded to whole seconds.
+    m->grossanzeigeKanal1("1234.5", "2");
+    QCOMPARE(m->lcdX1->value(), 1234.5);
+    m->grossanzeigeKanal2("12345.6", "3");
+    QCOMPARE(m->lcdX2->value(), 12345.6);
     QTest::keyClick(w, Qt::Key_Escape);
     QVERIFY(!w->pB_grossanzeige->isVisible());
     QVERIFY(!fenster("Messwert - Großanzeige"));
