@@ -340,6 +340,7 @@ public:
     QPointer<MyFrame> haFenster;                // "Säuren und Basen"
     QPointer<QTableWidget> haTabelle;
     QPointer<MyFrame> pufferFenster;            // "Pufferlösung: pH-Berechnung"
+    QPointer<MyFrame> phErgebnisFenster;        // the latest pH result, closed by the next one
     QPointer<QTableWidget> pufferTabelle;
     QPointer<QWidget> elementFenster;           // hidden host of the element table
     QPointer<QTableWidget> elementTabelle;

@@ -337,6 +337,9 @@ void MyWidget::pH_berechnungen()
         puffer ? pufferKonzentrationsDialog() : konzentrationsDialog();
         return;
     }
+    // One result at a time: older result windows would pile up unseen.
+    if (phErgebnisFenster)
+        phErgebnisFenster->close();
     QTextEdit *t = phErgebnisFeld(e);
     // A reason in place of the approximation, the buffer's second line and
     // its note need more room than the 110 pixels: the window grows to fit.
@@ -348,6 +351,7 @@ void MyWidget::pH_berechnungen()
     QPushButton *ok = knopf(f, QStringLiteral("ok"), QRect(300, 122 + mehr, 100, 28));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, f, &QWidget::close);
+    phErgebnisFenster = f;
     f->show();
 }
 

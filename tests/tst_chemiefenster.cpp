@@ -24,6 +24,7 @@ private slots:
     void pufferGleicheKonzentrationen();
     void pufferAusserhalbDerGleichung();
     void falscheKonzentrationFragtNeu();
+    void nurEinErgebnisFenster();
     void gehalt();
     void molareMasse();
     void fehlendeTabelle();
@@ -147,6 +148,32 @@ void TestChemiefenster::pufferAusserhalbDerGleichung()
                            "Hinweis: Die Puffergleichung gilt hier nicht"), qPrintable(text));
     // The whole note fits into the box without scrolling.
     QVERIFY(feld->document()->size().height() <= feld->viewport()->height());
+}
+
+void TestChemiefenster::nurEinErgebnisFenster()
+{
+    // Results of one calculation after another: only the latest window stays.
+    const auto ergebnisFenster = [] {
+        QStringList titel;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<MyFrame *>(w))
+                if (f->isVisible() && f->windowTitle().startsWith("pH("))
+                    titel << f->windowTitle();
+        return titel;
+    };
+    GuiTest t;
+    for (const QString stoff : {"Essigsäure", "Ammoniak", "Essigsäure"}) {
+        berechnungen(t, 0);
+        waehle(rahmen("Säuren und Basen"), stoff);
+        knopf(rahmen("Auswahl: " + stoff), "übernehmen")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(ergebnisFenster(), QStringList{"pH(" + stoff + ")"});
+    }
+    berechnungen(t, 1);
+    waehle(rahmen("Pufferlösung: pH-Berechnung"), "Acetat-Ion");
+    knopf(rahmen("Puffersystem"), "übernehmen")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(ergebnisFenster(), QStringList{"pH(Puffersystem)"});
 }
 
 void TestChemiefenster::falscheKonzentrationFragtNeu()
