@@ -105,6 +105,15 @@ struct ZweiFakes
         f2 = u.fake;
         return f1 && f2 && f1 != f2 && w->pB_messstart->isVisible();
     }
+
+    /// One tick of each meter, meter 1 reading y1 and meter 2 reading y2.
+    void tickBeide(double y1, double y2)
+    {
+        f1->feed(vc820(y1));
+        m1->send2usb();
+        f2->feed(vc820(y2));
+        m2->send2usb();
+    }
 };
 
 /// The channel files of the folder the end has made the working directory.
@@ -516,10 +525,7 @@ void TestZweiKanalMessung::kanaldateienNichtSchreibbar()
     QVERIFY(klick(w->pB_messstart));
     ticksAnhalten({z.m1, z.m2});
     for (const double y : {4.0, 5.0}) {
-        z.f1->feed(vc820(y));
-        z.m1->send2usb();
-        z.f2->feed(vc820(y * 200));
-        z.m2->send2usb();
+        z.tickBeide(y, y * 200);
     }
     const QVector<double> vorherY = w->yWerte;
     QCOMPARE(vorherY.size(), 6);
@@ -552,10 +558,7 @@ void TestZweiKanalMessung::kanaldateienVollerDatentraeger()
     QVERIFY(klick(w->pB_messstart));
     ticksAnhalten({z.m1, z.m2});
     for (const double y : {4.0, 5.0, 6.0}) {
-        z.f1->feed(vc820(y));
-        z.m1->send2usb();
-        z.f2->feed(vc820(y * 200));
-        z.m2->send2usb();
+        z.tickBeide(y, y * 200);
     }
     const QVector<double> kanal1 = w->kanal1Y, kanal2 = w->kanal2Y;
     QCOMPARE(kanal1, (QVector<double>{3, 4, 5, 6}));
@@ -640,10 +643,7 @@ void TestZweiKanalMessung::zweiKanalTastenmessung()
     const double y1[] = {4, 5.5, 9};
     const double y2[] = {900, 1000, 1200};
     for (int i = 0; i < 3; ++i) {
-        z.f1->feed(vc820(y1[i]));
-        z.m1->send2usb();
-        z.f2->feed(vc820(y2[i]));
-        z.m2->send2usb();
+        z.tickBeide(y1[i], y2[i]);
         z.m2->send2usb();                   // ticks between presses record nothing
         QCOMPARE(zeilen(w->messListe).size(), 2 * (i + 1));
         returnDruecken(w);
