@@ -233,9 +233,18 @@ QPoint MyWidget::zentriertFuer(int breite, int hoehe) const
                   z.y() + (height() + 1) / 2 - (hoehe + 1) / 2);
 }
 
-void MyWidget::meldung(const QString &titel, const QString &text)
+void MyWidget::changeEvent(QEvent *e)
 {
-    dialoge::warnung(this, titel, QStringLiteral("<b>") + text + QStringLiteral("</b>"));
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        arbeitsRahmen = nullptr;
+    QMainWindow::changeEvent(e);
+}
+
+void MyWidget::meldung(const QString &titel, const QString &text, QWidget *ueber)
+{
+    if (!ueber)
+        ueber = arbeitsRahmen && arbeitsRahmen->isVisible() ? arbeitsRahmen.data() : this;
+    dialoge::warnung(ueber, titel, QStringLiteral("<b>") + text + QStringLiteral("</b>"));
 }
 
 void MyWidget::pB_beendenClicked()

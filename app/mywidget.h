@@ -151,7 +151,9 @@ public:
 
     // ---- Shared helpers ----
     /// Warning box with the main window as parent, bold text and Ok.
-    void meldung(const QString &titel, const QString &text);
+    /// Warning in bold; @p ueber is the window it belongs to (the frame the
+    /// user works in), so that closing it gives that window the focus back.
+    void meldung(const QString &titel, const QString &text, QWidget *ueber = nullptr);
     /// Top-left corner that centres the main window on the desktop.
     QPoint zentriert() const;
     /// Top-left corner that centres a dialog of the given size over the main window.
@@ -204,6 +206,10 @@ public:
     int vorschauSpalten = 0;
     QVector<QStringList> vorschauZeilen;    // cells of the preview table
     QString vorschauDatei;                  // path of the file in the preview
+    // The frame the user worked in last (cleared when the main window itself
+    // becomes active): a warning without an explicit window belongs to it, so
+    // that closing the warning hands the focus back there.
+    QPointer<QWidget> arbeitsRahmen;
     QPointer<MyFrame> vorschauRahmen;       // "Dateivorschau"
     QPointer<QTableWidget> vorschauTabelle;
     QPointer<MyFrame> anleitungRahmen;      // "Ersten X-Wert auswählen"
@@ -539,6 +545,7 @@ public slots:
 protected:
     // Return records a value and Escape ends the measurement while one runs.
     void keyPressEvent(QKeyEvent *e) override;
+    void changeEvent(QEvent *e) override;
 public slots:
 
 signals:

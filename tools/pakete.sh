@@ -9,7 +9,8 @@ liste() {
   case "$1" in
     make)  echo "make" ;;
     bau)   echo "build-essential cmake qtbase5-dev libqt5serialport5-dev qttranslations5-l10n fonts-dejavu-core libcsv-dev" ;;
-    test)  echo "$(liste bau) xauth" ;;
+    # The stacking test runs on its own X server with a window manager.
+    test)  echo "$(liste bau) xauth xvfb openbox x11-utils" ;;
     fuzz)  echo "clang llvm" ;;
     # cpack's DEB generator needs file(1) to find the binaries to strip and
     # dpkg-shlibdeps (dpkg-dev) for the run-time dependencies.

@@ -23,6 +23,13 @@ void MyFrame::showEvent(QShowEvent *e)
         activateWindow();
 }
 
+void MyFrame::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && mainwin)
+        mainwin->arbeitsRahmen = this;
+    QDialog::changeEvent(e);
+}
+
 void MyFrame::keyPressEvent(QKeyEvent *e)
 {
     // During a live measurement a stray Escape must not close the measuring

@@ -87,4 +87,6 @@ protected:
     /// window manager keeps it above) and raised; it takes the focus unless
     /// it was made to show without activating.
     void showEvent(QShowEvent *e) override;
+    /// An activated frame tells the main window that the user works in it.
+    void changeEvent(QEvent *e) override;
 };
