@@ -87,41 +87,49 @@ void MyWidget::menuesAufbauen()
         const char *kommentar;
         const char *tipp;
         void (MyWidget::*slot)();
+        // Usable while a measurement records; every other entry is locked
+        // then (opening a file would mix its values into the recording).
+        bool waehrendMessung;
+        // Where the action goes besides its menu: the list of menu actions
+        // in menu order, its end (an entry added later), or, for "Datei
+        // öffnen", the own pointer instead of the list.
+        enum Platz { liste, listenEnde, oeffnen } platz = liste;
     };
+    constexpr bool frei = true, gesperrt = false;
     // Shortcut texts are translatable, commented with menu and entry.
     static const Eintrag eintraege[] = {
-        {"Datei", "Datei &öffnen...", "Ctrl+O", "Datei|Öffnen", "Öffnet eine Datei mit Messwerten", &MyWidget::pB_einlesenClicked},
-        {"Datei", "Datei &speichern...", "Ctrl+S", "Datei|Speichern", "Speichert eine Datei mit Messwerten", &MyWidget::infos_speichern},
-        {"Datei", "Als CSV speichern", "", "Datei|CSV", "Speichert alle Messkurven als Tabelle für eine Tabellenkalkulation", &MyWidget::alsCsvSpeichern},
-        {"Datei", "Beenden", "Ctrl+Q", "Datei|Beenden", "Programm beenden", &MyWidget::pB_beendenClicked},
-        {"Messwerte", "Messwerte &laden", "Ctrl+L", "Messwerte|Laden", "neue Messwerte einlesen", &MyWidget::pB_einlesenClicked},
-        {"Messwerte", "Messkurve &zeichnen", "Ctrl+Z", "Messwerte|Zeichnen", "Messwerte grafisch darstellen", &MyWidget::pB_zeichnenClicked},
-        {"Messwerte", "alle Werte &anzeigen", "Ctrl+A", "Messwerte|Anzeigen", "alle Messwerte anzeigen", &MyWidget::alleWerteAnzeigen},
-        {"Messwerte", "&keine Werte anzeigen", "Ctrl+K", "Messwerte|Ausblenden", "sämtliche Messwerte ausblenden", &MyWidget::alleWerteAusblenden},
-        {"Messwerte", "Messwerte ver&tauschen", "Ctrl+T", "Messwerte|Vertauschen", "die X-Werte werden zu Y-Werten und umgekehrt", &MyWidget::vertauscheMesswerte},
-        {"Messwerte", "Messwerte um&rechnen", "Ctrl+R", "Messwerte|Umrechnen", "Kehrwerte, Logarithmen u.a. der Messwerte ermitteln", &MyWidget::Messwerte_umrechnen},
-        {"Messwerte", "X-Werte in ml-Werte umrechnen", "Ctrl+2", "Messwerte|sec in ml", "X-sec-Werte in ml-Werte umwandeln", &MyWidget::sec2ml},
-        {"Messwerte", "&ursprüngliche Messwerte", "Ctrl+U", "Messwerte|Ursprünglich", "Laden der ursprünglichen Messwerte (ohne die gelöschten Werte!)", &MyWidget::UrMesswerteHolen},
-        {"Messwerte", "Messwert löschen", "Ctrl+D", "Messwerte|Wert löschen", "einen Messwert entfernen", &MyWidget::loesche_Messwert},
-        {"Messwerte", "Messwert&bereich löschen", "Ctrl+B", "Messwerte|Bereich löschen", "mehrere aufeinander folgende Messwerte entfernen", &MyWidget::delete_messwerte},
-        {"Koordinatensystem", "Koordinatensystem &verändern", "Ctrl+V", "Koordinatensystem|Verändern", "Grenzen des Koordinatensystems verändern", &MyWidget::KoorSystemVeraendern},
-        {"Koordinatensystem", "ursprüngliche Koordinaten&werte", "Ctrl+W", "Koordinatensystem|Ursprünglich", "ursprüngliche Grenzen des Koordinatensystems zurückholen", &MyWidget::alteKoorSysGrenzen},
-        {"Koordinatensystem", "rechte &Y-Achse einblenden", "Ctrl+Y", "Koordinatensystem|Rechte Achse", "es werden zwei y-Achsen angezeigt", &MyWidget::daten_rechteY_Achse},
-        {"Koordinatensystem", "rechte Y-Achse ausblenden", "Ctrl+X", "Koordinatensystem|Rechte Achse aus", "es wird nur die linke y-Achse angezeigt", &MyWidget::hide_rechteYachse},
-        {"Messkurve", "Äquivalenzpunkt: &3-Geradenmethode", "Ctrl+3", "Messkurve|3-Geradenmethode", "Bestimmung des Äquivalenzpunktes mittels 3 Ausgleichsgeraden", &MyWidget::dreigeraden_methode},
-        {"Messkurve", "Äquival&enzpunkt: Steigung", "Ctrl+E", "Messkurve|Steigung", "Bestimmung des Äquivalenzpunktes über Messwertsteigung", &MyWidget::aep_steigung},
-        {"Messkurve", "Äquivalenzpunkt: Methoden&vergleich", "Ctrl+4", "Messkurve|Methodenvergleich", "Äquivalenzpunkt nach vier Methoden bestimmen und vergleichen", &MyWidget::aep_methodenvergleich},
-        {"Messkurve", "Simulation an&passen", "Ctrl+5", "Messkurve|Simulation anpassen", "pKS und Konzentration einer Säure an die Titrationskurve anpassen", &MyWidget::simulation_anpassen},
-        {"Messkurve", "Messpunktgröße &ändern", "Ctrl+Ä", "Messkurve|Punktgröße", "Messpunktgröße verändern", &MyWidget::radius_groesse},
-        {"Messkurve", "&Messwerteinheiten setzen", "Ctrl+M", "Messkurve|Einheiten", "Einheiten der Messwerte", &MyWidget::XYeinheit_label},
-        {"Messkurve", "&Flächeninhalte bestimmen", "Ctrl+F", "Messkurve|Flächen", "Flächen eines GC-Spektrums ermitteln", &MyWidget::Flaechen_Integration},
-        {"Messkurve", "&Informationen zur Messreihe", "Ctrl+I", "Messkurve|Informationen", "Messreihe: zusätzliche Informationen", &MyWidget::Infos_Messreihe},
-        {"Messkurve", "Messkurve lösche&n", "Ctrl+N", "Messkurve|Löschen", "Löschen der Messkurve", &MyWidget::pB_loeschenClicked},
-        {"Messkurve", "&Geradengleichung/en anzeigen", "Ctrl+G", "Messkurve|Gleichungen", "Anzeige der Gleichung(en) der Ausgleichsgeraden", &MyWidget::GeradenGleichungen_anzeigen},
-        {"Messkurve", "Kurve verbergen", "Ctrl+7", "Messkurve|Verbergen", "Messkurve verbergen", &MyWidget::kurve_verbergen_0},
-        {"Messkurve", "verborgene Kurven anzeigen", "Ctrl+8", "Messkurve|Anzeigen", "verborgene Messkurven anzeigen", &MyWidget::kurve_anzeigen},
-        {"Hilfe", "&Hilfe", "Ctrl+H", "Hilfe|Hilfe", "vexolab - Online-Hilfe", &MyWidget::onlinehilfe},
-        {"Hilfe", "über &vexolab", "Ctrl+P", "Hilfe|Über", "Information über vexolab", &MyWidget::about_pro},
+        {"Datei", "Datei &öffnen...", "Ctrl+O", "Datei|Öffnen", "Öffnet eine Datei mit Messwerten", &MyWidget::pB_einlesenClicked, gesperrt, Eintrag::oeffnen},
+        {"Datei", "Datei &speichern...", "Ctrl+S", "Datei|Speichern", "Speichert eine Datei mit Messwerten", &MyWidget::infos_speichern, gesperrt},
+        {"Datei", "Als CSV speichern", "", "Datei|CSV", "Speichert alle Messkurven als Tabelle für eine Tabellenkalkulation", &MyWidget::alsCsvSpeichern, gesperrt, Eintrag::listenEnde},
+        {"Datei", "Beenden", "Ctrl+Q", "Datei|Beenden", "Programm beenden", &MyWidget::pB_beendenClicked, gesperrt},
+        {"Messwerte", "Messwerte &laden", "Ctrl+L", "Messwerte|Laden", "neue Messwerte einlesen", &MyWidget::pB_einlesenClicked, gesperrt},
+        {"Messwerte", "Messkurve &zeichnen", "Ctrl+Z", "Messwerte|Zeichnen", "Messwerte grafisch darstellen", &MyWidget::pB_zeichnenClicked, gesperrt},
+        {"Messwerte", "alle Werte &anzeigen", "Ctrl+A", "Messwerte|Anzeigen", "alle Messwerte anzeigen", &MyWidget::alleWerteAnzeigen, frei},
+        {"Messwerte", "&keine Werte anzeigen", "Ctrl+K", "Messwerte|Ausblenden", "sämtliche Messwerte ausblenden", &MyWidget::alleWerteAusblenden, frei},
+        {"Messwerte", "Messwerte ver&tauschen", "Ctrl+T", "Messwerte|Vertauschen", "die X-Werte werden zu Y-Werten und umgekehrt", &MyWidget::vertauscheMesswerte, gesperrt},
+        {"Messwerte", "Messwerte um&rechnen", "Ctrl+R", "Messwerte|Umrechnen", "Kehrwerte, Logarithmen u.a. der Messwerte ermitteln", &MyWidget::Messwerte_umrechnen, gesperrt},
+        {"Messwerte", "X-Werte in ml-Werte umrechnen", "Ctrl+2", "Messwerte|sec in ml", "X-sec-Werte in ml-Werte umwandeln", &MyWidget::sec2ml, gesperrt},
+        {"Messwerte", "&ursprüngliche Messwerte", "Ctrl+U", "Messwerte|Ursprünglich", "Laden der ursprünglichen Messwerte (ohne die gelöschten Werte!)", &MyWidget::UrMesswerteHolen, gesperrt},
+        {"Messwerte", "Messwert löschen", "Ctrl+D", "Messwerte|Wert löschen", "einen Messwert entfernen", &MyWidget::loesche_Messwert, gesperrt},
+        {"Messwerte", "Messwert&bereich löschen", "Ctrl+B", "Messwerte|Bereich löschen", "mehrere aufeinander folgende Messwerte entfernen", &MyWidget::delete_messwerte, gesperrt},
+        {"Koordinatensystem", "Koordinatensystem &verändern", "Ctrl+V", "Koordinatensystem|Verändern", "Grenzen des Koordinatensystems verändern", &MyWidget::KoorSystemVeraendern, gesperrt},
+        {"Koordinatensystem", "ursprüngliche Koordinaten&werte", "Ctrl+W", "Koordinatensystem|Ursprünglich", "ursprüngliche Grenzen des Koordinatensystems zurückholen", &MyWidget::alteKoorSysGrenzen, gesperrt},
+        {"Koordinatensystem", "rechte &Y-Achse einblenden", "Ctrl+Y", "Koordinatensystem|Rechte Achse", "es werden zwei y-Achsen angezeigt", &MyWidget::daten_rechteY_Achse, gesperrt},
+        {"Koordinatensystem", "rechte Y-Achse ausblenden", "Ctrl+X", "Koordinatensystem|Rechte Achse aus", "es wird nur die linke y-Achse angezeigt", &MyWidget::hide_rechteYachse, gesperrt},
+        {"Messkurve", "Äquivalenzpunkt: &3-Geradenmethode", "Ctrl+3", "Messkurve|3-Geradenmethode", "Bestimmung des Äquivalenzpunktes mittels 3 Ausgleichsgeraden", &MyWidget::dreigeraden_methode, gesperrt},
+        {"Messkurve", "Äquival&enzpunkt: Steigung", "Ctrl+E", "Messkurve|Steigung", "Bestimmung des Äquivalenzpunktes über Messwertsteigung", &MyWidget::aep_steigung, gesperrt},
+        {"Messkurve", "Äquivalenzpunkt: Methoden&vergleich", "Ctrl+4", "Messkurve|Methodenvergleich", "Äquivalenzpunkt nach vier Methoden bestimmen und vergleichen", &MyWidget::aep_methodenvergleich, gesperrt},
+        {"Messkurve", "Simulation an&passen", "Ctrl+5", "Messkurve|Simulation anpassen", "pKS und Konzentration einer Säure an die Titrationskurve anpassen", &MyWidget::simulation_anpassen, gesperrt},
+        {"Messkurve", "Messpunktgröße &ändern", "Ctrl+Ä", "Messkurve|Punktgröße", "Messpunktgröße verändern", &MyWidget::radius_groesse, gesperrt},
+        {"Messkurve", "&Messwerteinheiten setzen", "Ctrl+M", "Messkurve|Einheiten", "Einheiten der Messwerte", &MyWidget::XYeinheit_label, gesperrt},
+        {"Messkurve", "&Flächeninhalte bestimmen", "Ctrl+F", "Messkurve|Flächen", "Flächen eines GC-Spektrums ermitteln", &MyWidget::Flaechen_Integration, gesperrt},
+        {"Messkurve", "&Informationen zur Messreihe", "Ctrl+I", "Messkurve|Informationen", "Messreihe: zusätzliche Informationen", &MyWidget::Infos_Messreihe, gesperrt},
+        {"Messkurve", "Messkurve lösche&n", "Ctrl+N", "Messkurve|Löschen", "Löschen der Messkurve", &MyWidget::pB_loeschenClicked, gesperrt},
+        {"Messkurve", "&Geradengleichung/en anzeigen", "Ctrl+G", "Messkurve|Gleichungen", "Anzeige der Gleichung(en) der Ausgleichsgeraden", &MyWidget::GeradenGleichungen_anzeigen, gesperrt},
+        {"Messkurve", "Kurve verbergen", "Ctrl+7", "Messkurve|Verbergen", "Messkurve verbergen", &MyWidget::kurve_verbergen_0, gesperrt},
+        {"Messkurve", "verborgene Kurven anzeigen", "Ctrl+8", "Messkurve|Anzeigen", "verborgene Messkurven anzeigen", &MyWidget::kurve_anzeigen, gesperrt},
+        {"Hilfe", "&Hilfe", "Ctrl+H", "Hilfe|Hilfe", "vexolab - Online-Hilfe", &MyWidget::onlinehilfe, gesperrt},
+        {"Hilfe", "über &vexolab", "Ctrl+P", "Hilfe|Über", "Information über vexolab", &MyWidget::about_pro, gesperrt},
     };
 
     menuBar()->setFont(QFont(QStringLiteral("Sans"), 12));
@@ -139,16 +147,23 @@ void MyWidget::menuesAufbauen()
         a->setStatusTip(QString::fromUtf8(e.tipp));
         connect(a, &QAction::triggered, this, e.slot);
         menue->addAction(a);
-        if (qstrcmp(e.text, "Als CSV speichern") == 0) {
+        if (!e.waehrendMessung)
+            messGesperrteAktionen.append(a);
+        switch (e.platz) {
+        case Eintrag::liste:
+            menuAktionen.append(a);
+            break;
+        case Eintrag::listenEnde:
             csvAktion = a;
             menue->addSeparator();
-        } else if (qstrcmp(e.text, "Datei &öffnen...") != 0) {
-            menuAktionen.append(a);
+            break;
+        case Eintrag::oeffnen:
+            oeffnenAktion = a;
+            break;
         }
     }
-    // Last in the list, so that the entries before it keep the positions by
-    // which a running measurement leaves two of them usable.
-    menuAktionen.append(csvAktion);
+    if (csvAktion)
+        menuAktionen.append(csvAktion);
 }
 
 void MyWidget::werkzeugleistenAufbauen()
@@ -199,7 +214,7 @@ void MyWidget::verbindungenHerstellen()
     connect(pB_rechteYachse, &QPushButton::clicked, this, &MyWidget::daten_rechteY_Achse);
     connect(slider_Xachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Xachse);
     connect(slider_Yachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Yachse);
-    connect(pB_grossanzeige, &QPushButton::clicked, this, &MyWidget::pB_GrossanzeigeKlick);
+    connect(messpanel.pB_grossanzeige, &QPushButton::clicked, this, &MyWidget::pB_GrossanzeigeKlick);
     // Each style button redraws when it gets checked, "Linien-Kurve" too, so
     // the chosen style shows at once; unchecking the old one must not redraw
     // a second time.

@@ -67,24 +67,39 @@ public:
     QPushButton *pB_einlesen, *pB_zeichnen, *pB_loeschen, *pB_beenden, *pB_messen;
     QLabel *label;
     QRadioButton *rB_PunkteKurve, *rB_LinienKurve, *rB_PunkteLinienKurve;
-    QLineEdit *lE_Yaktuell, *lE_Xaktuell;
-    QLabel *l_Yaktuell, *l_Xaktuell;
-    QPushButton *pB_rechteYachse, *pB_grossanzeige;
-    QLineEdit *lE_sendEdit_usb;
-    QPushButton *pB_messparam;
-    QTextEdit *tE_ADWwerte;
-    QLineEdit *lE_Wandler;
-    QPushButton *pB_zeigeUSB;
-    QTextEdit *tE_param;
-    QLabel *l_wandlerdaten;
-    QComboBox *cB_portBox;
-    QLabel *l_messparam;
-    QPushButton *pB_secml;
-    QLabel *l_messwerte;
-    QPushButton *pB_openttyusb, *pB_messstart;
-    QLabel *l_sendezeichen;
-    QGroupBox *mess_group_frame;
+    QPushButton *pB_rechteYachse;
     QSlider *slider_Yachse, *slider_Xachse;
+
+    /// The measuring panel: the form widgets a measurement object fills,
+    /// shows and hides. They belong to the form (created with it, at fixed
+    /// positions); only a measurement gives them content.
+    struct Messpanel
+    {
+        // Setting up: meter, parameters, port.
+        QGroupBox *mess_group_frame = nullptr;
+        QLabel *l_wandlerdaten = nullptr;
+        QLineEdit *lE_Wandler = nullptr;
+        QPushButton *pB_messparam = nullptr;
+        QPushButton *pB_secml = nullptr;
+        QLabel *l_messparam = nullptr;
+        QTextEdit *tE_param = nullptr;
+        QLabel *l_messwerte = nullptr;
+        QTextEdit *tE_ADWwerte = nullptr;
+        QPushButton *pB_zeigeUSB = nullptr;
+        QComboBox *cB_portBox = nullptr;
+        QPushButton *pB_openttyusb = nullptr;
+        QLabel *l_sendezeichen = nullptr;
+        QLineEdit *lE_sendEdit_usb = nullptr;
+        QPushButton *pB_messstart = nullptr;
+        // Recording: the current pair and the large display's button.
+        QLabel *l_Xaktuell = nullptr, *l_Yaktuell = nullptr;
+        QLineEdit *lE_Xaktuell = nullptr, *lE_Yaktuell = nullptr;
+        QPushButton *pB_grossanzeige = nullptr;
+        // The pair of channel 2, made when the second meter is set up.
+        QPointer<QLabel> l_X2aktuell, l_Y2aktuell;          // "X2-Wert:", "Y2-Wert:"
+        QPointer<QLineEdit> lE_X2aktuell, lE_Y2aktuell;
+    };
+    Messpanel messpanel;
 
     // Unit labels of curve 1 and 2 and the scaling area.
     MyLabel *yEinheitLabel = nullptr;
@@ -97,6 +112,9 @@ public:
     // ---- Menus and tool bars ----
     /// Every menu action but "Datei &öffnen...", in menu order.
     QList<QAction *> menuAktionen;
+    QAction *oeffnenAktion = nullptr;         // "Datei &öffnen..."
+    /// The menu actions a running measurement locks (the menu table says which).
+    QList<QAction *> messGesperrteAktionen;
     QList<QToolButton *> werkzeugKnoepfe;
     QToolButton *infosKnopf = nullptr;
 
@@ -275,16 +293,19 @@ public:
     QPointer<QDoubleSpinBox> tastenSpinBox;
     QPointer<QWidget> gleichlaufFrame;  // "Gleichlaufbürette: Maßlösung"
     QPointer<QLineEdit> zeit100mlEdit;
-    QList<QObject *> messSperre;        // signal senders blocked while recording
+    QList<QObject *> messSperre;        // signal senders blocked while recording (fuerMessungSperren)
     /// The values of a two-channel measurement by meter, paired for the list.
     std::shared_ptr<measurement::ZweiKanalAufnahme> zweiKanalAufnahme;
-    QPointer<QLabel> l_X2aktuell, l_Y2aktuell;          // "X2-Wert:", "Y2-Wert:"
-    QPointer<QLineEdit> lE_X2aktuell, lE_Y2aktuell;     // current pair of channel 2
     /// Creates the port of a new measurement object; empty: the real serial port.
     std::function<measurement::SerialPort *(QObject *eltern)> portFabrik;
     /// Names offered by "Schnittstelle auswählen"; empty: the machine's ports.
     std::function<QStringList()> portNamenQuelle;
 
+    /// The steps of messen(): no curve loaded (else the warning), the
+    /// question that leads to the meter choice, the meter choice itself.
+    bool messungMoeglich();
+    bool messungBestaetigt();
+    void wandlerAuswahlZeigen();
     /// The meter choice was confirmed: sets up a measurement object.
     void wandlerGewaehlt(const QString &geraetSchluessel, bool zweiKanal);
     /// The three ways out of the burette choice.
@@ -304,6 +325,40 @@ public:
     void zweiKanalEinheitenZeigen(const QVector<int> &kanaele);
     /// Forgets a measurement object that has ended or was cancelled.
     void messungVergessen(MyMess *messung);
+
+    // ---- What a measurement object does with the main window ----
+    // Besides these, a measurement object reads and fills the measuring
+    // panel, the curve store's value lists and the measurement state above.
+    /// The five main buttons ("Programm beenden", "Kurve löschen", "Kurve
+    /// zeichnen", "Messwerte laden", "Messen"); hidden while a measurement is
+    /// set up or runs, so that no second one starts and nothing is loaded
+    /// into the store it fills.
+    void hauptknoepfeZeigen(bool sichtbar);
+    /// Locks the main window for the recording: the menu entries the menu
+    /// table marks, the list of values and every tool button but "Infos";
+    /// Return and Escape go to the main window from now on.
+    void fuerMessungSperren();
+    /// Undoes fuerMessungSperren() (any number of times).
+    void messsperreAufheben();
+    /// Empties the store's value lists (all values, both channels, the
+    /// original values) for a new recording.
+    void messpufferLeeren();
+    /// Shows recorded rows in the list of values and in the small live list
+    /// over the plot (made at the first row), with the count @p anzahl.
+    void messzeilenZeigen(const QStringList &zeilen, int anzahl, bool zaehlerZeigen = false);
+    /// The fields of channel 2 ("X2-Wert:", "Y2-Wert:"), made hidden when the
+    /// second meter is set up and removed at the end of the measurement.
+    void kanal2FelderAnlegen();
+    void kanal2FelderEntfernen();
+    /// The message part of the status bar.
+    void statusMelden(const QString &text);
+    /// The recording has ended: not running any more, "Programm beenden"
+    /// back, the status bar says so, and the recorded curve gets its end.
+    void messungAbgeschlossen();
+    /// The end of a one-channel recording: the curve is rebuilt from the
+    /// rows recorded (the live list, else the list of values), with the
+    /// units of the recording, and gets its info line.
+    void messkurveNeuAufbauen(const QString &yEinheit);
     /// The note of a two-channel Return-key measurement at the first press.
     void tastenHinweis();
 

@@ -64,7 +64,7 @@ int messung(int minuten)
     }
     for (int i = 0; i < 100 && !m->wertErhalten(); ++i)
         warten(50);
-    if (!klick(w->pB_messstart)) {
+    if (!klick(w->messpanel.pB_messstart)) {
         std::fprintf(stderr, "Messung startet nicht\n");
         return 1;
     }

@@ -53,7 +53,7 @@ MyMess::MyMess(MyWidget *mainWindow)
     grossanzeigeAnlegen();
 
     MyWidget *w = mainwin;
-    w->tE_ADWwerte->document()->setMaximumBlockCount(kAnzeigeZeilen);
+    w->messpanel.tE_ADWwerte->document()->setMaximumBlockCount(kAnzeigeZeilen);
 
     beendenKnopf = new QPushButton(QStringLiteral("Messung beenden"), w);
     beendenKnopf->hide();
@@ -62,29 +62,26 @@ MyMess::MyMess(MyWidget *mainWindow)
     // button never takes the keyboard focus.
     beendenKnopf->setFocusPolicy(Qt::NoFocus);
 
-    connect(w->pB_messstart, &QPushButton::clicked, this, &MyMess::mess_start);
-    connect(w->pB_messparam, &QPushButton::clicked, this, &MyMess::messparam);
-    connect(w->pB_openttyusb, &QPushButton::clicked, this, &MyMess::openusbport);
-    connect(w->pB_zeigeUSB, &QPushButton::clicked, this, &MyMess::get_usbport);
+    connect(w->messpanel.pB_messstart, &QPushButton::clicked, this, &MyMess::mess_start);
+    connect(w->messpanel.pB_messparam, &QPushButton::clicked, this, &MyMess::messparam);
+    connect(w->messpanel.pB_openttyusb, &QPushButton::clicked, this, &MyMess::openusbport);
+    connect(w->messpanel.pB_zeigeUSB, &QPushButton::clicked, this, &MyMess::get_usbport);
     connect(beendenKnopf, &QPushButton::clicked, this, &MyMess::beende_Messung);
     portboxEinrichten();
 
-    w->pB_messparam->setToolTip(QStringLiteral("Festlegung von Messintervall, Mess-\nwerteinheit und Wandlerfaktor"));
-    w->tE_ADWwerte->setToolTip(QStringLiteral("Fortlaufende Messwertanzeige bei geöff-\nneter Schnittstelle und ankommender\nDaten vom Messgerät/Wandler"));
-    w->tE_param->setToolTip(QStringLiteral("Auflistung der eingestellten\nMessparameter"));
-    w->pB_zeigeUSB->setToolTip(QStringLiteral("Ein LMT-Klick öffnet die Auswahl-\nliste der Schnittstellen"));
-    w->cB_portBox->setToolTip(QStringLiteral("Aufklappliste der Schnittstellen"));
-    w->lE_Wandler->setToolTip(QStringLiteral("Parameterauflistung des gewählten\nAD-Wandlers/Multimeters"));
-    w->lE_sendEdit_usb->setToolTip(QStringLiteral("Sendezeichen zur Datenanforderung\nvom Messgerät/Wandler"));
-    w->pB_grossanzeige->setText(QStringLiteral("Großanzeige"));
-    w->pB_grossanzeige->setToolTip(QStringLiteral("LMT-Klick: Großanzeige der Messwerte\nbei überdeckter Messkurve"));
+    w->messpanel.pB_messparam->setToolTip(QStringLiteral("Festlegung von Messintervall, Mess-\nwerteinheit und Wandlerfaktor"));
+    w->messpanel.tE_ADWwerte->setToolTip(QStringLiteral("Fortlaufende Messwertanzeige bei geöff-\nneter Schnittstelle und ankommender\nDaten vom Messgerät/Wandler"));
+    w->messpanel.tE_param->setToolTip(QStringLiteral("Auflistung der eingestellten\nMessparameter"));
+    w->messpanel.pB_zeigeUSB->setToolTip(QStringLiteral("Ein LMT-Klick öffnet die Auswahl-\nliste der Schnittstellen"));
+    w->messpanel.cB_portBox->setToolTip(QStringLiteral("Aufklappliste der Schnittstellen"));
+    w->messpanel.lE_Wandler->setToolTip(QStringLiteral("Parameterauflistung des gewählten\nAD-Wandlers/Multimeters"));
+    w->messpanel.lE_sendEdit_usb->setToolTip(QStringLiteral("Sendezeichen zur Datenanforderung\nvom Messgerät/Wandler"));
+    w->messpanel.pB_grossanzeige->setText(QStringLiteral("Großanzeige"));
+    w->messpanel.pB_grossanzeige->setToolTip(QStringLiteral("LMT-Klick: Großanzeige der Messwerte\nbei überdeckter Messkurve"));
 
     // While a measurement object is being set up no second one may be
     // started, and nothing may be loaded into the store it will fill.
-    for (QWidget *k : {static_cast<QWidget *>(w->pB_beenden), static_cast<QWidget *>(w->pB_loeschen),
-                       static_cast<QWidget *>(w->pB_zeichnen), static_cast<QWidget *>(w->pB_einlesen),
-                       static_cast<QWidget *>(w->pB_messen)})
-        k->hide();
+    w->hauptknoepfeZeigen(false);
 
     abbrechenKnopf = new QPushButton(QStringLiteral("abbrechen"), w);
     abbrechenKnopf->setGeometry(736, 426, 140, 31);
@@ -97,12 +94,7 @@ MyMess::MyMess(MyWidget *mainWindow)
 
 MyMess::~MyMess()
 {
-    if (messTimer)
-        messTimer->stop();
-    if (abfrageTimer)
-        abfrageTimer->stop();
-    if (port)
-        port->close();
+    stillegen();
     delete beendenKnopf.data();
     delete abbrechenKnopf.data();
     delete kalibrierKnopf.data();
@@ -112,67 +104,87 @@ MyMess::~MyMess()
 
 void MyMess::mess_start()
 {
+    if (!vorStart || !portOffenZumStart())
+        return;
+    aufnahmeVorbereiten();
+    einrichtungAbschliessen();
+    if (mainwin->tastenMessung && mainwin->xWerte.isEmpty())
+        tastenStartpunkt();
+    aufnahmeAnzeigen();
+    tickStarten();
+    mywidget_fuer_Messung_vorbereiten();
+}
+
+bool MyMess::portOffenZumStart()
+{
+    if (port && port->isOpen())
+        return true;
+    const QString name = m_portName.isEmpty() ? mainwin->messpanel.cB_portBox->currentText() : m_portName;
+    dialoge::information(mainwin, QStringLiteral("Messung nicht möglich"),
+                         QStringLiteral("<b>Die Schnittstelle '") + name.toHtmlEscaped()
+                             + QStringLiteral("'\nist nicht geöffnet!</b>"));
+    return false;
+}
+
+void MyMess::aufnahmeVorbereiten()
+{
     MyWidget *w = mainwin;
-    if (!vorStart)
-        return;
-    if (!port || !port->isOpen()) {
-        const QString name = m_portName.isEmpty() ? w->cB_portBox->currentText() : m_portName;
-        dialoge::information(w, QStringLiteral("Messung nicht möglich"),
-                             QStringLiteral("<b>Die Schnittstelle '") + name.toHtmlEscaped()
-                                 + QStringLiteral("'\nist nicht geöffnet!</b>"));
-        return;
-    }
     w->kurvenEnden.clear();
     w->beendeteKanaele = 0;
     // While recording only the small live list shows the rows; the end
     // gives the list of values back as it was.
     m_listeWarSichtbar = w->listWidget->isVisibleTo(w);
     w->listWidget->hide();
-    delete kalibrierKnopf.data();
-    delete abbrechenKnopf.data();
-    knopfListe.clear();
-    if (w->zweiKanalAngefordert) {
-        w->xWerte.clear();
-        w->kanal1X.clear();
-        w->kanal2X.clear();
-        w->yWerte.clear();
-        w->kanal1Y.clear();
-        w->kanal2Y.clear();
-    }
+    if (w->zweiKanalAngefordert)
+        w->messpufferLeeren();
     if (w->zweiKanalModus) {
         while (w->kanalEinheiten.size() < 2)
             w->kanalEinheiten.append(QString());
         w->kanalEinheiten[kanal - 1] = messeinheit;
     }
+}
+
+void MyMess::einrichtungAbschliessen()
+{
+    delete kalibrierKnopf.data();
+    delete abbrechenKnopf.data();
+    knopfListe.clear();
     // The readings go to the recording from now on.
     delete kalibrierDialog.data();
     kalibrierModus = false;
-    w->statusBar()->showMessage(QStringLiteral("Aufnahme von Messwerten"));
+    mainwin->statusMelden(QStringLiteral("Aufnahme von Messwerten"));
     if (abfrageTimer) {
         abfrageTimer->stop();
         abfrageTimer->deleteLater();
         abfrageTimer = nullptr;
     }
     vorStart = false;
+}
 
-    if (w->tastenMessung && w->xWerte.isEmpty()) {
-        // The starting point of a Return-key measurement: no volume yet.
-        const double y = measurement::sechsStellen(kalibrierterWert(aktuellerWert));
-        const QString yText = measurement::messText(y);
-        w->lE_Xaktuell->setText(QStringLiteral("0"));
-        w->lE_Yaktuell->setText(yText);
-        w->listWidget->addItem(measurement::messzeile(1, QStringLiteral("0"), yText));
-        w->messwertEintragen(0.0, y, QStringLiteral("ml"),
-                             messeinheit.isEmpty() ? QStringLiteral("---") : messeinheit);
-    }
+void MyMess::tastenStartpunkt()
+{
+    // The starting point of a Return-key measurement: no volume yet.
+    MyWidget *w = mainwin;
+    const double y = measurement::sechsStellen(kalibrierterWert(aktuellerWert));
+    const QString yText = measurement::messText(y);
+    w->messpanel.lE_Xaktuell->setText(QStringLiteral("0"));
+    w->messpanel.lE_Yaktuell->setText(yText);
+    w->listWidget->addItem(measurement::messzeile(1, QStringLiteral("0"), yText));
+    w->messwertEintragen(0.0, y, QStringLiteral("ml"), messeinheit.isEmpty() ? QStringLiteral("---") : messeinheit);
+}
 
+void MyMess::aufnahmeAnzeigen()
+{
     beendenKnopf->setGeometry(197, 508, 140, 26);
     beendenKnopf->setDefault(true);
     beendenKnopf->show();
     verbergen();
-    w->pB_rechteYachse->hide();
-    w->pB_grossanzeige->show();
+    mainwin->pB_rechteYachse->hide();
+    mainwin->messpanel.pB_grossanzeige->show();
+}
 
+void MyMess::tickStarten()
+{
     messuhr.start();
     messTimer = new QTimer(this);
     // The ticks give the X values: a coarse timer could fire 5 % early.
@@ -180,7 +192,6 @@ void MyMess::mess_start()
     send2usb();
     connect(messTimer, &QTimer::timeout, this, &MyMess::send2usb);
     messTimer->start(messintervall * 1000);
-    mywidget_fuer_Messung_vorbereiten();
 }
 
 void MyMess::send2usb()
@@ -192,7 +203,7 @@ void MyMess::send2usb()
     if (!vorStart)
         aktuellesX = measurement::tickX(messuhr.elapsed(), messintervall, w->gleichlaufBuerette, w->zeit100ml);
     if (!istDauersender()) {
-        const QString zeichen = w->lE_sendEdit_usb->text();
+        const QString zeichen = w->messpanel.lE_sendEdit_usb->text();
         // "-" stands for "no send character".
         if (!zeichen.isEmpty() && zeichen != QLatin1String("-"))
             port->write(zeichen.toLatin1());
@@ -227,12 +238,12 @@ bool MyMess::aufnahmeBereit()
         if (w->zweiKanalModus && !vorStart)
             kanalStummZeigen(stumm);
         else
-            w->statusBar()->showMessage(stumm ? QStringLiteral("Das Messgerät sendet keine Messwerte – bis wieder "
+            w->statusMelden(stumm ? QStringLiteral("Das Messgerät sendet keine Messwerte – bis wieder "
                                                                "Messwerte ankommen, wird nichts aufgezeichnet.")
                                               : QStringLiteral("Aufnahme von Messwerten"));
     }
     if (m_ueberlauf && !stumm)
-        w->lE_Yaktuell->setText(measurement::overloadText());
+        w->messpanel.lE_Yaktuell->setText(measurement::overloadText());
     return m_wertErhalten && !m_ueberlauf && !stumm;
 }
 
@@ -263,62 +274,26 @@ void MyMess::schreibe_werte2list()
         grossanzeigeKanal1(xText, yText);
     const bool zweiKanalTasten = w->taste && w->taste->zweiKanalTasten;
     if (!zweiKanalTasten) {
-        if (k == 1 || !w->messListe) {
+        // The live list of an earlier recording does not go on.
+        if (k == 1)
             delete w->messListe.data();
-            w->messListe = new WertListe(w);
-            w->messListe->setGeometry(50, 60, 120, 240);
-            w->messListe->show();
-        }
-        const QString zeile = measurement::messzeile(k, xText, yText);
-        w->listWidget->addItem(zeile);
-        w->messListe->addItem(zeile);
-        w->messListe->scrollToBottom();
-        w->label->setText(QStringLiteral("%1 Messwerte").arg(k));
-        w->lE_Xaktuell->setText(xText);
-        w->lE_Yaktuell->setText(yText);
+        w->messzeilenZeigen({measurement::messzeile(k, xText, yText)}, k);
+        w->messpanel.lE_Xaktuell->setText(xText);
+        w->messpanel.lE_Yaktuell->setText(yText);
     }
     const QString xEinheit = (w->gleichlaufBuerette || zweiKanalTasten) ? QStringLiteral("ml") : QStringLiteral("sec");
     w->messwertEintragen(x, y, xEinheit, messeinheit.isEmpty() ? QStringLiteral("---") : messeinheit);
     w->pB_rechteYachse->hide();
-    w->listWidget->scrollToBottom();
 }
 
 void MyMess::mywidget_fuer_Messung_vorbereiten()
 {
     MyWidget *w = mainwin;
     w->messungLaeuft = true;
-    for (QWidget *x : {static_cast<QWidget *>(w->l_Xaktuell), static_cast<QWidget *>(w->lE_Xaktuell),
-                       static_cast<QWidget *>(w->l_Yaktuell), static_cast<QWidget *>(w->lE_Yaktuell)})
+    for (QWidget *x : {static_cast<QWidget *>(w->messpanel.l_Xaktuell), static_cast<QWidget *>(w->messpanel.lE_Xaktuell),
+                       static_cast<QWidget *>(w->messpanel.l_Yaktuell), static_cast<QWidget *>(w->messpanel.lE_Yaktuell)})
         x->show();
-
-    QList<QObject *> sperren;
-    for (int i = 0; i < w->menuAktionen.size(); ++i) {
-        if (i != 4 && i != 5)    // "alle Werte anzeigen", "keine Werte anzeigen" stay
-            sperren << w->menuAktionen[i];
-    }
-    // Opening a file into the store that is being recorded would mix the
-    // file's values into the measurement.
-    for (QAction *m : w->menuBar()->actions()) {
-        if (!m->menu())
-            continue;
-        for (QAction *a : m->menu()->actions())
-            if (a->text() == QStringLiteral("Datei &öffnen..."))
-                sperren << a;
-    }
-    sperren << w->listWidget;
-    for (int i = 0; i < w->werkzeugKnoepfe.size(); ++i) {
-        if (w->werkzeugKnoepfe[i] != w->infosKnopf)
-            sperren << w->werkzeugKnoepfe[i];
-    }
-    for (QObject *o : sperren) {
-        if (!o->signalsBlocked() && !w->messSperre.contains(o)) {
-            o->blockSignals(true);
-            w->messSperre << o;
-        }
-    }
-    // Return and Escape go to the main window from now on.
-    w->activateWindow();
-    w->setFocus();
+    w->fuerMessungSperren();
 }
 
 // ---- End and cancel ----
@@ -328,35 +303,24 @@ void MyMess::beende_Messung()
     if (m_beendet || vorStart)
         return;
     MyWidget *w = mainwin;
-    const bool zweiKanal = w->zweiKanalModus || w->zweiKanalLaden;
-    if (zweiKanal) {
+    if (w->zweiKanalModus || w->zweiKanalLaden) {
         zweiKanalBeenden();
         return;
     }
     anhalten();
-    w->zweiKanalLaden = false;
-
-    const QString text = w->xWerte.isEmpty() ? QStringLiteral("<b>Es liegen keine Messwerte vor!</b>")
-                                             : QStringLiteral("<b>Die Messung wurde beendet!</b>");
-    if (!zweiKanal) {
-        dialoge::information(w, QStringLiteral("Ende der Messung"), text);
-        kurveNeuAufbauen();
-        w->listWidget->setVisible(m_listeWarSichtbar);
-        w->label->setVisible(m_listeWarSichtbar);   // the count goes with its list
-    }
-
-    w->messungLaeuft = false;
-    w->pB_beenden->show();
-    w->statusBar()->showMessage(QStringLiteral("Die Aufnahme von Messwerten ist abgeschlossen"));
-    w->kurvenEnden.append(w->wertAnzahl);
-    if (!zweiKanal) {
-        w->urXWerte = w->xWerte;
-        w->urYWerte = w->yWerte;
-    }
+    dialoge::information(w, QStringLiteral("Ende der Messung"),
+                         w->xWerte.isEmpty() ? QStringLiteral("<b>Es liegen keine Messwerte vor!</b>")
+                                             : QStringLiteral("<b>Die Messung wurde beendet!</b>"));
+    w->messkurveNeuAufbauen(messeinheit.isEmpty() ? QStringLiteral("---") : messeinheit);
+    w->listWidget->setVisible(m_listeWarSichtbar);
+    w->label->setVisible(m_listeWarSichtbar);   // the count goes with its list
+    w->messungAbgeschlossen();
+    w->urXWerte = w->xWerte;
+    w->urYWerte = w->yWerte;
     aktiviere_verborgenes();
     abloesen();
     // Saving needs values; with none the end message has said so already.
-    if (!zweiKanal && !w->zweiKanalLaden && !w->xWerte.isEmpty())
+    if (!w->xWerte.isEmpty())
         w->infos_speichern();
     w->messungVergessen(this);
 }
@@ -372,73 +336,45 @@ void MyMess::anhalten()
     kalibriert = false;
     referenzWerte.clear();
     anzeigeWerte.clear();
-    if (messTimer)
-        messTimer->stop();
-    if (port)
-        port->close();
+    stillegen();
     if (beendenKnopf)
         beendenKnopf->hide();
-    setzePort(nullptr);
-    for (QObject *o : qAsConst(w->messSperre))
-        o->blockSignals(false);
-    w->messSperre.clear();
+    w->messsperreAufheben();
 }
 
-void MyMess::kurveNeuAufbauen()
+void MyMess::zeitgeberAnhalten()
 {
-    // The curve is rebuilt from the rows recorded, so that it holds exactly
-    // what the list shows. Without a row list (no Return press after the
-    // start) the list of values holds the starting point.
-    MyWidget *w = mainwin;
-    const QStringList zeilen = (w->messListe ? w->messListe.data() : w->listWidget)->texte();
-    const QString xLabel = w->xEinheitLabel->text();
-    const QString yLabel = w->yEinheitLabel->text();
-    w->alleKurvenLoeschen();
-    const QString xEinheit = (w->gleichlaufBuerette || w->tastenMessung) ? QStringLiteral("ml") : QStringLiteral("sec");
-    const QString yEinheit = messeinheit.isEmpty() ? QStringLiteral("---") : messeinheit;
-    for (const QString &zeile : qAsConst(zeilen)) {
-        if (const auto p = measurement::zeileLesen(zeile)) {
-            w->listWidget->addItem(zeile);
-            w->messwertEintragen(p->x, p->y, xEinheit, yEinheit, false);
-        }
-    }
-    delete w->messListe.data();
-    w->xEinheitLabel->setText(xLabel);
-    w->yEinheitLabel->setText(yLabel);
-    w->pB_rechteYachse->hide();
-    if (!w->xWerte.isEmpty())
-        w->pB_zeichnenClicked();
+    if (messTimer)
+        messTimer->stop();
+    if (abfrageTimer)
+        abfrageTimer->stop();
+}
 
-    w->messInfos = QStringLiteral("Messreihe vom ")
-                   + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"))
-                   + QStringLiteral(", ") + QString::number(w->xWerte.size()) + QStringLiteral(" Messwerte");
-    w->kurvenInfos.append(w->messInfos);
+void MyMess::stillegen()
+{
+    zeitgeberAnhalten();
+    setzePort(nullptr);
 }
 
 void MyMess::aktiviere_verborgenes()
 {
     MyWidget *w = mainwin;
-    w->lE_Xaktuell->clear();
-    w->lE_Yaktuell->clear();
-    for (QWidget *x : {static_cast<QWidget *>(w->lE_Xaktuell), static_cast<QWidget *>(w->lE_Yaktuell),
-                       static_cast<QWidget *>(w->l_Xaktuell), static_cast<QWidget *>(w->l_Yaktuell),
-                       static_cast<QWidget *>(w->pB_grossanzeige)})
+    w->messpanel.lE_Xaktuell->clear();
+    w->messpanel.lE_Yaktuell->clear();
+    for (QWidget *x : {static_cast<QWidget *>(w->messpanel.lE_Xaktuell), static_cast<QWidget *>(w->messpanel.lE_Yaktuell),
+                       static_cast<QWidget *>(w->messpanel.l_Xaktuell), static_cast<QWidget *>(w->messpanel.l_Yaktuell),
+                       static_cast<QWidget *>(w->messpanel.pB_grossanzeige)})
         x->hide();
-    w->tE_ADWwerte->clear();
-    w->tE_param->clear();
-    w->lE_sendEdit_usb->clear();
-    w->lE_Wandler->clear();
-    for (QWidget *k : {static_cast<QWidget *>(w->pB_beenden), static_cast<QWidget *>(w->pB_loeschen),
-                       static_cast<QWidget *>(w->pB_zeichnen), static_cast<QWidget *>(w->pB_einlesen),
-                       static_cast<QWidget *>(w->pB_messen)})
-        k->show();
+    w->messpanel.tE_ADWwerte->clear();
+    w->messpanel.tE_param->clear();
+    w->messpanel.lE_sendEdit_usb->clear();
+    w->messpanel.lE_Wandler->clear();
+    w->hauptknoepfeZeigen(true);
     // The recording allowed only the line style; the finished curve may be
     // drawn in every style again.
     w->rB_PunkteKurve->setEnabled(true);
     w->rB_PunkteLinienKurve->setEnabled(true);
-    for (QObject *o : qAsConst(w->messSperre))
-        o->blockSignals(false);
-    w->messSperre.clear();
+    w->messsperreAufheben();
 }
 
 void MyMess::abbruch_parameter()
@@ -454,11 +390,7 @@ void MyMess::abbruch_parameter()
     }
     m_beendet = true;
     delete kalibrierDialog.data();
-    if (messTimer)
-        messTimer->stop();
-    if (abfrageTimer)
-        abfrageTimer->stop();
-    setzePort(nullptr);
+    stillegen();
     w->gleichlaufBuerette = false;
     grossanzeigeAn = false;
     if (knopfListe.size() == 2 || knopfListe.size() == 3) {
@@ -479,13 +411,9 @@ void MyMess::abbruch_parameter()
         abbrechenKnopf->deleteLater();
     }
     verbergen();
-    for (QWidget *k : {static_cast<QWidget *>(w->pB_beenden), static_cast<QWidget *>(w->pB_loeschen),
-                       static_cast<QWidget *>(w->pB_zeichnen), static_cast<QWidget *>(w->pB_einlesen),
-                       static_cast<QWidget *>(w->pB_messen)})
-        k->show();
-    for (QObject *o : qAsConst(w->messSperre))
-        o->blockSignals(false);
-    w->messSperre.clear();
+    w->kanal2FelderEntfernen();
+    w->hauptknoepfeZeigen(true);
+    w->messsperreAufheben();
     abloesen();
     w->messungVergessen(this);
 }
@@ -495,35 +423,32 @@ void MyMess::abloesen()
     // The form's buttons outlive this object; until its deferred deletion
     // they must no longer reach it.
     MyWidget *w = mainwin;
-    for (QObject *sender : {static_cast<QObject *>(w->pB_messstart), static_cast<QObject *>(w->pB_messparam),
-                            static_cast<QObject *>(w->pB_openttyusb), static_cast<QObject *>(w->pB_zeigeUSB),
-                            static_cast<QObject *>(w->cB_portBox), static_cast<QObject *>(w->cB_portBox->lineEdit())})
+    for (QObject *sender : {static_cast<QObject *>(w->messpanel.pB_messstart), static_cast<QObject *>(w->messpanel.pB_messparam),
+                            static_cast<QObject *>(w->messpanel.pB_openttyusb), static_cast<QObject *>(w->messpanel.pB_zeigeUSB),
+                            static_cast<QObject *>(w->messpanel.cB_portBox), static_cast<QObject *>(w->messpanel.cB_portBox->lineEdit())})
         disconnect(sender, nullptr, this, nullptr);
-    if (messTimer)
-        messTimer->stop();
-    if (abfrageTimer)
-        abfrageTimer->stop();
+    zeitgeberAnhalten();
 }
 
 void MyMess::verbergen()
 {
     MyWidget *w = mainwin;
-    w->pB_zeigeUSB->setGeometry(221, 326, 206, 31);
-    w->pB_zeigeUSB->setText(QStringLiteral("Schnittstelle auswählen"));
-    w->pB_zeigeUSB->setFlat(false);
-    w->pB_openttyusb->setGeometry(221, 376, 206, 31);
-    w->pB_openttyusb->setText(QStringLiteral("Schnittstelle öffnen"));
-    for (QWidget *x : {static_cast<QWidget *>(w->pB_messstart), static_cast<QWidget *>(w->pB_openttyusb),
-                       static_cast<QWidget *>(w->pB_rechteYachse), static_cast<QWidget *>(w->mess_group_frame),
-                       static_cast<QWidget *>(w->l_messwerte), static_cast<QWidget *>(w->l_messparam),
-                       static_cast<QWidget *>(w->l_wandlerdaten), static_cast<QWidget *>(w->l_sendezeichen),
-                       static_cast<QWidget *>(w->cB_portBox), static_cast<QWidget *>(w->lE_Wandler)})
+    w->messpanel.pB_zeigeUSB->setGeometry(221, 326, 206, 31);
+    w->messpanel.pB_zeigeUSB->setText(QStringLiteral("Schnittstelle auswählen"));
+    w->messpanel.pB_zeigeUSB->setFlat(false);
+    w->messpanel.pB_openttyusb->setGeometry(221, 376, 206, 31);
+    w->messpanel.pB_openttyusb->setText(QStringLiteral("Schnittstelle öffnen"));
+    for (QWidget *x : {static_cast<QWidget *>(w->messpanel.pB_messstart), static_cast<QWidget *>(w->messpanel.pB_openttyusb),
+                       static_cast<QWidget *>(w->pB_rechteYachse), static_cast<QWidget *>(w->messpanel.mess_group_frame),
+                       static_cast<QWidget *>(w->messpanel.l_messwerte), static_cast<QWidget *>(w->messpanel.l_messparam),
+                       static_cast<QWidget *>(w->messpanel.l_wandlerdaten), static_cast<QWidget *>(w->messpanel.l_sendezeichen),
+                       static_cast<QWidget *>(w->messpanel.cB_portBox), static_cast<QWidget *>(w->messpanel.lE_Wandler)})
         x->hide();
-    w->tE_ADWwerte->clear();
-    w->tE_ADWwerte->hide();
-    w->tE_param->clear();
-    w->tE_param->hide();
-    for (QWidget *x : {static_cast<QWidget *>(w->lE_sendEdit_usb), static_cast<QWidget *>(w->pB_messparam),
-                       static_cast<QWidget *>(w->pB_secml), static_cast<QWidget *>(w->pB_zeigeUSB)})
+    w->messpanel.tE_ADWwerte->clear();
+    w->messpanel.tE_ADWwerte->hide();
+    w->messpanel.tE_param->clear();
+    w->messpanel.tE_param->hide();
+    for (QWidget *x : {static_cast<QWidget *>(w->messpanel.lE_sendEdit_usb), static_cast<QWidget *>(w->messpanel.pB_messparam),
+                       static_cast<QWidget *>(w->messpanel.pB_secml), static_cast<QWidget *>(w->messpanel.pB_zeigeUSB)})
         x->hide();
 }

@@ -168,8 +168,15 @@ public slots:
     void abbruch_parameter();
 
 private:
+    // The steps of mess_start.
+    bool portOffenZumStart();
+    void aufnahmeVorbereiten();
+    void einrichtungAbschliessen();
+    void tastenStartpunkt();
+    void aufnahmeAnzeigen();
+    void tickStarten();
+
     void parameterAnwenden();
-    void kurveNeuAufbauen();
     void portAnlegen();
     void portVerloren(const QString &meldung);
     void grossanzeigeAnlegen();
@@ -178,11 +185,16 @@ private:
     void portboxEinrichten();
     void abloesen();
     void anhalten();
+    /// Stops the tick and the request timer.
+    void zeitgeberAnhalten();
+    /// Stops the timers and closes and drops the port: nothing arrives or
+    /// ticks any more (end, cancel, destruction).
+    void stillegen();
     void kalibrierAnzeige(const QString &text);
     void zweiKanalAufnehmen(double y);
     void zweiKanalBeenden();
     void kanal2AnzeigeZeigen(bool sichtbar);
-    void kanal2FelderAnlegen();
+    void kanal2Zeigen();
     void zweiKanalZeilen(const QStringList &zeilen);
     void kanalAnzeigen(int k, const QString &xText, const QString &yText);
     void kanalHinweisZeigen(const QString &feldText, const QString &status);

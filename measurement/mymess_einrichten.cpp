@@ -151,19 +151,16 @@ bool MyMess::parameterdateiLaden(const QString &geraetSchluessel)
 void MyMess::parameterAnwenden()
 {
     MyWidget *w = mainwin;
-    for (QWidget *k : {static_cast<QWidget *>(w->pB_beenden), static_cast<QWidget *>(w->pB_loeschen),
-                       static_cast<QWidget *>(w->pB_zeichnen), static_cast<QWidget *>(w->pB_einlesen),
-                       static_cast<QWidget *>(w->pB_messen)})
-        k->hide();
-    w->lE_sendEdit_usb->setText(sendezeichen.toUpper());
+    w->hauptknoepfeZeigen(false);
+    w->messpanel.lE_sendEdit_usb->setText(sendezeichen.toUpper());
     if (measurement::sendefelderVerbergen(wandlerparameter())) {
-        w->lE_sendEdit_usb->hide();
-        w->l_sendezeichen->hide();
+        w->messpanel.lE_sendEdit_usb->hide();
+        w->messpanel.l_sendezeichen->hide();
     }
     portAnlegen();
     wandlerDaten = measurement::wandlerText(wandlerparameter());
-    w->lE_Wandler->setText(wandlerDaten);
-    w->tE_param->setHtml(measurement::startParamText(w->gleichlaufBuerette, w->zeit100ml));
+    w->messpanel.lE_Wandler->setText(wandlerDaten);
+    w->messpanel.tE_param->setHtml(measurement::startParamText(w->gleichlaufBuerette, w->zeit100ml));
 }
 
 void MyMess::wandlerDialog()
@@ -227,10 +224,10 @@ void MyMess::my_adwparam()
     MyWidget *w = mainwin;
     if (m_wandlerFelder.size() < 8)
         return;
-    w->pB_openttyusb->setFont(schrift(w->pB_openttyusb, w->pB_openttyusb->font().pointSize(), true));
-    w->pB_zeigeUSB->setFont(schrift(w->pB_zeigeUSB, w->pB_zeigeUSB->font().pointSize(), true));
-    w->pB_messstart->hide();
-    w->pB_openttyusb->hide();
+    w->messpanel.pB_openttyusb->setFont(schrift(w->messpanel.pB_openttyusb, w->messpanel.pB_openttyusb->font().pointSize(), true));
+    w->messpanel.pB_zeigeUSB->setFont(schrift(w->messpanel.pB_zeigeUSB, w->messpanel.pB_zeigeUSB->font().pointSize(), true));
+    w->messpanel.pB_messstart->hide();
+    w->messpanel.pB_openttyusb->hide();
 
     measurement::Wandlerparameter roh;
     roh.geraetName = m_wandlerFelder[0]->currentText();
@@ -260,16 +257,13 @@ void MyMess::my_adwparam()
                              QStringLiteral("<b>Die Wandlerdaten wurden in '") + programmordner::anzeigePfad(pfad)
                                  + QStringLiteral("'\nim aktuellen Verzeichnis gespeichert!</b>"));
 
-    w->lE_Wandler->setText(wandlerDaten);
+    w->messpanel.lE_Wandler->setText(wandlerDaten);
     if (m_wandlerDialog)
         m_wandlerDialog->deleteLater();
     m_wandlerFelder.clear();
 
-    for (QWidget *k : {static_cast<QWidget *>(w->pB_beenden), static_cast<QWidget *>(w->pB_loeschen),
-                       static_cast<QWidget *>(w->pB_zeichnen), static_cast<QWidget *>(w->pB_einlesen),
-                       static_cast<QWidget *>(w->pB_messen)})
-        k->hide();
-    w->lE_sendEdit_usb->setText(sendezeichen);
+    w->hauptknoepfeZeigen(false);
+    w->messpanel.lE_sendEdit_usb->setText(sendezeichen);
     portAnlegen();
 }
 
@@ -325,7 +319,7 @@ void MyMess::messparam()
     connect(ab, &QPushButton::clicked, f, &QWidget::close);
     connect(m_einheitEdit, &QLineEdit::returnPressed, ok, &QPushButton::click);
     if (mainwin->zweiKanalModus)
-        connect(mainwin->tE_param, &QTextEdit::textChanged, f, &QWidget::close);
+        connect(mainwin->messpanel.tE_param, &QTextEdit::textChanged, f, &QWidget::close);
 
     m_einheitEdit->selectAll();
     f->show();
@@ -352,7 +346,7 @@ void MyMess::ok_messparam()
     messeinheit = pruefung.werte->messeinheit;
     wandlerfaktor = pruefung.werte->wandlerfaktor;
 
-    QTextEdit *t = mainwin->tE_param;
+    QTextEdit *t = mainwin->messpanel.tE_param;
     t->setStyleSheet(QStringLiteral("color:red"));
     if (!t->toPlainText().isEmpty())
         t->clear();
@@ -369,31 +363,31 @@ void MyMess::get_usbport()
 {
     MyWidget *w = mainwin;
     const QStringList namen = w->portNamenQuelle ? w->portNamenQuelle() : measurement::QtSerialPort::portNamen();
-    w->cB_portBox->addItems(namen);
-    portListeAnpassen(w->cB_portBox);
+    w->messpanel.cB_portBox->addItems(namen);
+    portListeAnpassen(w->messpanel.cB_portBox);
     // A port that the system does not list (a pseudo-terminal, a symbolic
     // link) can be typed.
-    w->cB_portBox->setEditable(true);
-    w->pB_openttyusb->setToolTip(QStringLiteral("LMT-Klick öffnet die angezeigte Schnittstelle"));
-    w->pB_openttyusb->show();
-    w->pB_zeigeUSB->setGeometry(221, 326, 206, 31);
-    w->pB_zeigeUSB->setText(QStringLiteral("Schnittstelle auswählen --->"));
-    w->pB_zeigeUSB->setToolTip(QStringLiteral("rechts steht meistens\ndie aktive Schnittstelle"));
-    w->cB_portBox->setFocus();
+    w->messpanel.cB_portBox->setEditable(true);
+    w->messpanel.pB_openttyusb->setToolTip(QStringLiteral("LMT-Klick öffnet die angezeigte Schnittstelle"));
+    w->messpanel.pB_openttyusb->show();
+    w->messpanel.pB_zeigeUSB->setGeometry(221, 326, 206, 31);
+    w->messpanel.pB_zeigeUSB->setText(QStringLiteral("Schnittstelle auswählen --->"));
+    w->messpanel.pB_zeigeUSB->setToolTip(QStringLiteral("rechts steht meistens\ndie aktive Schnittstelle"));
+    w->messpanel.cB_portBox->setFocus();
 }
 
 void MyMess::portboxEinrichten()
 {
     // The port name can be typed at once; typing offers "Schnittstelle öffnen".
-    QComboBox *box = mainwin->cB_portBox;
+    QComboBox *box = mainwin->messpanel.cB_portBox;
     box->setEditable(true);
     portTippSetzen(box, box->currentText());
     connect(box, &QComboBox::editTextChanged, this, [box](const QString &name) { portTippSetzen(box, name); });
     connect(box->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &name) {
         MyWidget *w = mainwin;
         if (vorStart && !(port && port->isOpen()) && !name.trimmed().isEmpty()) {
-            w->pB_openttyusb->setToolTip(QStringLiteral("LMT-Klick öffnet die angezeigte Schnittstelle"));
-            w->pB_openttyusb->show();
+            w->messpanel.pB_openttyusb->setToolTip(QStringLiteral("LMT-Klick öffnet die angezeigte Schnittstelle"));
+            w->messpanel.pB_openttyusb->show();
         }
     });
 }
@@ -407,24 +401,24 @@ void MyMess::openusbport()
     connect(m_leser, &measurement::FrameReader::readingReceived, this, &MyMess::portDaten);
     connect(m_leser, &measurement::FrameReader::overloadReceived, this, &MyMess::portUeberlauf);
 
-    m_portName = w->cB_portBox->currentText().trimmed();
+    m_portName = w->messpanel.cB_portBox->currentText().trimmed();
     m_verbindungVerloren = false;
     if (m_portName.isEmpty() || !port->open(measurement::portSettings(wandlerparameter(), m_portName))) {
         portNichtGeoeffnet();
         return;
     }
     // A typed name that opened joins the list, whose drop-down shows it whole.
-    if (w->cB_portBox->findText(m_portName) < 0) {
-        w->cB_portBox->addItem(m_portName);
-        w->cB_portBox->setCurrentIndex(w->cB_portBox->count() - 1);
-        portListeAnpassen(w->cB_portBox);
+    if (w->messpanel.cB_portBox->findText(m_portName) < 0) {
+        w->messpanel.cB_portBox->addItem(m_portName);
+        w->messpanel.cB_portBox->setCurrentIndex(w->messpanel.cB_portBox->count() - 1);
+        portListeAnpassen(w->messpanel.cB_portBox);
     }
     m_wertErhalten = false;
     m_ueberlauf = false;
     m_seitLetztemRahmen.start();
     if (istDauersender()) {
-        w->pB_messstart->setFocus();
-        w->lE_sendEdit_usb->hide();
+        w->messpanel.pB_messstart->setFocus();
+        w->messpanel.lE_sendEdit_usb->hide();
     }
 
     kalibrierKnopf = new QPushButton(QStringLiteral("Kalibriermessung"), w);
@@ -435,11 +429,11 @@ void MyMess::openusbport()
     kalibrierKnopf->show();
     connect(kalibrierKnopf.data(), &QPushButton::clicked, this, &MyMess::kalibrierFrame);
 
-    w->pB_openttyusb->setFont(w->font());
-    w->pB_messstart->show();
-    w->pB_zeigeUSB->hide();
-    w->pB_openttyusb->hide();
-    w->lE_sendEdit_usb->clearFocus();
+    w->messpanel.pB_openttyusb->setFont(w->font());
+    w->messpanel.pB_messstart->show();
+    w->messpanel.pB_zeigeUSB->hide();
+    w->messpanel.pB_openttyusb->hide();
+    w->messpanel.lE_sendEdit_usb->clearFocus();
 
     if (!istDauersender())
         send2usb();
@@ -457,10 +451,10 @@ void MyMess::portNichtGeoeffnet()
                              : QStringLiteral("<b>Die Schnittstelle '%1' lässt sich nicht öffnen!</b><br>%2")
                                    .arg(m_portName.toHtmlEscaped(), port->errorString().toHtmlEscaped());
     dialoge::warnung(w, QStringLiteral("Schnittstelle öffnen"), text);
-    w->pB_openttyusb->show();
-    w->cB_portBox->setFocus();
-    if (w->cB_portBox->lineEdit())
-        w->cB_portBox->lineEdit()->selectAll();
+    w->messpanel.pB_openttyusb->show();
+    w->messpanel.cB_portBox->setFocus();
+    if (w->messpanel.cB_portBox->lineEdit())
+        w->messpanel.cB_portBox->lineEdit()->selectAll();
 }
 
 void MyMess::portVerloren(const QString &)
@@ -468,17 +462,14 @@ void MyMess::portVerloren(const QString &)
     // The device is gone: record nothing more, keep what was recorded, and
     // let the user end and save as usual.
     m_verbindungVerloren = true;
-    if (messTimer)
-        messTimer->stop();
-    if (abfrageTimer)
-        abfrageTimer->stop();
+    zeitgeberAnhalten();
     if (port)
         port->close();
     if (mainwin->zweiKanalModus && !vorStart) {
         kanalVerlorenZeigen();
         return;
     }
-    mainwin->statusBar()->showMessage(
+    mainwin->statusMelden(
         QStringLiteral("Verbindung zum Messgerät unterbrochen – die bisherigen Messwerte bleiben erhalten."));
 }
 
@@ -515,7 +506,7 @@ void MyMess::portUeberlauf()
 
 void MyMess::anzeigeAnhaengen(const QString &zeile)
 {
-    QTextEdit *t = mainwin->tE_ADWwerte;
+    QTextEdit *t = mainwin->messpanel.tE_ADWwerte;
     QTextCursor c(t->document());
     c.movePosition(QTextCursor::End);
     c.insertText(zeile + QLatin1Char('\n'));

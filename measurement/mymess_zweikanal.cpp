@@ -114,18 +114,18 @@ void MyMess::Mess_Grossanzeige()
     }
     f->show();
     grossanzeigeAn = true;
-    for (QWidget *x : {static_cast<QWidget *>(w->lE_Yaktuell), static_cast<QWidget *>(w->lE_Xaktuell),
-                       static_cast<QWidget *>(w->l_Yaktuell), static_cast<QWidget *>(w->l_Xaktuell),
+    for (QWidget *x : {static_cast<QWidget *>(w->messpanel.lE_Yaktuell), static_cast<QWidget *>(w->messpanel.lE_Xaktuell),
+                       static_cast<QWidget *>(w->messpanel.l_Yaktuell), static_cast<QWidget *>(w->messpanel.l_Xaktuell),
                        static_cast<QWidget *>(w->listWidget)})
         x->hide();
     if (zweiKanalTasten)
         kanal2AnzeigeZeigen(false);
-    w->pB_grossanzeige->setText(QStringLiteral("Großanz. verbergen"));
+    w->messpanel.pB_grossanzeige->setText(QStringLiteral("Großanz. verbergen"));
     // The values shown so far, so that the display is not empty until the next one.
-    if (!w->lE_Yaktuell->text().isEmpty())
-        grossanzeigeKanal1(w->lE_Xaktuell->text(), w->lE_Yaktuell->text());
-    if (zweiKanal && w->lE_Y2aktuell && !w->lE_Y2aktuell->text().isEmpty())
-        grossanzeigeKanal2(w->lE_X2aktuell->text(), w->lE_Y2aktuell->text());
+    if (!w->messpanel.lE_Yaktuell->text().isEmpty())
+        grossanzeigeKanal1(w->messpanel.lE_Xaktuell->text(), w->messpanel.lE_Yaktuell->text());
+    if (zweiKanal && w->messpanel.lE_Y2aktuell && !w->messpanel.lE_Y2aktuell->text().isEmpty())
+        grossanzeigeKanal2(w->messpanel.lE_X2aktuell->text(), w->messpanel.lE_Y2aktuell->text());
     w->activateWindow();
 }
 
@@ -134,12 +134,12 @@ void MyMess::show_in_mywidget()
     MyWidget *w = mainwin;
     if (grossanzeigeFrame)
         grossanzeigeFrame->hide();
-    for (QWidget *x : {static_cast<QWidget *>(w->lE_Yaktuell), static_cast<QWidget *>(w->lE_Xaktuell),
-                       static_cast<QWidget *>(w->l_Yaktuell), static_cast<QWidget *>(w->l_Xaktuell)})
+    for (QWidget *x : {static_cast<QWidget *>(w->messpanel.lE_Yaktuell), static_cast<QWidget *>(w->messpanel.lE_Xaktuell),
+                       static_cast<QWidget *>(w->messpanel.l_Yaktuell), static_cast<QWidget *>(w->messpanel.l_Xaktuell)})
         x->show();
     if (w->zweiKanalModus || (w->taste && w->taste->zweiKanalTasten))
         kanal2AnzeigeZeigen(true);
-    w->pB_grossanzeige->setText(QStringLiteral("Großanzeige"));
+    w->messpanel.pB_grossanzeige->setText(QStringLiteral("Großanzeige"));
 }
 
 void MyMess::grossanzeigeKanal1(const QString &xText, const QString &yText)
@@ -177,19 +177,19 @@ QList<MyMess *> MyMess::laufende(MyWidget *mainWindow)
 void MyMess::panelAbgeben()
 {
     MyWidget *w = mainwin;
-    for (QObject *sender : {static_cast<QObject *>(w->pB_messparam), static_cast<QObject *>(w->pB_openttyusb),
-                            static_cast<QObject *>(w->pB_zeigeUSB), static_cast<QObject *>(w->cB_portBox),
-                            static_cast<QObject *>(w->cB_portBox->lineEdit())})
+    for (QObject *sender : {static_cast<QObject *>(w->messpanel.pB_messparam), static_cast<QObject *>(w->messpanel.pB_openttyusb),
+                            static_cast<QObject *>(w->messpanel.pB_zeigeUSB), static_cast<QObject *>(w->messpanel.cB_portBox),
+                            static_cast<QObject *>(w->messpanel.cB_portBox->lineEdit())})
         disconnect(sender, nullptr, this, nullptr);
 }
 
 void MyMess::zweiKanalmessung()
 {
     MyWidget *w = mainwin;
-    w->tE_param->clear();
-    w->pB_zeigeUSB->show();
+    w->messpanel.tE_param->clear();
+    w->messpanel.pB_zeigeUSB->show();
     // Both meters start together once the second port is open.
-    w->pB_messstart->hide();
+    w->messpanel.pB_messstart->hide();
     const int k = dialoge::frage(w, QStringLiteral("Kalibriermessung Messgerät 1"),
                                  QStringLiteral("<b>Soll eine Kalibrierung der Messwerte durchgeführt werden?</b>"),
                                  {{QStringLiteral("nein"), QMessageBox::RejectRole},
@@ -203,7 +203,7 @@ void MyMess::zweiKanalmessung()
         w->zweiKanalAngefordert = false;
         return;
     }
-    w->cB_portBox->clear();
+    w->messpanel.cB_portBox->clear();
     kalibrierFrame();
 }
 
@@ -236,63 +236,39 @@ void MyMess::zweiKanalAufnehmen(double y)
 void MyMess::kanal2AnzeigeZeigen(bool sichtbar)
 {
     MyWidget *w = mainwin;
-    for (QWidget *x : {static_cast<QWidget *>(w->l_X2aktuell.data()), static_cast<QWidget *>(w->l_Y2aktuell.data()),
-                       static_cast<QWidget *>(w->lE_X2aktuell.data()), static_cast<QWidget *>(w->lE_Y2aktuell.data())})
+    for (QWidget *x : {static_cast<QWidget *>(w->messpanel.l_X2aktuell.data()), static_cast<QWidget *>(w->messpanel.l_Y2aktuell.data()),
+                       static_cast<QWidget *>(w->messpanel.lE_X2aktuell.data()), static_cast<QWidget *>(w->messpanel.lE_Y2aktuell.data())})
         if (x)
             x->setVisible(sichtbar);
 }
 
 void MyMess::zweiKanalZeilen(const QStringList &zeilen)
 {
-    MyWidget *w = mainwin;
     // The small live list is the list the user sees while recording; the
     // list of values, hidden until the end, keeps the same rows.
-    if (!w->messListe) {
-        w->messListe = new WertListe(w);
-        w->messListe->setGeometry(50, 60, 120, 240);
-        w->messListe->show();
-    }
-    w->messListe->addItems(zeilen);
-    w->messListe->scrollToBottom();
-    w->listWidget->addItems(zeilen);
-    w->listWidget->scrollToBottom();
-    w->label->setText(QStringLiteral("%1 Messwerte").arg(w->zweiKanalAufnahme->anzahl()));
-    w->label->show();
+    mainwin->messzeilenZeigen(zeilen, mainwin->zweiKanalAufnahme->anzahl(), true);
 }
 
-void MyMess::kanal2FelderAnlegen()
+void MyMess::kanal2Zeigen()
 {
+    // The fields of channel 2 come up with its first value or note, unless
+    // the large display shows the values instead.
     MyWidget *w = mainwin;
-    if (w->lE_X2aktuell)
-        return;
-    auto neuesFeld = [w](int y) {
-        auto *e = new QLineEdit(w);
-        e->setGeometry(90, y, 100, 27);
-        e->setReadOnly(true);
-        e->setFont(w->lE_Yaktuell->font());
-        e->setFocusPolicy(Qt::NoFocus);
-        return e;
-    };
-    auto neuesLabel = [w](const QString &text, int y) {
-        auto *l = new QLabel(text, w);
-        l->setGeometry(90, y, 90, 18);
-        return l;
-    };
-    w->l_Y2aktuell = neuesLabel(QStringLiteral("<b>Y2-Wert:</b>"), 353);
-    w->l_X2aktuell = neuesLabel(QStringLiteral("<b>X2-Wert:</b>"), 396);
-    w->lE_Y2aktuell = neuesFeld(369);
-    w->lE_X2aktuell = neuesFeld(411);
     MyMess *anzeige = w->aktuelleMessung;
-    kanal2AnzeigeZeigen(!(anzeige && anzeige->grossanzeigeFrame && anzeige->grossanzeigeFrame->isVisible()));
+    const bool grossanzeige = anzeige && anzeige->grossanzeigeFrame && anzeige->grossanzeigeFrame->isVisible();
+    if (w->messpanel.lE_X2aktuell && !w->messpanel.lE_X2aktuell->isVisibleTo(w) && !grossanzeige)
+        kanal2AnzeigeZeigen(true);
 }
 
 void MyMess::kanalAnzeigen(int k, const QString &xText, const QString &yText)
 {
     MyWidget *w = mainwin;
     if (k == 2)
-        kanal2FelderAnlegen();
-    QLineEdit *x = k == 1 ? w->lE_Xaktuell : w->lE_X2aktuell.data();
-    QLineEdit *y = k == 1 ? w->lE_Yaktuell : w->lE_Y2aktuell.data();
+        kanal2Zeigen();
+    QLineEdit *x = k == 1 ? w->messpanel.lE_Xaktuell : w->messpanel.lE_X2aktuell.data();
+    QLineEdit *y = k == 1 ? w->messpanel.lE_Yaktuell : w->messpanel.lE_Y2aktuell.data();
+    if (!x || !y)
+        return;
     x->setText(xText);
     y->setText(yText);
     y->setToolTip(QString());
@@ -324,10 +300,11 @@ void MyMess::kanalHinweisZeigen(const QString &feldText, const QString &status)
     // says in its fields (and on the large display) that nothing comes now.
     MyWidget *w = mainwin;
     if (kanal == 2)
-        kanal2FelderAnlegen();
-    QLineEdit *y = kanal == 1 ? w->lE_Yaktuell : w->lE_Y2aktuell.data();
-    y->setText(feldText);
-    y->setToolTip(QStringLiteral("Messgerät %1 antwortet nicht mehr").arg(kanal));
+        kanal2Zeigen();
+    if (QLineEdit *y = kanal == 1 ? w->messpanel.lE_Yaktuell : w->messpanel.lE_Y2aktuell.data()) {
+        y->setText(feldText);
+        y->setToolTip(QStringLiteral("Messgerät %1 antwortet nicht mehr").arg(kanal));
+    }
     if (MyMess *anzeige = w->aktuelleMessung; anzeige && anzeige->grossanzeigeAn)
         if (QLCDNumber *lcd = kanal == 1 ? anzeige->lcdY1 : anzeige->lcdY2)
             lcd->display(QStringLiteral("----"));
@@ -335,7 +312,7 @@ void MyMess::kanalHinweisZeigen(const QString &feldText, const QString &status)
     for (MyMess *m : laufende(w))
         if (m != this && !m->verbindungVerloren() && !m->geraetStumm())
             text += QStringLiteral(" Messgerät %1 misst weiter.").arg(m->kanal);
-    w->statusBar()->showMessage(text);
+    w->statusMelden(text);
 }
 
 void MyMess::kanalVerlorenZeigen()
@@ -355,7 +332,7 @@ void MyMess::kanalStummZeigen(bool stumm)
         return;
     }
     // Frames again: the channel shows its latest value until the next one.
-    w->statusBar()->showMessage(QStringLiteral("Aufnahme von Messwerten"));
+    w->statusMelden(QStringLiteral("Aufnahme von Messwerten"));
     if (w->zweiKanalAufnahme)
         if (const auto v = w->zweiKanalAufnahme->letzter(kanal))
             kanalAnzeigen(kanal, measurement::messText(v->x), measurement::messText(v->y));
@@ -377,16 +354,11 @@ void MyMess::zweiKanalBeenden()
         ++w->beendeteKanaele;
     }
     w->zweiKanalLaden = true;
-    kanal2AnzeigeZeigen(false);
-    delete w->l_X2aktuell.data();
-    delete w->l_Y2aktuell.data();
+    w->kanal2FelderEntfernen();
     delete w->messListe.data();
     delete w->findChild<MyFrame *>(QStringLiteral("tastenmessungHinweis"));
 
-    w->messungLaeuft = false;
-    w->pB_beenden->show();
-    w->statusBar()->showMessage(QStringLiteral("Die Aufnahme von Messwerten ist abgeschlossen"));
-    w->kurvenEnden.append(w->wertAnzahl);
+    w->messungAbgeschlossen();
     aktiviere_verborgenes();
     for (MyMess *m : qAsConst(beide))
         m->abloesen();

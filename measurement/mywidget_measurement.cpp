@@ -24,6 +24,10 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QVariant>
+#include <QAction>
+#include <QDateTime>
+#include <QStatusBar>
+#include <QToolButton>
 
 namespace {
 
@@ -184,7 +188,7 @@ void MyWidget::ok_100mlzeit()
     if (!z.sekunden) {
         dialoge::information(this, QStringLiteral("Zeit für 100 ml Maßlösung"),
                              QStringLiteral("<b>Eingabe nicht korrekt.\nVorgang wiederholen!</b>"));
-        tE_param->clear();
+        messpanel.tE_param->clear();
         return;
     }
     zeit100ml = *z.sekunden;
@@ -196,48 +200,52 @@ void MyWidget::ok_100mlzeit()
 
 void MyWidget::messen()
 {
-    if (kurvenAnzahl > 0) {
-        meldung(QStringLiteral("Messung nicht möglich!"),
-                kurvenAnzahl == 1
-                    ? QStringLiteral("Eine Messung ist erst möglich, wenn\ndie aktuelle Messkurve gelöscht wird!")
-                    : QStringLiteral("Eine Messung ist erst möglich, wenn\nalle Messkurven gelöscht werden!"));
+    if (!messungMoeglich())
         return;
-    }
-    xWerte.clear();
-    kanal1X.clear();
-    kanal2X.clear();
-    urXWerte.clear();
-    yWerte.clear();
-    kanal1Y.clear();
-    kanal2Y.clear();
-    urYWerte.clear();
+    messpufferLeeren();
     yEinheitLabel->clear();
     xEinheiten.clear();
     yEinheiten.clear();
     rechteYAchse = false;
-
-    if (!zweiKanalAngefordert) {
-        const int k = dialoge::frage(
-            this, QStringLiteral("Messung mit AD-Wandler"),
-            QStringLiteral("<b>Im Folgenden ist die Option 2-Kanalmessung zu entscheiden und dann sind der "
-                           "AD-Wandler, die Messparameter und\ndie Schnittstelle auszuwählen!</b>"),
-            {{QStringLiteral("abbrechen"), QMessageBox::RejectRole},
-             {QStringLiteral("weiter"), QMessageBox::YesRole},
-             {QString(), QMessageBox::NoRole, true}},
-            1, QMessageBox::Information);
-        if (k == 0)
-            gleichlaufBuerette = false;
-        if (k != 1)
-            return;
-    }
+    if (!zweiKanalAngefordert && !messungBestaetigt())
+        return;
     if (zweiKanalAngefordert && zweiKanalModus) {
         const QString erstes = aktuelleMessung ? aktuelleMessung->geraetName : QString();
         dialoge::information(this, QStringLiteral("2-Kanalmessung"),
                              QStringLiteral("<b>'") + erstes
                                  + QStringLiteral("' wurde als erstes Gerät bestimmt. \nDas 2. Messgerät ist nun noch auszuwählen!</b>"));
-        cB_portBox->clear();
+        messpanel.cB_portBox->clear();
     }
+    wandlerAuswahlZeigen();
+}
 
+bool MyWidget::messungMoeglich()
+{
+    if (kurvenAnzahl == 0)
+        return true;
+    meldung(QStringLiteral("Messung nicht möglich!"),
+            kurvenAnzahl == 1 ? QStringLiteral("Eine Messung ist erst möglich, wenn\ndie aktuelle Messkurve gelöscht wird!")
+                              : QStringLiteral("Eine Messung ist erst möglich, wenn\nalle Messkurven gelöscht werden!"));
+    return false;
+}
+
+bool MyWidget::messungBestaetigt()
+{
+    const int k = dialoge::frage(
+        this, QStringLiteral("Messung mit AD-Wandler"),
+        QStringLiteral("<b>Im Folgenden ist die Option 2-Kanalmessung zu entscheiden und dann sind der "
+                       "AD-Wandler, die Messparameter und\ndie Schnittstelle auszuwählen!</b>"),
+        {{QStringLiteral("abbrechen"), QMessageBox::RejectRole},
+         {QStringLiteral("weiter"), QMessageBox::YesRole},
+         {QString(), QMessageBox::NoRole, true}},
+        1, QMessageBox::Information);
+    if (k == 0)
+        gleichlaufBuerette = false;
+    return k == 1;
+}
+
+void MyWidget::wandlerAuswahlZeigen()
+{
     auto *f = new MyFrame(QString(), this);
     f->setWindowTitle(QStringLiteral("AD-Wandler-Auswahl"));
     f->setFont(font());   // the dialogs use the main window's 9-point font
@@ -292,48 +300,49 @@ void MyWidget::wandlerGewaehlt(const QString &geraetSchluessel, bool zweiKanal)
         zweiKanalAngefordert = true;
     punktFarbe = QColor(Qt::blue);   // the markers of the recording
 
-    for (QWidget *x : {static_cast<QWidget *>(l_messwerte), static_cast<QWidget *>(l_messparam),
-                       static_cast<QWidget *>(l_wandlerdaten), static_cast<QWidget *>(l_sendezeichen),
-                       static_cast<QWidget *>(cB_portBox), static_cast<QWidget *>(lE_Wandler),
-                       static_cast<QWidget *>(tE_ADWwerte), static_cast<QWidget *>(tE_param),
-                       static_cast<QWidget *>(lE_sendEdit_usb), static_cast<QWidget *>(pB_messparam),
-                       static_cast<QWidget *>(pB_secml), static_cast<QWidget *>(pB_zeigeUSB),
-                       static_cast<QWidget *>(pB_openttyusb)})
+    for (QWidget *x : {static_cast<QWidget *>(messpanel.l_messwerte), static_cast<QWidget *>(messpanel.l_messparam),
+                       static_cast<QWidget *>(messpanel.l_wandlerdaten), static_cast<QWidget *>(messpanel.l_sendezeichen),
+                       static_cast<QWidget *>(messpanel.cB_portBox), static_cast<QWidget *>(messpanel.lE_Wandler),
+                       static_cast<QWidget *>(messpanel.tE_ADWwerte), static_cast<QWidget *>(messpanel.tE_param),
+                       static_cast<QWidget *>(messpanel.lE_sendEdit_usb), static_cast<QWidget *>(messpanel.pB_messparam),
+                       static_cast<QWidget *>(messpanel.pB_secml), static_cast<QWidget *>(messpanel.pB_zeigeUSB),
+                       static_cast<QWidget *>(messpanel.pB_openttyusb)})
         x->show();
-    mess_group_frame->setStyleSheet(QStringLiteral("color:black;background:lightgrey"));
-    QFont gf = mess_group_frame->font();
+    messpanel.mess_group_frame->setStyleSheet(QStringLiteral("color:black;background:lightgrey"));
+    QFont gf = messpanel.mess_group_frame->font();
     gf.setPointSize(10);
     gf.setBold(true);
-    mess_group_frame->setFont(gf);
-    mess_group_frame->setTitle(QStringLiteral("Messen: Messparameter"));
+    messpanel.mess_group_frame->setFont(gf);
+    messpanel.mess_group_frame->setTitle(QStringLiteral("Messen: Messparameter"));
     if (tastenMessung || gleichlaufBuerette)
-        pB_secml->hide();
+        messpanel.pB_secml->hide();
 
     const bool zweitesGeraet = zweiKanalModus && aktuelleMessung;
     if (zweitesGeraet) {
         aktuelleMessung->panelAbgeben();
         zweiKanalAufnahme = std::make_shared<measurement::ZweiKanalAufnahme>();
         kanalEinheiten.clear();
+        kanal2FelderAnlegen();
     }
     auto *m = new MyMess(this);
     if (zweitesGeraet)
         m->kanal = 2;
     aktuelleMessung = m;
     const bool dateiDa = m->parameterdateiLaden(geraetSchluessel);
-    pB_openttyusb->hide();
-    pB_messstart->hide();
-    for (QPushButton *k : {pB_openttyusb, pB_zeigeUSB}) {
+    messpanel.pB_openttyusb->hide();
+    messpanel.pB_messstart->hide();
+    for (QPushButton *k : {messpanel.pB_openttyusb, messpanel.pB_zeigeUSB}) {
         QFont f = k->font();
         f.setPointSize(10);
         f.setBold(false);
         k->setFont(f);
     }
     if (!dateiDa) {
-        lE_Wandler->clear();
+        messpanel.lE_Wandler->clear();
         m->wandlerDialog();
     }
-    mess_group_frame->setEnabled(true);
-    mess_group_frame->show();
+    messpanel.mess_group_frame->setEnabled(true);
+    messpanel.mess_group_frame->show();
     if (zweiKanalModus && tastenMessung && taste) {
         taste->zweiKanalTasten = true;
         tastenMessung = false;
@@ -434,6 +443,135 @@ void MyWidget::messungVergessen(MyMess *messung)
     messung->deleteLater();
 }
 
+// ---- What a measurement object does with the main window ----
+
+void MyWidget::hauptknoepfeZeigen(bool sichtbar)
+{
+    for (QPushButton *k : {pB_beenden, pB_loeschen, pB_zeichnen, pB_einlesen, pB_messen})
+        k->setVisible(sichtbar);
+}
+
+void MyWidget::fuerMessungSperren()
+{
+    QList<QObject *> sperren;
+    for (QAction *a : qAsConst(messGesperrteAktionen))
+        sperren << a;
+    sperren << listWidget;
+    for (QToolButton *k : qAsConst(werkzeugKnoepfe))
+        if (k != infosKnopf)
+            sperren << k;
+    for (QObject *o : qAsConst(sperren)) {
+        if (!o->signalsBlocked() && !messSperre.contains(o)) {
+            o->blockSignals(true);
+            messSperre << o;
+        }
+    }
+    activateWindow();
+    setFocus();
+}
+
+void MyWidget::messsperreAufheben()
+{
+    for (QObject *o : qAsConst(messSperre))
+        o->blockSignals(false);
+    messSperre.clear();
+}
+
+void MyWidget::messpufferLeeren()
+{
+    for (QVector<double> *v : {&xWerte, &kanal1X, &kanal2X, &urXWerte, &yWerte, &kanal1Y, &kanal2Y, &urYWerte})
+        v->clear();
+}
+
+void MyWidget::messzeilenZeigen(const QStringList &zeilen, int anzahl, bool zaehlerZeigen)
+{
+    if (!messListe) {
+        messListe = new WertListe(this);
+        messListe->setGeometry(50, 60, 120, 240);
+        messListe->show();
+    }
+    messListe->addItems(zeilen);
+    messListe->scrollToBottom();
+    listWidget->addItems(zeilen);
+    listWidget->scrollToBottom();
+    label->setText(QStringLiteral("%1 Messwerte").arg(anzahl));
+    if (zaehlerZeigen)
+        label->show();
+}
+
+void MyWidget::kanal2FelderAnlegen()
+{
+    kanal2FelderEntfernen();
+    auto neuesFeld = [this](int y) {
+        auto *e = new QLineEdit(this);
+        e->setGeometry(90, y, 100, 27);
+        e->setReadOnly(true);
+        e->setFont(messpanel.lE_Yaktuell->font());
+        e->setFocusPolicy(Qt::NoFocus);
+        e->hide();
+        return e;
+    };
+    auto neuesLabel = [this](const QString &text, int y) {
+        auto *l = new QLabel(text, this);
+        l->setGeometry(90, y, 90, 18);
+        l->hide();
+        return l;
+    };
+    messpanel.l_Y2aktuell = neuesLabel(QStringLiteral("<b>Y2-Wert:</b>"), 353);
+    messpanel.l_X2aktuell = neuesLabel(QStringLiteral("<b>X2-Wert:</b>"), 396);
+    messpanel.lE_Y2aktuell = neuesFeld(369);
+    messpanel.lE_X2aktuell = neuesFeld(411);
+}
+
+void MyWidget::kanal2FelderEntfernen()
+{
+    delete messpanel.l_X2aktuell.data();
+    delete messpanel.l_Y2aktuell.data();
+    delete messpanel.lE_X2aktuell.data();
+    delete messpanel.lE_Y2aktuell.data();
+}
+
+void MyWidget::statusMelden(const QString &text)
+{
+    statusBar()->showMessage(text);
+}
+
+void MyWidget::messungAbgeschlossen()
+{
+    messungLaeuft = false;
+    pB_beenden->show();
+    statusMelden(QStringLiteral("Die Aufnahme von Messwerten ist abgeschlossen"));
+    kurvenEnden.append(wertAnzahl);
+}
+
+void MyWidget::messkurveNeuAufbauen(const QString &yEinheit)
+{
+    // The curve is rebuilt from the rows recorded, so that it holds exactly
+    // what the list shows. Without a row list (no Return press after the
+    // start) the list of values holds the starting point.
+    const QStringList zeilen = (messListe ? messListe.data() : listWidget)->texte();
+    const QString xLabel = xEinheitLabel->text();
+    const QString yLabel = yEinheitLabel->text();
+    alleKurvenLoeschen();
+    const QString xEinheit = (gleichlaufBuerette || tastenMessung) ? QStringLiteral("ml") : QStringLiteral("sec");
+    for (const QString &zeile : qAsConst(zeilen)) {
+        if (const auto p = measurement::zeileLesen(zeile)) {
+            listWidget->addItem(zeile);
+            messwertEintragen(p->x, p->y, xEinheit, yEinheit, false);
+        }
+    }
+    delete messListe.data();
+    xEinheitLabel->setText(xLabel);
+    yEinheitLabel->setText(yLabel);
+    pB_rechteYachse->hide();
+    if (!xWerte.isEmpty())
+        pB_zeichnenClicked();
+
+    messInfos = QStringLiteral("Messreihe vom ") + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"))
+                + QStringLiteral(", ") + QString::number(xWerte.size()) + QStringLiteral(" Messwerte");
+    kurvenInfos.append(messInfos);
+}
+
 // ---- Keys ----
 
 void MyWidget::keyPressEvent(QKeyEvent *e)
@@ -511,18 +649,13 @@ void MyWidget::get_werte_taste_1_kanal()
     const QString xText = measurement::messText(x);
     const QString yText = measurement::messText(y);
     xEinheitLabel->setText(QStringLiteral("ml"));
-    lE_Xaktuell->setText(xText);
-    lE_Yaktuell->setText(yText);
+    messpanel.lE_Xaktuell->setText(xText);
+    messpanel.lE_Yaktuell->setText(yText);
     if (m->grossanzeigeAn)
         m->grossanzeigeKanal1(xText, yText);
 
     const int n = xWerte.size() + 1;
-    const QString zeile = measurement::messzeile(n, xText, yText);
-    listWidget->addItem(zeile);
-    messListe->addItem(zeile);
-    listWidget->scrollToBottom();
-    messListe->scrollToBottom();
-    label->setText(QStringLiteral("%1 Messwerte").arg(n));
+    messzeilenZeigen({measurement::messzeile(n, xText, yText)}, n);
     messwertEintragen(x, y, QStringLiteral("ml"), m->messeinheit.isEmpty() ? QStringLiteral("---") : m->messeinheit);
 }
 

@@ -162,18 +162,18 @@ struct Messumgebung
     /// "Schnittstelle auswählen", the typed port name, "Schnittstelle öffnen".
     bool portOeffnen(const QString &name)
     {
-        return klick(w->pB_zeigeUSB) && portEintippen(name);
+        return klick(w->messpanel.pB_zeigeUSB) && portEintippen(name);
     }
 
     /// The port name typed into the port box as it is, "Schnittstelle öffnen".
     bool portEintippen(const QString &name)
     {
-        if (!w->cB_portBox->isVisible() || !w->cB_portBox->isEditable())
+        if (!w->messpanel.cB_portBox->isVisible() || !w->messpanel.cB_portBox->isEditable())
             return false;
-        w->cB_portBox->lineEdit()->selectAll();
-        QTest::keyClick(w->cB_portBox->lineEdit(), Qt::Key_Backspace);
-        QTest::keyClicks(w->cB_portBox->lineEdit(), name);
-        return klick(w->pB_openttyusb);
+        w->messpanel.cB_portBox->lineEdit()->selectAll();
+        QTest::keyClick(w->messpanel.cB_portBox->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(w->messpanel.cB_portBox->lineEdit(), name);
+        return klick(w->messpanel.pB_openttyusb);
     }
 
     QTemporaryDir ordner;

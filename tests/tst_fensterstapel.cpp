@@ -150,9 +150,9 @@ void TestFensterstapel::grossanzeigeVorne()
     QVERIFY(u.einrichten("Voltcraft VC-820"));
     QVERIFY(u.portOeffnen("ttyFAKE0"));
     u.fake->feed(vc820(1.234));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     HAUPTFENSTER_VORNE(w);
-    QVERIFY(klick(w->pB_grossanzeige));
+    QVERIFY(klick(w->messpanel.pB_grossanzeige));
     QWidget *g = fenster(QStringLiteral("Messwert - Großanzeige"));
     QVERIFY(g);
     // The display is raised but leaves the focus to the main window, where
@@ -163,7 +163,7 @@ void TestFensterstapel::grossanzeigeVorne()
     w->activateWindow();
     QTest::qWait(300);
     QCOMPARE(fensterName(obersterFenster()), g->windowTitle());
-    QVERIFY(klick(w->pB_grossanzeige));
+    QVERIFY(klick(w->messpanel.pB_grossanzeige));
 }
 
 void TestFensterstapel::phErgebnisVorne()

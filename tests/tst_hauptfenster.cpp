@@ -62,9 +62,9 @@ void TestHauptfenster::fensterUndStartzustand()
     QCOMPARE(t.status(), QString("Es sind keine Messwerte geladen"));
     QVERIFY(!w->listWidget->isVisible());
     QVERIFY(!w->label->isVisible());
-    QVERIFY(!w->mess_group_frame->isVisible());
+    QVERIFY(!w->messpanel.mess_group_frame->isVisible());
     QVERIFY(!w->pB_rechteYachse->isVisible());
-    QVERIFY(!w->pB_grossanzeige->isVisible());
+    QVERIFY(!w->messpanel.pB_grossanzeige->isVisible());
     QVERIFY(!w->slider_Xachse->isVisible());
     QVERIFY(w->pB_einlesen->isVisible());
     QCOMPARE(w->pB_einlesen->geometry(), QRect(315, 550, 120, 24));

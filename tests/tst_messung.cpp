@@ -117,7 +117,7 @@ void TestMessung::geraetewahlBleibtBestehen()
 
     QVERIFY(klick(knopf(auswahl, "Ok")));
     QVERIFY(w->aktuelleMessung);
-    QCOMPARE(w->lE_Wandler->text(), QString("Steiber ADW-16, 9600, keine (none), 8, 1, -, Dtr: true, Rts: false"));
+    QCOMPARE(w->messpanel.lE_Wandler->text(), QString("Steiber ADW-16, 9600, keine (none), 8, 1, -, Dtr: true, Rts: false"));
     QVERIFY(!fenster("AD-Wandler: Parametereingabe"));
 }
 
@@ -180,16 +180,16 @@ void TestMessung::geraeteParameter()
     MyWidget *w = u.w;
     MyMess *m = u.einrichten(geraet);
     QVERIFY(m);
-    QCOMPARE(w->lE_Wandler->text(), wandlerText);
-    QCOMPARE(w->lE_sendEdit_usb->isVisible(), sendefelder);
-    QCOMPARE(w->l_sendezeichen->isVisible(), sendefelder);
-    QVERIFY(w->mess_group_frame->isVisible());
-    QCOMPARE(w->mess_group_frame->title(), QString("Messen: Messparameter"));
-    QVERIFY(w->tE_param->toPlainText().contains("Messintervall: 1"));
+    QCOMPARE(w->messpanel.lE_Wandler->text(), wandlerText);
+    QCOMPARE(w->messpanel.lE_sendEdit_usb->isVisible(), sendefelder);
+    QCOMPARE(w->messpanel.l_sendezeichen->isVisible(), sendefelder);
+    QVERIFY(w->messpanel.mess_group_frame->isVisible());
+    QCOMPARE(w->messpanel.mess_group_frame->title(), QString("Messen: Messparameter"));
+    QVERIFY(w->messpanel.tE_param->toPlainText().contains("Messintervall: 1"));
     QVERIFY(!w->pB_messen->isVisible());
     QVERIFY(!w->pB_beenden->isVisible());
-    QVERIFY(!w->pB_openttyusb->isVisible());
-    QVERIFY(!w->pB_messstart->isVisible());
+    QVERIFY(!w->messpanel.pB_openttyusb->isVisible());
+    QVERIFY(!w->messpanel.pB_messstart->isVisible());
 
     QVERIFY(u.portOeffnen("ttyFAKE0"));
     QVERIFY(u.fake);
@@ -202,8 +202,8 @@ void TestMessung::geraeteParameter()
     QVERIFY(u.fake->lastSettings.dtr);
     QVERIFY(!u.fake->lastSettings.rts);
     QCOMPARE(u.fake->written, anfrage);
-    QVERIFY(w->pB_messstart->isVisible());
-    QVERIFY(!w->pB_zeigeUSB->isVisible());
+    QVERIFY(w->messpanel.pB_messstart->isVisible());
+    QVERIFY(!w->messpanel.pB_zeigeUSB->isVisible());
     QVERIFY(knopf(w, "Kalibriermessung") && knopf(w, "Kalibriermessung")->isVisible());
 }
 
@@ -217,7 +217,7 @@ void TestMessung::fehlendeParameterdatei()
     QVERIFY(dialogGezeigt(u.t->skript, Art::Warnung, "Wandlerparameter", &text));
     QCOMPARE(text, QString("<b>Die Parameterdatei './datfiles/vc820.dat'\nist nicht vorhanden!</b>"));
     QVERIFY(fenster("AD-Wandler: Parametereingabe"));
-    QVERIFY(u.w->lE_Wandler->text().isEmpty());
+    QVERIFY(u.w->messpanel.lE_Wandler->text().isEmpty());
 }
 
 // "myadw.dat" on a full disk: the old parameters stay, the warning says the
@@ -260,7 +260,7 @@ void TestMessung::wandlerDialogVollerDatentraeger()
     QFile f(datei);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), alt);
-    QVERIFY2(w->lE_Wandler->text().startsWith("Neu, 2400"), qPrintable(w->lE_Wandler->text()));
+    QVERIFY2(w->messpanel.lE_Wandler->text().startsWith("Neu, 2400"), qPrintable(w->messpanel.lE_Wandler->text()));
 }
 
 void TestMessung::wandlerDialogSchreibtMyadw()
@@ -294,7 +294,7 @@ void TestMessung::wandlerDialogSchreibtMyadw()
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(datei.readAll()),
              QString("Test\n2400\nungerade (odd)\n7\n2\nD\nDtr:true\nRts:false"));
-    QCOMPARE(w->lE_Wandler->text(), QString("Test, 2400, ungerade (odd), 7, 2, D, Dtr:true, Rts:false"));
+    QCOMPARE(w->messpanel.lE_Wandler->text(), QString("Test, 2400, ungerade (odd), 7, 2, D, Dtr:true, Rts:false"));
     QString text;
     QVERIFY(dialogGezeigt(u.t->skript, Art::Information, "Wandlerparameter", &text));
     QCOMPARE(text, QString("<b>Die Wandlerdaten wurden in './benutzer/tst_messung/datfiles/myadw.dat'\nim aktuellen Verzeichnis gespeichert!</b>"));
@@ -311,7 +311,7 @@ void TestMessung::wandlerDialogSchreibtMyadw()
     // The stored parameters come back through "gespeicherte Wandlerdaten".
     QVERIFY(klick(m->abbrechenKnopf));
     QVERIFY(u.einrichten("gespeicherte Wandlerdaten"));
-    QCOMPARE(w->lE_Wandler->text(), QString("Test, 2400, ungerade (odd), 7, 2, D, Dtr: true, Rts: false"));
+    QCOMPARE(w->messpanel.lE_Wandler->text(), QString("Test, 2400, ungerade (odd), 7, 2, D, Dtr: true, Rts: false"));
 }
 
 void TestMessung::wandlerNameMitKomma()
@@ -335,15 +335,15 @@ void TestMessung::wandlerNameMitKomma()
     felder[6]->setCurrentText("false");
     felder[7]->setCurrentText("true");
     QVERIFY(klick(knopf(d, "Werte übernehmen")));
-    QCOMPARE(w->lE_Wandler->text(), QString("Voltcraft, VC-820, 2400, ungerade (odd), 7, 2, -, X, Dtr:false, Rts:true"));
+    QCOMPARE(w->messpanel.lE_Wandler->text(), QString("Voltcraft, VC-820, 2400, ungerade (odd), 7, 2, -, X, Dtr:false, Rts:true"));
     QVERIFY(klick(m->abbrechenKnopf));
 
     m = u.einrichten("gespeicherte Wandlerdaten");
     QVERIFY(m);
     QCOMPARE(m->geraetName, QString("Voltcraft, VC-820"));
     QCOMPARE(m->sendezeichen, QString("-, X"));
-    QCOMPARE(w->lE_Wandler->text(), QString("Voltcraft, VC-820, 2400, ungerade (odd), 7, 2, -, X, Dtr: false, Rts: true"));
-    QVERIFY(!w->lE_sendEdit_usb->isVisible());   // a meter that sends by itself
+    QCOMPARE(w->messpanel.lE_Wandler->text(), QString("Voltcraft, VC-820, 2400, ungerade (odd), 7, 2, -, X, Dtr: false, Rts: true"));
+    QVERIFY(!w->messpanel.lE_sendEdit_usb->isVisible());   // a meter that sends by itself
     QVERIFY(u.portOeffnen("ttyFAKE0"));
     QCOMPARE(u.fake->lastSettings.baud, 2400);
     QCOMPARE(u.fake->lastSettings.dataBits, 7);
@@ -385,7 +385,7 @@ void TestMessung::messparameter()
     QVERIFY(m);
 
     auto eingeben = [&](const QString &iv, const QString &einheit, const QString &f) -> QWidget * {
-        if (!klick(w->pB_messparam))
+        if (!klick(w->messpanel.pB_messparam))
             return nullptr;
         QWidget *d = fenster("Messparameter");
         if (!d)
@@ -412,7 +412,7 @@ void TestMessung::messparameter()
         QTRY_VERIFY(!fenster("Messparameter"));
         QCOMPARE(m->messeinheit, QString("pH"));
         QCOMPARE(m->wandlerfaktor, faktor.toInt());
-        const QString p = w->tE_param->toPlainText();
+        const QString p = w->messpanel.tE_param->toPlainText();
         QVERIFY2(p.contains(QString("Messintervall: %1").arg(sollIntervall)), qPrintable(p));
         QVERIFY(p.contains("Messwerteinheit: pH"));
         QVERIFY(p.contains(QString("Wandlerfaktor: %1").arg(faktor)));
@@ -425,7 +425,7 @@ void TestMessung::messparameter()
     // The tick timer runs with the interval taken.
     QVERIFY(u.portOeffnen("ttyFAKE0"));
     u.fake->feed(vc820(1.5));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QVERIFY(m->messTimer);
     QCOMPARE(m->messTimer->interval(), sollIntervall * 1000);
     QVERIFY(klick(m->beendenKnopf));
@@ -437,7 +437,7 @@ void TestMessung::messparameterOhneAenderung()
     MyWidget *w = u.w;
     MyMess *m = u.einrichten("Voltcraft VC-820");
     QVERIFY(m);
-    QVERIFY(klick(w->pB_messparam));
+    QVERIFY(klick(w->messpanel.pB_messparam));
     QWidget *d = fenster("Messparameter");
     QVERIFY(d);
     QCOMPARE(d->findChildren<QLineEdit *>().at(0)->text(), QString("1"));
@@ -448,7 +448,7 @@ void TestMessung::messparameterOhneAenderung()
     QTRY_VERIFY(!fenster("Messparameter"));
 
     // Opened again, the fields show what applies; "übernehmen" keeps it.
-    QVERIFY(klick(w->pB_messparam));
+    QVERIFY(klick(w->messpanel.pB_messparam));
     d = fenster("Messparameter");
     QVERIFY(d);
     QCOMPARE(d->findChildren<QLineEdit *>().at(0)->text(), QString("4"));
@@ -459,7 +459,7 @@ void TestMessung::messparameterOhneAenderung()
     QCOMPARE(m->messintervall, 4);
     QCOMPARE(m->messeinheit, QString("pH"));
     QCOMPARE(m->wandlerfaktor, 100);
-    QVERIFY(w->tE_param->toPlainText().contains("Messintervall: 4"));
+    QVERIFY(w->messpanel.tE_param->toPlainText().contains("Messintervall: 4"));
     QVERIFY(klick(m->abbrechenKnopf));
 }
 
@@ -511,8 +511,8 @@ void TestMessung::abbrechenLaesstNichtsZurueck()
                        static_cast<QWidget *>(w->pB_einlesen), static_cast<QWidget *>(w->pB_zeichnen),
                        static_cast<QWidget *>(w->pB_loeschen)})
         QVERIFY(k->isVisible());
-    QVERIFY(!w->mess_group_frame->isVisible());
-    QVERIFY(!w->pB_zeigeUSB->isVisible());
+    QVERIFY(!w->messpanel.mess_group_frame->isVisible());
+    QVERIFY(!w->messpanel.pB_zeigeUSB->isVisible());
     QVERIFY(!w->tastenMessung);
     QVERIFY(!w->messungLaeuft);
 
@@ -528,7 +528,7 @@ void TestMessung::startOhneOffeneSchnittstelle()
     QVERIFY(m);
     QVERIFY(u.portOeffnen("ttyFAKE0"));
     u.fake->close();
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QString text;
     QVERIFY(dialogGezeigt(u.t->skript, Art::Information, "Messung nicht möglich", &text));
     QCOMPARE(text, QString("<b>Die Schnittstelle 'ttyFAKE0'\nist nicht geöffnet!</b>"));
@@ -545,14 +545,14 @@ void TestMessung::falscherPortname()
     QVERIFY(m);
     QVERIFY(u.fake);
     const auto portKnoepfeDa = [w] {
-        return w->pB_zeigeUSB->isVisible() && w->pB_openttyusb->isVisible() && w->cB_portBox->isVisible()
-               && !w->pB_messstart->isVisible() && !knopf(w, "Kalibriermessung");
+        return w->messpanel.pB_zeigeUSB->isVisible() && w->messpanel.pB_openttyusb->isVisible() && w->messpanel.cB_portBox->isVisible()
+               && !w->messpanel.pB_messstart->isVisible() && !knopf(w, "Kalibriermessung");
     };
 
     // No name at all.
-    QVERIFY(klick(w->pB_zeigeUSB));
-    w->cB_portBox->setEditText(QString());
-    QVERIFY(klick(w->pB_openttyusb));
+    QVERIFY(klick(w->messpanel.pB_zeigeUSB));
+    w->messpanel.cB_portBox->setEditText(QString());
+    QVERIFY(klick(w->messpanel.pB_openttyusb));
     QString text;
     QVERIFY(dialogGezeigt(u.t->skript, Art::Warnung, "Schnittstelle öffnen", &text));
     QCOMPARE(text, QString("<b>Es ist keine Schnittstelle angegeben!</b><br>"
@@ -569,8 +569,8 @@ void TestMessung::falscherPortname()
     QCOMPARE(text, QString("<b>Die Schnittstelle '/dev/ttyUSB7' lässt sich nicht öffnen!</b><br>Gerät nicht gefunden"));
     QVERIFY(portKnoepfeDa());
     QVERIFY(m->vorStart);
-    QVERIFY(w->cB_portBox->toolTip().endsWith("\n/dev/ttyUSB7"));
-    QCOMPARE(w->cB_portBox->findText("/dev/ttyUSB7"), -1);   // only names that opened join the list
+    QVERIFY(w->messpanel.cB_portBox->toolTip().endsWith("\n/dev/ttyUSB7"));
+    QCOMPARE(w->messpanel.cB_portBox->findText("/dev/ttyUSB7"), -1);   // only names that opened join the list
 
     u.t->skript.leeren();
     u.fake->failOpen = false;
@@ -578,10 +578,10 @@ void TestMessung::falscherPortname()
     QVERIFY(u.fake->isOpen());
     QCOMPARE(u.fake->lastSettings.name, QString("ttyFAKE0"));
     QCOMPARE(u.t->skript.anzahl(), 0);
-    QVERIFY(w->pB_messstart->isVisible());
-    QVERIFY(!w->pB_openttyusb->isVisible());
+    QVERIFY(w->messpanel.pB_messstart->isVisible());
+    QVERIFY(!w->messpanel.pB_openttyusb->isVisible());
     u.fake->feed(vc820(2.5));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QCOMPARE(w->yWerte, QVector<double>{2.5});
     QVERIFY(klick(m->beendenKnopf));
 }
@@ -592,16 +592,16 @@ void TestMessung::portnameOhneAuswahlTippen()
     MyWidget *w = u.w;
     MyMess *m = u.einrichten("Voltcraft VC-820");
     QVERIFY(m);
-    QVERIFY(!w->pB_openttyusb->isVisible());
+    QVERIFY(!w->messpanel.pB_openttyusb->isVisible());
     // Typed at once, without "Schnittstelle auswählen" first.
     const QString lang = "/tmp/vexolab-messgeraet-im-chemieraum-links";
     QVERIFY(u.portEintippen(lang));
     QVERIFY(u.fake->isOpen());
     QCOMPARE(u.fake->lastSettings.name, lang);
     // The name can be read whole: in the tool tip and in the drop-down.
-    QVERIFY2(w->cB_portBox->toolTip().contains(lang), qPrintable(w->cB_portBox->toolTip()));
-    QVERIFY(w->cB_portBox->findText(lang) >= 0);
-    QVERIFY(w->cB_portBox->view()->minimumWidth() >= w->cB_portBox->fontMetrics().horizontalAdvance(lang));
+    QVERIFY2(w->messpanel.cB_portBox->toolTip().contains(lang), qPrintable(w->messpanel.cB_portBox->toolTip()));
+    QVERIFY(w->messpanel.cB_portBox->findText(lang) >= 0);
+    QVERIFY(w->messpanel.cB_portBox->view()->minimumWidth() >= w->messpanel.cB_portBox->fontMetrics().horizontalAdvance(lang));
     QVERIFY(klick(m->abbrechenKnopf));
 }
 
@@ -642,8 +642,8 @@ void TestMessung::muellIstKeinMesswert()
     // Frames cut by their time window end a little later.
     QTest::qWait(250);
     QVERIFY(!m->wertErhalten());
-    QVERIFY(w->tE_ADWwerte->toPlainText().isEmpty());
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(w->messpanel.tE_ADWwerte->toPlainText().isEmpty());
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QVERIFY(w->xWerte.isEmpty());   // nothing to record yet
 
     u.fake->feed(gut);
@@ -691,20 +691,20 @@ void TestMessung::ueberlaufZeigtOL()
     QTRY_VERIFY(m->wertErhalten());
     u.fake->feed(ueberlauf);
     QTRY_VERIFY(m->ueberlauf());
-    QCOMPARE(textZeilen(w->tE_ADWwerte), (QStringList{"2.5", "OL"}));
+    QCOMPARE(textZeilen(w->messpanel.tE_ADWwerte), (QStringList{"2.5", "OL"}));
     QCOMPARE(m->aktuellerWert, 2.5);   // an overload is no 0
 
     // A tick whose latest reading is an overload records nothing.
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QVERIFY(w->xWerte.isEmpty());
-    QCOMPARE(w->lE_Yaktuell->text(), QString("OL"));
+    QCOMPARE(w->messpanel.lE_Yaktuell->text(), QString("OL"));
     u.fake->feed(wert(3.0));
     QTRY_VERIFY(!m->ueberlauf());
     m->send2usb();
     u.fake->feed(ueberlauf);
     QTRY_VERIFY(m->ueberlauf());
     m->send2usb();
-    QCOMPARE(w->lE_Yaktuell->text(), QString("OL"));
+    QCOMPARE(w->messpanel.lE_Yaktuell->text(), QString("OL"));
     QCOMPARE(w->yWerte, QVector<double>{3.0});
     QVERIFY(klick(m->beendenKnopf));
     QCOMPARE(w->yWerte, QVector<double>{3.0});
@@ -726,9 +726,9 @@ void TestMessung::faktorUeberlaufIstKeinMesswert()
     QTRY_VERIFY(m->wertErhalten());
     u.fake->feed("1e307\r\n");
     QTRY_VERIFY(m->ueberlauf());
-    QCOMPARE(textZeilen(w->tE_ADWwerte), (QStringList{"250", "OL"}));
+    QCOMPARE(textZeilen(w->messpanel.tE_ADWwerte), (QStringList{"250", "OL"}));
     QCOMPARE(m->aktuellerWert, 250.0);
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QVERIFY(w->xWerte.isEmpty());
     u.fake->feed("3\r\n");
     QTRY_VERIFY(!m->ueberlauf());
@@ -749,35 +749,42 @@ void TestMessung::aufnahmeSperrtUndEndeGibtFrei()
     QVERIFY(m);
     QVERIFY(u.portOeffnen("ttyFAKE0"));
     u.fake->feed(vc820(1.234));
-    QCOMPARE(textZeilen(w->tE_ADWwerte), QStringList{"1.234"});
-    QVERIFY(klick(w->pB_messstart));
+    QCOMPARE(textZeilen(w->messpanel.tE_ADWwerte), QStringList{"1.234"});
+    QVERIFY(klick(w->messpanel.pB_messstart));
 
     // Recording: the panel is away, the current values and the end button are there.
     QVERIFY(w->messungLaeuft);
     QCOMPARE(u.t->status(), QString("Aufnahme von Messwerten"));
-    QVERIFY(!w->mess_group_frame->isVisible());
-    QVERIFY(!w->pB_messstart->isVisible());
-    QVERIFY(w->lE_Xaktuell->isVisible() && w->lE_Yaktuell->isVisible());
-    QVERIFY(w->pB_grossanzeige->isVisible());
+    QVERIFY(!w->messpanel.mess_group_frame->isVisible());
+    QVERIFY(!w->messpanel.pB_messstart->isVisible());
+    QVERIFY(w->messpanel.lE_Xaktuell->isVisible() && w->messpanel.lE_Yaktuell->isVisible());
+    QVERIFY(w->messpanel.pB_grossanzeige->isVisible());
     QVERIFY(m->beendenKnopf->isVisible());
     QCOMPARE(m->beendenKnopf->geometry(), QRect(197, 508, 140, 26));
     QVERIFY(!knopf(w, "abbrechen"));
     QVERIFY(!knopf(w, "Kalibriermessung"));
-    QCOMPARE(w->lE_Yaktuell->text(), QString("1.234"));
-    QCOMPARE(w->lE_Xaktuell->text(), QString("0"));
+    QCOMPARE(w->messpanel.lE_Yaktuell->text(), QString("1.234"));
+    QCOMPARE(w->messpanel.lE_Xaktuell->text(), QString("0"));
     QCOMPARE(zeilen(w->messListe), QStringList{"1. 0/1.234"});
     QCOMPARE(w->xEinheiten, QStringList{"sec"});
     QCOMPARE(w->yEinheiten, QStringList{"---"});
 
-    for (int i = 0; i < w->menuAktionen.size(); ++i)
-        QCOMPARE(w->menuAktionen[i]->signalsBlocked(), i != 4 && i != 5);
-    QAction *oeffnen = nullptr;
+    // Of all menu entries only the two that show or hide the values stay usable.
+    QStringList frei;
+    int gesperrt = 0;
     for (QAction *mm : w->menuBar()->actions())
         if (mm->menu())
             for (QAction *a : mm->menu()->actions())
-                if (a->text() == "Datei &öffnen...")
-                    oeffnen = a;
-    QVERIFY(oeffnen && oeffnen->signalsBlocked());
+                if (!a->isSeparator()) {
+                    if (a->signalsBlocked())
+                        ++gesperrt;
+                    else
+                        frei << a->text();
+                }
+    QCOMPARE(frei, (QStringList{"alle Werte &anzeigen", "&keine Werte anzeigen"}));
+    QCOMPARE(gesperrt, w->menuAktionen.size() + 1 - 2);
+    QAction *oeffnen = w->oeffnenAktion;
+    QVERIFY(oeffnen && oeffnen->text() == "Datei &öffnen..." && oeffnen->signalsBlocked());
     QVERIFY(w->listWidget->signalsBlocked());
     for (QToolButton *b : w->werkzeugKnoepfe)
         QCOMPARE(b->signalsBlocked(), b != w->infosKnopf);
@@ -805,8 +812,8 @@ void TestMessung::aufnahmeSperrtUndEndeGibtFrei()
     for (QWidget *k : {static_cast<QWidget *>(w->pB_messen), static_cast<QWidget *>(w->pB_beenden),
                        static_cast<QWidget *>(w->pB_einlesen)})
         QVERIFY(k->isVisible());
-    QVERIFY(!w->lE_Xaktuell->isVisible());
-    QVERIFY(!w->pB_grossanzeige->isVisible());
+    QVERIFY(!w->messpanel.lE_Xaktuell->isVisible());
+    QVERIFY(!w->messpanel.pB_grossanzeige->isVisible());
     QVERIFY(w->rB_PunkteKurve->isEnabled());
 
     // The curve is rebuilt from the recorded rows.
@@ -850,7 +857,7 @@ void TestMessung::listenWaehrendDerAufnahme()
     w->listWidget->setVisible(vorher);
     QVERIFY(u.portOeffnen("ttyFAKE0"));
     u.fake->feed(vc820(1.0));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     u.fake->feed(vc820(2.0));
     m->send2usb();
     // Only the small live list shows the rows while recording.
@@ -871,7 +878,7 @@ void TestMessung::endeOhneMesswerte()
     MyMess *m = u.einrichten("Voltcraft VC-820");
     QVERIFY(m);
     QVERIFY(u.portOeffnen("ttyFAKE0"));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     m->send2usb();
     QVERIFY(w->xWerte.isEmpty());   // no reading yet: nothing recorded
     u.t->skript.leeren();
@@ -893,7 +900,7 @@ void TestMessung::verbindungVerloren()
     QVERIFY(m);
     QVERIFY(u.portOeffnen("ttyFAKE0"));
     u.fake->feed(vc820(3.5));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     u.fake->feed(vc820(3.75));
     m->send2usb();
     QCOMPARE(w->yWerte.size(), 2);
@@ -929,7 +936,7 @@ void TestMessung::abfrageWiederholtSichVorDemStart()
     QTRY_COMPARE_WITH_TIMEOUT(u.fake->writes.size(), 2, 3000);
     u.fake->feed("DC -1.234   V\r");
     QCOMPARE(m->aktuellerWert, -1.234);
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QVERIFY(!m->abfrageTimer);
     QCOMPARE(u.fake->writes.size(), 3);   // the tick at the start asks again
     QCOMPARE(w->yWerte, QVector<double>{-1.234});   // and records the answer before
@@ -1017,11 +1024,11 @@ void TestMessung::zeit100ml()
     QCOMPARE(w->zeit100ml, zeit);
     MyMess *m = u.waehlen("Voltcraft VC-820");
     QVERIFY(m);
-    QVERIFY(!w->pB_secml->isVisible());
-    QVERIFY(w->tE_param->toPlainText().contains("100ml-Zeit: 120.5 [sec]"));
+    QVERIFY(!w->messpanel.pB_secml->isVisible());
+    QVERIFY(w->messpanel.tE_param->toPlainText().contains("100ml-Zeit: 120.5 [sec]"));
     QVERIFY(u.portOeffnen("ttyFAKE0"));
     u.fake->feed(vc820(4.0));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QCOMPARE(w->xEinheiten, QStringList{"ml"});
     QVERIFY(klick(m->beendenKnopf));
     QCOMPARE(w->xEinheitLabel->text(), QString("ml"));
@@ -1045,17 +1052,17 @@ void TestMessung::tastenmessung()
     QVERIFY(klick(knopf(f, "ok")));
     MyMess *m = u.waehlen("Voltcraft VC-820");
     QVERIFY(m);
-    QVERIFY(!w->pB_secml->isVisible());
+    QVERIFY(!w->messpanel.pB_secml->isVisible());
     QVERIFY(u.portOeffnen("ttyFAKE0"));
     u.fake->feed(vc820(2.0));
 
     QTest::keyClick(w, Qt::Key_Return);   // no measurement yet: nothing happens
     QVERIFY(w->xWerte.isEmpty());
 
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QCOMPARE(zeilen(w->listWidget), QStringList{"1. 0/2"});
-    QCOMPARE(w->lE_Xaktuell->text(), QString("0"));
-    QCOMPARE(w->lE_Yaktuell->text(), QString("2"));
+    QCOMPARE(w->messpanel.lE_Xaktuell->text(), QString("0"));
+    QCOMPARE(w->messpanel.lE_Yaktuell->text(), QString("2"));
     // Ticks record nothing in this mode.
     m->send2usb();
     QCOMPARE(w->xWerte.size(), 1);
@@ -1068,8 +1075,8 @@ void TestMessung::tastenmessung()
     QCOMPARE(zeilen(w->messListe), (QStringList{"1. 0/2", "2. 0.5/2.25", "3. 1/3.5"}));
     QCOMPARE(zeilen(w->listWidget), zeilen(w->messListe));
     QCOMPARE(w->xEinheitLabel->text(), QString("ml"));
-    QCOMPARE(w->lE_Xaktuell->text(), QString("1"));
-    QCOMPARE(w->lE_Yaktuell->text(), QString("3.5"));
+    QCOMPARE(w->messpanel.lE_Xaktuell->text(), QString("1"));
+    QCOMPARE(w->messpanel.lE_Yaktuell->text(), QString("3.5"));
     QCOMPARE(w->xWerte, (QVector<double>{0, 0.5, 1.0}));
 
     QTest::keyClick(w, Qt::Key_Escape);

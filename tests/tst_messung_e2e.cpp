@@ -39,7 +39,7 @@ QByteArray allesEmpfangene(const QSignalSpy &spy)
 /// Sets interval, unit and factor in "Messparameter".
 bool messparameterSetzen(MyWidget *w, const QString &einheit, const QString &faktor)
 {
-    if (!klick(w->pB_messparam))
+    if (!klick(w->messpanel.pB_messparam))
         return false;
     QWidget *d = fenster(QStringLiteral("Messparameter"));
     if (!d)
@@ -66,7 +66,7 @@ data::NativDatei speichern(messtest::Messumgebung &u, const QString &pfad)
 /// Sets interval and unit in "Messparameter".
 bool intervallSetzen(MyWidget *w, const QString &intervall, const QString &einheit)
 {
-    if (!klick(w->pB_messparam))
+    if (!klick(w->messpanel.pB_messparam))
         return false;
     QWidget *d = fenster(QStringLiteral("Messparameter"));
     if (!d)
@@ -101,11 +101,11 @@ bool zweiKanalEinrichten(messtest::Messumgebung &u, const QString &buerette, con
     if (!u.portOeffnen(pfad1))
         return false;
     MyMess *m2 = u.waehlen(geraet2);
-    if (!m2 || m2 == m1 || !intervallSetzen(w, intervall2, QStringLiteral("mS")) || !klick(w->pB_zeigeUSB)
+    if (!m2 || m2 == m1 || !intervallSetzen(w, intervall2, QStringLiteral("mS")) || !klick(w->messpanel.pB_zeigeUSB)
         || !u.portEintippen(pfad2))
         return false;
     return QTest::qWaitFor([m1, m2] { return m1->wertErhalten() && m2->wertErhalten(); }, 8000)
-           && w->pB_messstart->isVisible();
+           && w->messpanel.pB_messstart->isVisible();
 }
 
 /// Whether @p y is one of the values the simulator sent, within @p tol.
@@ -128,8 +128,8 @@ QString zweiKanalAnsichtPruefen(MyWidget *w, const QString &kanal2Hinweis = QStr
     auto text = [](double v) { return QString::number(v, 'g', 6); };
     const QVector<double> *xs[] = {&w->kanal1X, &w->kanal2X};
     const QVector<double> *ys[] = {&w->kanal1Y, &w->kanal2Y};
-    QLineEdit *xFeld[] = {w->lE_Xaktuell, w->lE_X2aktuell.data()};
-    QLineEdit *yFeld[] = {w->lE_Yaktuell, w->lE_Y2aktuell.data()};
+    QLineEdit *xFeld[] = {w->messpanel.lE_Xaktuell, w->messpanel.lE_X2aktuell.data()};
+    QLineEdit *yFeld[] = {w->messpanel.lE_Yaktuell, w->messpanel.lE_Y2aktuell.data()};
     for (int k = 0; k < 2; ++k) {
         if (ys[k]->isEmpty())
             continue;
@@ -183,7 +183,7 @@ MyMess *vc820Aufnahme(messtest::Messumgebung &u, const QString &pfad, int werte)
 {
     MyMess *m = u.einrichten(QStringLiteral("Voltcraft VC-820"));
     if (!m || !u.portOeffnen(pfad) || !QTest::qWaitFor([m] { return m->wertErhalten(); }, 5000)
-        || !klick(u.w->pB_messstart))
+        || !klick(u.w->messpanel.pB_messstart))
         return nullptr;
     MyWidget *w = u.w;
     return QTest::qWaitFor([w, werte] { return w->xWerte.size() >= werte; }, 5000) ? m : nullptr;
@@ -267,9 +267,9 @@ void TestMessungE2e::protokolle()
     QVERIFY(u.portOeffnen(sim.pfad));
     QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
     QCOMPARE(m->aktuellerWert, soll);
-    QCOMPARE(textZeilen(w->tE_ADWwerte).last(), sollText);
+    QCOMPARE(textZeilen(w->messpanel.tE_ADWwerte).last(), sollText);
 
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QTRY_VERIFY_WITH_TIMEOUT(w->xWerte.size() >= 3, 8000);
     const QStringList zeilenBeimEnde = zeilen(w->messListe);
     QVERIFY(klick(m->beendenKnopf));
@@ -319,7 +319,7 @@ void TestMessungE2e::rampeFolgtDemGeraet()
     QVERIFY(m);
     QVERIFY(u.portOeffnen(sim.pfad));
     QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QTRY_VERIFY_WITH_TIMEOUT(w->xWerte.size() >= 4, 8000);
     bildAblegen(w, "messung_laeuft");
     QVERIFY(klick(m->beendenKnopf));
@@ -356,7 +356,7 @@ void TestMessungE2e::tastenmessung()
     QVERIFY(m);
     QVERIFY(u.portOeffnen(sim.pfad));
     QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(w, Qt::Key_Return);
     QTest::keyClick(w, Qt::Key_Escape);
@@ -391,7 +391,7 @@ void TestMessungE2e::gleichlaufbuerette()
     QVERIFY(m);
     QVERIFY(u.portOeffnen(sim.pfad));
     QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QTRY_VERIFY_WITH_TIMEOUT(w->xWerte.size() >= 3, 8000);
     QVERIFY(klick(m->beendenKnopf));
 
@@ -430,14 +430,14 @@ void TestMessungE2e::stoerungWirdVerworfen()
     MyMess *m = u.einrichten(geraet);
     QVERIFY(m);
     QVERIFY(u.portOeffnen(sim.pfad));
-    QTRY_VERIFY_WITH_TIMEOUT(textZeilen(w->tE_ADWwerte).contains("OL") && textZeilen(w->tE_ADWwerte).count("2.5") >= 2,
+    QTRY_VERIFY_WITH_TIMEOUT(textZeilen(w->messpanel.tE_ADWwerte).contains("OL") && textZeilen(w->messpanel.tE_ADWwerte).count("2.5") >= 2,
                              10000);
     bildAblegen(w, ("stoerung_" + simulator).toLatin1().constData());
-    const QStringList anzeige = textZeilen(w->tE_ADWwerte);
+    const QStringList anzeige = textZeilen(w->messpanel.tE_ADWwerte);
     for (const QString &z : anzeige)
         QVERIFY2(z == "2.5" || z == "OL", qPrintable(anzeige.join(" | ")));
 
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QTRY_VERIFY_WITH_TIMEOUT(w->xWerte.size() >= 3, 10000);
     QVERIFY(klick(m->beendenKnopf));
     QVERIFY(w->yWerte.size() >= 3);
@@ -538,14 +538,14 @@ void TestMessungE2e::falscherPortname()
              qPrintable(a.text));
     // The system's reason is German too.
     QVERIFY2(!a.text.contains("No such"), qPrintable(a.text));
-    QVERIFY(w->pB_zeigeUSB->isVisible() && w->pB_openttyusb->isVisible());
-    QVERIFY(!w->pB_messstart->isVisible());
+    QVERIFY(w->messpanel.pB_zeigeUSB->isVisible() && w->messpanel.pB_openttyusb->isVisible());
+    QVERIFY(!w->messpanel.pB_messstart->isVisible());
 
     // The right name typed over the wrong one opens the meter.
     QVERIFY(u.portEintippen(sim.pfad));
     QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
     QCOMPARE(m->aktuellerWert, 3.25);
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QTRY_VERIFY_WITH_TIMEOUT(w->xWerte.size() >= 2, 5000);
     QVERIFY(klick(m->beendenKnopf));
     QCOMPARE(w->yWerte.first(), 3.25);
@@ -676,11 +676,11 @@ void TestMessungE2e::zweiKanal()
     MyWidget *w = u.w;
     QVERIFY(zweiKanalEinrichten(u, "ohne Volumenerfassung", ph.pfad, QString::number(intervall1), leitf.pfad,
                                 QString::number(intervall2)));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QTRY_VERIFY_WITH_TIMEOUT(w->kanal2Y.size() >= 4, 20000);
-    QVERIFY(klick(w->pB_grossanzeige));
+    QVERIFY(klick(w->messpanel.pB_grossanzeige));
     bildAblegen(fenster("Messwert - Großanzeige"), "grossanzeige_zweikanal");
-    QVERIFY(klick(w->pB_grossanzeige));
+    QVERIFY(klick(w->messpanel.pB_grossanzeige));
     bildAblegen(w, "zweikanal_aufnahme");
     const QString start = QDir::currentPath();
     QTest::keyClick(w, Qt::Key_Escape);
@@ -760,9 +760,9 @@ void TestMessungE2e::zweiKanalVerschiedeneIntervalle()
     QVERIFY(zweiKanalEinrichten(u, "ohne Volumenerfassung", ph.pfad, meter1[2], leitf.pfad, meter2[2], meter1[1],
                                 meter2[1]));
     MyMess *m2 = w->aktuelleMessung;
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QTRY_VERIFY_WITH_TIMEOUT(!w->kanal1Y.isEmpty() && !w->kanal2Y.isEmpty(), 5000);
-    QVERIFY(w->lE_Y2aktuell && w->lE_Y2aktuell->isVisible() && w->l_Y2aktuell->isVisible());
+    QVERIFY(w->messpanel.lE_Y2aktuell && w->messpanel.lE_Y2aktuell->isVisible() && w->messpanel.l_Y2aktuell->isVisible());
     QVERIFY(w->messListe && w->messListe->isVisible());
 
     // Up to the fourth value of channel 2: every value is checked as it comes.
@@ -775,14 +775,14 @@ void TestMessungE2e::zweiKanalVerschiedeneIntervalle()
         if (kanal == 2)
             werteVonKanal1BeimLetztenVonKanal2 = w->kanal1Y.size();
         if (w->kanal2Y.size() == 3 && !m2->grossanzeigeAn)
-            QVERIFY(klick(w->pB_grossanzeige));
+            QVERIFY(klick(w->messpanel.pB_grossanzeige));
         if (m2->grossanzeigeAn) {
             QCOMPARE(m2->lcdY1->value(), w->kanal1Y.last());
             QCOMPARE(m2->lcdY2->value(), w->kanal2Y.last());
         }
     }
     bildAblegen(fenster("Messwert - Großanzeige"), qPrintable("grossanzeige_" + meter2[0]));
-    QVERIFY(klick(w->pB_grossanzeige));
+    QVERIFY(klick(w->messpanel.pB_grossanzeige));
     bildAblegen(w, qPrintable("zweikanal_" + meter2[0]));
     // By then the faster meter has recorded more values than the slower one
     // (two or three per value), and shows the newest of them.
@@ -832,7 +832,7 @@ void TestMessungE2e::zweiKanalEinGeraetFaelltAus()
     MyWidget *w = u.w;
     QVERIFY(zweiKanalEinrichten(u, "ohne Volumenerfassung", ph.pfad, "1", leitf.pfad, "1"));
     MyMess *m2 = w->aktuelleMessung;
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QTRY_VERIFY_WITH_TIMEOUT(w->kanal2Y.size() >= 2, 6000);
 
     const pid_t pid = pid_t(leitf.prozess.processId());
@@ -842,10 +842,10 @@ void TestMessungE2e::zweiKanalEinGeraetFaelltAus()
         QTRY_VERIFY_WITH_TIMEOUT(m2->verbindungVerloren(), 5000);
     } else {
         QCOMPARE(::kill(pid, SIGSTOP), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m2->geraetStumm() && w->lE_Y2aktuell->text() == feld, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(m2->geraetStumm() && w->messpanel.lE_Y2aktuell->text() == feld, 8000);
     }
-    QCOMPARE(w->lE_Y2aktuell->text(), feld);
-    QCOMPARE(w->lE_Y2aktuell->toolTip(), QString("Messgerät 2 antwortet nicht mehr"));
+    QCOMPARE(w->messpanel.lE_Y2aktuell->text(), feld);
+    QCOMPARE(w->messpanel.lE_Y2aktuell->toolTip(), QString("Messgerät 2 antwortet nicht mehr"));
     QCOMPARE(u.t->status(), status);
     const QVector<double> k2 = w->kanal2Y;
     const int n1 = w->kanal1Y.size();
@@ -864,7 +864,7 @@ void TestMessungE2e::zweiKanalEinGeraetFaelltAus()
         QCOMPARE(::kill(pid, SIGCONT), 0);
         QTRY_VERIFY_WITH_TIMEOUT(w->kanal2Y.size() > k2.size(), 6000);
         QCOMPARE(u.t->status(), QString("Aufnahme von Messwerten"));
-        QCOMPARE(w->lE_Y2aktuell->toolTip(), QString());
+        QCOMPARE(w->messpanel.lE_Y2aktuell->toolTip(), QString());
     }
     const QString fehler = zweiKanalAnsichtPruefen(w, abziehen ? feld : QString());
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
@@ -885,20 +885,20 @@ void TestMessungE2e::zweiKanalTasten()
     Messumgebung u(false);
     MyWidget *w = u.w;
     QVERIFY(zweiKanalEinrichten(u, "gewöhnliche Bürette", ph.pfad, "1", leitf.pfad, "1"));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QTRY_VERIFY_WITH_TIMEOUT(w->listWidget->count() == 2, 8000);
     // The starting point of both channels is on screen before the first press.
     QVERIFY(w->messListe && w->messListe->isVisible());
-    QVERIFY(w->lE_Y2aktuell && w->lE_Y2aktuell->isVisible());
-    QCOMPARE(w->lE_Y2aktuell->text(), QString("150"));
-    QCOMPARE(w->lE_Yaktuell->text(), QString("4.5"));
+    QVERIFY(w->messpanel.lE_Y2aktuell && w->messpanel.lE_Y2aktuell->isVisible());
+    QCOMPARE(w->messpanel.lE_Y2aktuell->text(), QString("150"));
+    QCOMPARE(w->messpanel.lE_Yaktuell->text(), QString("4.5"));
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(w, Qt::Key_Return);
         if (i == 0)
             QVERIFY(fenster("Tastenmessung"));
     }
     QCOMPARE(zeilen(w->messListe), zeilen(w->listWidget));
-    QCOMPARE(w->lE_X2aktuell->text(), QString("3"));
+    QCOMPARE(w->messpanel.lE_X2aktuell->text(), QString("3"));
     QCOMPARE(zeilen(w->listWidget), (QStringList{"1. 0/4.5", "1. 0/150", "2. 1/4.5", "2. 1/150", "3. 2/4.5",
                                                  "3. 2/150", "4. 3/4.5", "4. 3/150"}));
     QTest::keyClick(w, Qt::Key_Escape);

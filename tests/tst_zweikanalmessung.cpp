@@ -103,7 +103,7 @@ struct ZweiFakes
         if (!m2 || m2 == m1 || !u.portEintippen("ttyFAKE1"))
             return false;
         f2 = u.fake;
-        return f1 && f2 && f1 != f2 && w->pB_messstart->isVisible();
+        return f1 && f2 && f1 != f2 && w->messpanel.pB_messstart->isVisible();
     }
 
     /// One tick of each meter, meter 1 reading y1 and meter 2 reading y2.
@@ -173,11 +173,11 @@ void TestZweiKanalMessung::kalibrierung()
     QVERIFY(!k->uebernehmen->isEnabled());
 
     // Live readings go to "Anzeige 1", not to the live display.
-    w->tE_ADWwerte->clear();
+    w->messpanel.tE_ADWwerte->clear();
     u.fake->feed(vc820(3.9));
     u.fake->feed(vc820(4.0));
     QCOMPARE(k->anzeige1->text(), QString("4"));
-    QVERIFY(w->tE_ADWwerte->toPlainText().isEmpty());
+    QVERIFY(w->messpanel.tE_ADWwerte->toPlainText().isEmpty());
     // "Wert eingeben" freezes the field.
     QVERIFY(klick(k->eingeben));
     u.fake->feed(vc820(4.4));
@@ -199,13 +199,13 @@ void TestZweiKanalMessung::kalibrierung()
     QCOMPARE(m->referenzWerte, (QVector<double>{4.01, 6.86}));
 
     // Before the start the live display shows calibrated values only.
-    w->tE_ADWwerte->clear();
+    w->messpanel.tE_ADWwerte->clear();
     u.fake->feed(vc820(5.0));
-    QCOMPARE(textZeilen(w->tE_ADWwerte), QStringList{"4.96"});
+    QCOMPARE(textZeilen(w->messpanel.tE_ADWwerte), QStringList{"4.96"});
     m->send2usb();
     QVERIFY(w->xWerte.isEmpty());                   // ticks record nothing yet
 
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     QVERIFY(!m->kalibrierDialog);
     QVERIFY(!m->kalibrierModus);
     ticksAnhalten({m});
@@ -280,7 +280,7 @@ void TestZweiKanalMessung::kalibrierteTastenmessung()
     QVERIFY(pufferKalibrierung(u, m));
 
     u.fake->feed(vc820(5.0));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     ticksAnhalten({m});
     QCOMPARE(zeilen(w->listWidget), QStringList{"1. 0/4.96"});   // the starting point
     u.fake->feed(vc820(7.0));
@@ -297,18 +297,18 @@ void TestZweiKanalMessung::grossanzeigeEinKanal()
     MyMess *m = u.einrichten("Voltcraft VC-820");
     QVERIFY(m && u.portOeffnen("ttyFAKE0"));
     u.fake->feed(vc820(7.01));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     ticksAnhalten({m});
-    QVERIFY(w->pB_grossanzeige->isVisible());
-    QCOMPARE(w->pB_grossanzeige->text(), QString("Großanzeige"));
+    QVERIFY(w->messpanel.pB_grossanzeige->isVisible());
+    QCOMPARE(w->messpanel.pB_grossanzeige->text(), QString("Großanzeige"));
 
     for (int runde = 0; runde < 2; ++runde) {
-        QVERIFY(klick(w->pB_grossanzeige));
+        QVERIFY(klick(w->messpanel.pB_grossanzeige));
         QWidget *g = fenster("Messwert - Großanzeige");
         QVERIFY(g);
         QCOMPARE(g->size(), QSize(681, 406));
-        QCOMPARE(w->pB_grossanzeige->text(), QString("Großanz. verbergen"));
-        QVERIFY(!w->lE_Yaktuell->isVisible() && !w->lE_Xaktuell->isVisible() && !w->listWidget->isVisible());
+        QCOMPARE(w->messpanel.pB_grossanzeige->text(), QString("Großanz. verbergen"));
+        QVERIFY(!w->messpanel.lE_Yaktuell->isVisible() && !w->messpanel.lE_Xaktuell->isVisible() && !w->listWidget->isVisible());
         QVERIFY(m->lcdY1->isVisible() && m->lcdX1->isVisible() && !m->lcdY2->isVisible());
         QCOMPARE(m->lcdY1->geometry(), QRect(130, 60, 391, 171));
 
@@ -320,10 +320,10 @@ void TestZweiKanalMessung::grossanzeigeEinKanal()
         QCOMPARE(m->einheitY1->text(), w->yEinheitLabel->text());
         QCOMPARE(m->einheitX1->text(), QString("sec"));
 
-        QVERIFY(klick(w->pB_grossanzeige));
+        QVERIFY(klick(w->messpanel.pB_grossanzeige));
         QVERIFY(!fenster("Messwert - Großanzeige"));
-        QCOMPARE(w->pB_grossanzeige->text(), QString("Großanzeige"));
-        QVERIFY(w->lE_Yaktuell->isVisible() && w->lE_Xaktuell->isVisible());
+        QCOMPARE(w->messpanel.pB_grossanzeige->text(), QString("Großanzeige"));
+        QVERIFY(w->messpanel.lE_Yaktuell->isVisible() && w->messpanel.lE_Xaktuell->isVisible());
     }
     // Closed, the display keeps following the values.
     u.fake->feed(vc820(2.5));
@@ -339,7 +339,7 @@ void TestZweiKanalMessung::grossanzeigeEinKanal()
     m->grossanzeigeKanal2("12345.6", "3");
     QCOMPARE(m->lcdX2->value(), 12345.6);
     QTest::keyClick(w, Qt::Key_Escape);
-    QVERIFY(!w->pB_grossanzeige->isVisible());
+    QVERIFY(!w->messpanel.pB_grossanzeige->isVisible());
     QVERIFY(!fenster("Messwert - Großanzeige"));
 }
 
@@ -356,11 +356,11 @@ void TestZweiKanalMessung::grossanzeigeTastenmessung()
     MyMess *m = u.waehlen("Voltcraft VC-820");
     QVERIFY(m && u.portOeffnen("ttyFAKE0"));
     u.fake->feed(vc820(6.89));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     ticksAnhalten({m});
     u.fake->feed(vc820(6.95));
     returnDruecken(w);
-    QVERIFY(klick(w->pB_grossanzeige));
+    QVERIFY(klick(w->messpanel.pB_grossanzeige));
     QVERIFY(fenster("Messwert - Großanzeige"));
     QCOMPARE(m->lcdY1->value(), 6.95);
     QCOMPARE(m->lcdX1->value(), 1.0);
@@ -368,7 +368,7 @@ void TestZweiKanalMessung::grossanzeigeTastenmessung()
     const double werte[] = {7.19, 7.39, 7.5};
     for (int i = 0; i < 3; ++i) {
         if (i == 2)
-            QVERIFY(klick(w->pB_grossanzeige));   // closed, it keeps following
+            QVERIFY(klick(w->messpanel.pB_grossanzeige));   // closed, it keeps following
         u.fake->feed(vc820(werte[i]));
         returnDruecken(w);
         QCOMPARE(zeilen(w->listWidget).last(), QString("%1. %2/%3").arg(i + 3).arg(i + 2).arg(werte[i]));
@@ -411,11 +411,11 @@ void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet()
     double ph = 7.0, leitf = 1000;
     z.f1->feed(vc820(ph));
     z.f2->feed(vc820(leitf));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     ticksAnhalten({z.m1, z.m2});
     QVERIFY(w->zweiKanalModus && w->messungLaeuft);
     QCOMPARE(zeilen(w->listWidget), (QStringList{"1. 0/7", "2. 0/1000"}));
-    QVERIFY(w->lE_Y2aktuell && w->lE_Y2aktuell->isVisible());
+    QVERIFY(w->messpanel.lE_Y2aktuell && w->messpanel.lE_Y2aktuell->isVisible());
     QVERIFY(w->messListe && w->messListe->isVisible());
     int n1 = 1, n2 = 1;
     for (const QChar c : ticks) {
@@ -431,9 +431,9 @@ void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet()
         QCOMPARE(zeilen(w->listWidget).last(), QString("%1. %2/%3").arg(n1 + n2).arg(xText).arg(y));
         QCOMPARE(zeilen(w->messListe), zeilen(w->listWidget));
         QCOMPARE(w->label->text(), QString("%1 Messwerte").arg(n1 + n2));
-        QCOMPARE(w->lE_Yaktuell->text(), QString::number(ph));
-        QCOMPARE(w->lE_Y2aktuell->text(), QString::number(leitf));
-        QCOMPARE((eins ? w->lE_Xaktuell : w->lE_X2aktuell.data())->text(), xText);
+        QCOMPARE(w->messpanel.lE_Yaktuell->text(), QString::number(ph));
+        QCOMPARE(w->messpanel.lE_Y2aktuell->text(), QString::number(leitf));
+        QCOMPARE((eins ? w->messpanel.lE_Xaktuell : w->messpanel.lE_X2aktuell.data())->text(), xText);
         QCOMPARE(w->kanal1Y.size(), n1);
         QCOMPARE(w->kanal2Y.size(), n2);
         QCOMPARE(w->kanal1Y.last(), ph);
@@ -460,12 +460,12 @@ void TestZweiKanalMessung::zweiKanaeleJederWertBeiSeinemGeraet()
     }
 
     // The large display shows both channels.
-    QVERIFY(klick(w->pB_grossanzeige));
+    QVERIFY(klick(w->messpanel.pB_grossanzeige));
     QCOMPARE(z.m2->lcdY1->geometry(), QRect(130, 5, 450, 100));
     QVERIFY(z.m2->lcdY2->isVisible());
     QCOMPARE(z.m2->lcdY1->value(), ph);
     QCOMPARE(z.m2->lcdY2->value(), leitf);
-    QVERIFY(!w->lE_Y2aktuell->isVisible());
+    QVERIFY(!w->messpanel.lE_Y2aktuell->isVisible());
     // A value of channel 1 goes to its display at once, channel 2's stays.
     z.f1->feed(vc820(ph = 3.25));
     z.m1->send2usb();
@@ -522,7 +522,7 @@ void TestZweiKanalMessung::kanaldateienNichtSchreibbar()
     QVERIFY(z.einrichten(u));
     z.f1->feed(vc820(3.0));
     z.f2->feed(vc820(800));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     ticksAnhalten({z.m1, z.m2});
     for (const double y : {4.0, 5.0}) {
         z.tickBeide(y, y * 200);
@@ -555,7 +555,7 @@ void TestZweiKanalMessung::kanaldateienVollerDatentraeger()
     QVERIFY(z.einrichten(u));
     z.f1->feed(vc820(3.0));
     z.f2->feed(vc820(800));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     ticksAnhalten({z.m1, z.m2});
     for (const double y : {4.0, 5.0, 6.0}) {
         z.tickBeide(y, y * 200);
@@ -627,18 +627,18 @@ void TestZweiKanalMessung::zweiKanalTastenmessung()
     QVERIFY(!w->tastenMessung);
     z.f1->feed(vc820(3.0));
     z.f2->feed(vc820(800));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     ticksAnhalten({z.m1, z.m2});
     QCOMPARE(zeilen(w->listWidget), (QStringList{"1. 0/3", "1. 0/800"}));
     // Both channels are shown as in the timed measurement: the live list
     // and the fields of channel 1 and channel 2.
     QVERIFY(w->messListe && w->messListe->isVisible());
     QCOMPARE(zeilen(w->messListe), zeilen(w->listWidget));
-    QVERIFY(w->lE_Y2aktuell && w->lE_Y2aktuell->isVisible() && w->lE_X2aktuell->isVisible());
-    QVERIFY(w->lE_Yaktuell->isVisible() && w->lE_Xaktuell->isVisible());
-    QCOMPARE(w->lE_Yaktuell->text(), QString("3"));
-    QCOMPARE(w->lE_Y2aktuell->text(), QString("800"));
-    QCOMPARE(w->lE_X2aktuell->text(), QString("0"));
+    QVERIFY(w->messpanel.lE_Y2aktuell && w->messpanel.lE_Y2aktuell->isVisible() && w->messpanel.lE_X2aktuell->isVisible());
+    QVERIFY(w->messpanel.lE_Yaktuell->isVisible() && w->messpanel.lE_Xaktuell->isVisible());
+    QCOMPARE(w->messpanel.lE_Yaktuell->text(), QString("3"));
+    QCOMPARE(w->messpanel.lE_Y2aktuell->text(), QString("800"));
+    QCOMPARE(w->messpanel.lE_X2aktuell->text(), QString("0"));
 
     const double y1[] = {4, 5.5, 9};
     const double y2[] = {900, 1000, 1200};
@@ -655,11 +655,11 @@ void TestZweiKanalMessung::zweiKanalTastenmessung()
         QCOMPARE(zeilen(w->messListe).mid(2 * (i + 1)),
                  (QStringList{QString("%1. %2/%3").arg(i + 2).arg(x).arg(y1[i]),
                               QString("%1. %2/%3").arg(i + 2).arg(x).arg(y2[i])}));
-        QCOMPARE(w->lE_Xaktuell->text(), x);
-        QCOMPARE(w->lE_Yaktuell->text(), QString::number(y1[i]));
-        QCOMPARE(w->lE_X2aktuell->text(), x);
-        QCOMPARE(w->lE_Y2aktuell->text(), QString::number(y2[i]));
-        QVERIFY(w->lE_Y2aktuell->isVisible());
+        QCOMPARE(w->messpanel.lE_Xaktuell->text(), x);
+        QCOMPARE(w->messpanel.lE_Yaktuell->text(), QString::number(y1[i]));
+        QCOMPARE(w->messpanel.lE_X2aktuell->text(), x);
+        QCOMPARE(w->messpanel.lE_Y2aktuell->text(), QString::number(y2[i]));
+        QVERIFY(w->messpanel.lE_Y2aktuell->isVisible());
         // The store: channel 1 as curve 1, channel 2 as curve 2.
         QCOMPARE(w->yWerte.mid(0, i + 2).last(), y1[i]);
         QCOMPARE(w->yWerte.last(), y2[i]);
@@ -669,7 +669,7 @@ void TestZweiKanalMessung::zweiKanalTastenmessung()
                                                  "3. 2/1000", "4. 3/9", "4. 3/1200"}));
     QCOMPARE(zeilen(w->messListe), zeilen(w->listWidget));
     QCOMPARE(w->yWerte, (QVector<double>{3, 4, 5.5, 9, 800, 900, 1000, 1200}));
-    QCOMPARE(w->lE_X2aktuell->text(), QString("3"));
+    QCOMPARE(w->messpanel.lE_X2aktuell->text(), QString("3"));
     QTest::keyClick(w, Qt::Key_Escape);
 
     Kanaldateien d;
@@ -724,7 +724,7 @@ void TestZweiKanalMessung::zweiKanalMitKalibrierung()
 
     f1->feed(vc820(5.0));
     f2->feed(vc820(5.0));
-    QVERIFY(klick(w->pB_messstart));
+    QVERIFY(klick(w->messpanel.pB_messstart));
     ticksAnhalten({m1, m2});
     QVERIFY(klick(m1->beendenKnopf));
     Kanaldateien d;

@@ -38,7 +38,7 @@ void MyWidget::formAufbauen()
     setFont(f);
 
     // The measurement frame lies below everything else of the measurement.
-    mess_group_frame = platziere(new QGroupBox(this), 210, 90, 731, 391);
+    messpanel.mess_group_frame = platziere(new QGroupBox(this), 210, 90, 731, 391);
 
     listWidget = platziere(new WertListe(this), 14, 80, 166, 461);
     listWidget->setFont(schrift(listWidget, 10));
@@ -56,37 +56,37 @@ void MyWidget::formAufbauen()
     pB_messen->setToolTip(QStringLiteral("eine Messwertaufnahme aktivieren"));
     pB_messen->setFont(schrift(pB_messen, 10));
 
-    lE_Yaktuell = platziere(new QLineEdit(this), 197, 369, 100, 27);
-    lE_Yaktuell->setReadOnly(true);
-    lE_Yaktuell->setFont(schrift(lE_Yaktuell, 11, true));
-    lE_Xaktuell = platziere(new QLineEdit(this), 197, 411, 100, 27);
-    lE_Xaktuell->setReadOnly(true);
-    lE_Xaktuell->setFont(schrift(lE_Xaktuell, 11, true));
-    l_Yaktuell = platziere(new QLabel(QStringLiteral("Y-Wert:"), this), 197, 353, 73, 18);
-    l_Yaktuell->setFont(schrift(l_Yaktuell, 10, true));
-    l_Xaktuell = platziere(new QLabel(QStringLiteral("X-Wert:"), this), 197, 396, 67, 18);
-    l_Xaktuell->setFont(schrift(l_Xaktuell, 10, true));
+    messpanel.lE_Yaktuell = platziere(new QLineEdit(this), 197, 369, 100, 27);
+    messpanel.lE_Yaktuell->setReadOnly(true);
+    messpanel.lE_Yaktuell->setFont(schrift(messpanel.lE_Yaktuell, 11, true));
+    messpanel.lE_Xaktuell = platziere(new QLineEdit(this), 197, 411, 100, 27);
+    messpanel.lE_Xaktuell->setReadOnly(true);
+    messpanel.lE_Xaktuell->setFont(schrift(messpanel.lE_Xaktuell, 11, true));
+    messpanel.l_Yaktuell = platziere(new QLabel(QStringLiteral("Y-Wert:"), this), 197, 353, 73, 18);
+    messpanel.l_Yaktuell->setFont(schrift(messpanel.l_Yaktuell, 10, true));
+    messpanel.l_Xaktuell = platziere(new QLabel(QStringLiteral("X-Wert:"), this), 197, 396, 67, 18);
+    messpanel.l_Xaktuell->setFont(schrift(messpanel.l_Xaktuell, 10, true));
     pB_rechteYachse = platziere(new QPushButton(QStringLiteral("rechte\ny-Achse"), this), 904, 409, 65, 41);
-    pB_grossanzeige = platziere(new QPushButton(QStringLiteral("Großanzeige"), this), 811, 508, 140, 26);
-    pB_grossanzeige->setFont(schrift(pB_grossanzeige, 8, true));
-    lE_sendEdit_usb = platziere(new QLineEdit(this), 576, 377, 51, 31);
-    pB_messparam = platziere(new QPushButton(QStringLiteral("Messparameter"), this), 221, 240, 195, 31);
-    tE_ADWwerte = platziere(new QTextEdit(this), 736, 120, 151, 81);
-    lE_Wandler = platziere(new QLineEdit(this), 221, 170, 494, 28);
-    pB_zeigeUSB = platziere(new QPushButton(QStringLiteral("Schnittstelle auswählen"), this), 221, 326, 206, 31);
-    tE_param = platziere(new QTextEdit(this), 736, 240, 191, 131);
-    tE_param->setReadOnly(true);
-    l_wandlerdaten = platziere(new QLabel(QStringLiteral("Wandlerdaten:"), this), 221, 150, 118, 16);
-    cB_portBox = platziere(new QComboBox(this), 516, 326, 111, 31);
-    l_messparam = platziere(new QLabel(QStringLiteral("Messparameter:"), this), 740, 220, 121, 21);
-    l_messparam->setFont(schrift(l_messparam, 9, true));
-    pB_secml = platziere(new QPushButton(QStringLiteral("Umrechnung von Zeit in ml"), this), 456, 240, 211, 31);
-    l_messwerte = platziere(new QLabel(QStringLiteral("aktuelle Messwerte:"), this), 740, 100, 153, 21);
-    l_messwerte->setFont(schrift(l_messwerte, 9, true));
-    pB_openttyusb = platziere(new QPushButton(QStringLiteral("Schnittstelle öffnen"), this), 221, 376, 206, 31);
-    pB_messstart = platziere(new QPushButton(QStringLiteral("Messung starten"), this), 221, 426, 206, 31);
-    pB_messstart->setFont(schrift(pB_messstart, 9, true));
-    l_sendezeichen = platziere(new QLabel(QStringLiteral("Sendezeichen: "), this), 440, 376, 131, 31);
+    messpanel.pB_grossanzeige = platziere(new QPushButton(QStringLiteral("Großanzeige"), this), 811, 508, 140, 26);
+    messpanel.pB_grossanzeige->setFont(schrift(messpanel.pB_grossanzeige, 8, true));
+    messpanel.lE_sendEdit_usb = platziere(new QLineEdit(this), 576, 377, 51, 31);
+    messpanel.pB_messparam = platziere(new QPushButton(QStringLiteral("Messparameter"), this), 221, 240, 195, 31);
+    messpanel.tE_ADWwerte = platziere(new QTextEdit(this), 736, 120, 151, 81);
+    messpanel.lE_Wandler = platziere(new QLineEdit(this), 221, 170, 494, 28);
+    messpanel.pB_zeigeUSB = platziere(new QPushButton(QStringLiteral("Schnittstelle auswählen"), this), 221, 326, 206, 31);
+    messpanel.tE_param = platziere(new QTextEdit(this), 736, 240, 191, 131);
+    messpanel.tE_param->setReadOnly(true);
+    messpanel.l_wandlerdaten = platziere(new QLabel(QStringLiteral("Wandlerdaten:"), this), 221, 150, 118, 16);
+    messpanel.cB_portBox = platziere(new QComboBox(this), 516, 326, 111, 31);
+    messpanel.l_messparam = platziere(new QLabel(QStringLiteral("Messparameter:"), this), 740, 220, 121, 21);
+    messpanel.l_messparam->setFont(schrift(messpanel.l_messparam, 9, true));
+    messpanel.pB_secml = platziere(new QPushButton(QStringLiteral("Umrechnung von Zeit in ml"), this), 456, 240, 211, 31);
+    messpanel.l_messwerte = platziere(new QLabel(QStringLiteral("aktuelle Messwerte:"), this), 740, 100, 153, 21);
+    messpanel.l_messwerte->setFont(schrift(messpanel.l_messwerte, 9, true));
+    messpanel.pB_openttyusb = platziere(new QPushButton(QStringLiteral("Schnittstelle öffnen"), this), 221, 376, 206, 31);
+    messpanel.pB_messstart = platziere(new QPushButton(QStringLiteral("Messung starten"), this), 221, 426, 206, 31);
+    messpanel.pB_messstart->setFont(schrift(messpanel.pB_messstart, 9, true));
+    messpanel.l_sendezeichen = platziere(new QLabel(QStringLiteral("Sendezeichen: "), this), 440, 376, 131, 31);
 
     slider_Yachse = platziere(new QSlider(Qt::Vertical, this), 945, 260, 16, 121);
     slider_Xachse = platziere(new QSlider(Qt::Horizontal, this), 820, 497, 121, 16);
@@ -100,10 +100,10 @@ void MyWidget::formAufbauen()
 
     const QList<QWidget *> versteckt = {
         listWidget, label, rB_PunkteKurve, rB_LinienKurve, rB_PunkteLinienKurve,
-        lE_Yaktuell, lE_Xaktuell, l_Yaktuell, l_Xaktuell, pB_rechteYachse, pB_grossanzeige,
-        lE_sendEdit_usb, pB_messparam, tE_ADWwerte, lE_Wandler, pB_zeigeUSB, tE_param,
-        l_wandlerdaten, cB_portBox, l_messparam, pB_secml, l_messwerte, pB_openttyusb,
-        pB_messstart, l_sendezeichen, mess_group_frame, slider_Yachse, slider_Xachse};
+        messpanel.lE_Yaktuell, messpanel.lE_Xaktuell, messpanel.l_Yaktuell, messpanel.l_Xaktuell, pB_rechteYachse, messpanel.pB_grossanzeige,
+        messpanel.lE_sendEdit_usb, messpanel.pB_messparam, messpanel.tE_ADWwerte, messpanel.lE_Wandler, messpanel.pB_zeigeUSB, messpanel.tE_param,
+        messpanel.l_wandlerdaten, messpanel.cB_portBox, messpanel.l_messparam, messpanel.pB_secml, messpanel.l_messwerte, messpanel.pB_openttyusb,
+        messpanel.pB_messstart, messpanel.l_sendezeichen, messpanel.mess_group_frame, slider_Yachse, slider_Xachse};
     for (QWidget *w : versteckt)
         w->hide();
 }

@@ -297,7 +297,7 @@ void bearbeiten()
 /// "Messparameter" with the unit pH, "übernehmen".
 void einheitPh(MyWidget *w, bool bild = false)
 {
-    klick(w->pB_messparam);
+    klick(w->messpanel.pB_messparam);
     QWidget *f = fenster("Messparameter");
     if (!f)
         return;
@@ -329,8 +329,8 @@ MyMess *messungEinrichten(MyWidget *w, QPointer<Port> &port, const QString &buer
         r->setChecked(true);
     klick(knopf(auswahl, "Ok"));
     einheitPh(w, taste);
-    klick(w->pB_zeigeUSB);
-    klick(w->pB_openttyusb);
+    klick(w->messpanel.pB_zeigeUSB);
+    klick(w->messpanel.pB_openttyusb);
     if (!w->aktuelleMessung || !port)
         ++fehler;
     return port ? w->aktuelleMessung.data() : nullptr;
@@ -372,7 +372,7 @@ void messen()
     e.schrittMl = 0.5;
     const chemistry::SimKurve kurve = chemistry::simulieren(e);
     port->sende(anzeige(kurve.ph.value(0)));
-    klick(w->pB_messstart);
+    klick(w->messpanel.pB_messstart);
     if (m->messTimer)
         m->messTimer->stop();
     for (int i = 1; i <= 30 && i < kurve.ph.size(); ++i) {
@@ -382,7 +382,7 @@ void messen()
     }
     warte();
     speichere(w.get(), "messen_laeuft.png");
-    klick(w->pB_grossanzeige);
+    klick(w->messpanel.pB_grossanzeige);
     speichere(fenster("Messwert - Großanzeige"), "messen_grossanzeige.png");
 }
 
