@@ -180,10 +180,6 @@ public:
     bool werteVorhanden();
     /// The no-data warning itself, for operations that test the values otherwise.
     void keineWerteWarnung();
-    /// Features of later versions: the no-data guard as the feature will have
-    /// it (warning, silent or none), then a note that the feature is missing.
-    enum class Waechter { Warnung, Still, Keiner };
-    void nochNichtVerfuegbar(const QString &funktion, Waechter waechter = Waechter::Warnung);
 
     // ---- Reading files ----
     /// Forgets the cells picked in a file preview.
@@ -270,8 +266,7 @@ public:
     /// The additional info of the set in dateiPfad; empty when there is none.
     QString lade_2kanal_Zusatzinfos();
 
-    // ---- Curve store operations ----
-    void bereicheNeuBilden();
+    // ---- Curve store operations (bereicheNeuBilden is the store's own) ----
     void listeNeuFuellen();
     void punkteLoeschen();
     void alleKurvenLoeschen();
@@ -338,8 +333,14 @@ public:
     /// table marks, the list of values and every tool button but "Infos";
     /// Return and Escape go to the main window from now on.
     void fuerMessungSperren();
-    /// Undoes fuerMessungSperren() (any number of times).
+    /// Undoes fuerMessungSperren() (any number of times); the finished curve
+    /// may be drawn in every style again (the recording allowed only lines).
     void messsperreAufheben();
+    /// Hides the list of values for the recording (the small live list
+    /// shows the rows); returns whether it was visible.
+    bool werteListeVerbergen();
+    /// Shows or hides the list of values with its count below it.
+    void werteListeZeigen(bool sichtbar);
     /// Empties the store's value lists (all values, both channels, the
     /// original values) for a new recording.
     void messpufferLeeren();
@@ -440,7 +441,6 @@ public:
     void simulationRechnen(double schrittMl, const QStringList &texte);
 
     // ---- Hooks for the dialog frames ----
-    void limitPickAbbrechen(bool gc, bool dreiGeraden);
     void punktGroesseSetzen(double groesse);
 
     // ---- Evaluation ----
@@ -474,7 +474,8 @@ public:
     /// A marker in limit-pick mode was clicked. @return false when no limit
     /// is wanted now (the dialog is still open or all are picked).
     bool grenzeGewaehlt(int index);
-    /// The cancel of a count dialog: the picking it began ends.
+    /// The cancel of a count dialog: the picking it began ends, and no
+    /// marker stays armed for it.
     void grenzenWahlAbbrechen(bool gc, bool dreiGeraden);
     /// The curve chosen for the slope method: 1, 2, or 0 for none.
     void aepKurveGewaehlt(int kurve);
@@ -601,6 +602,11 @@ protected:
     // Return records a value and Escape ends the measurement while one runs.
     void keyPressEvent(QKeyEvent *e) override;
     void changeEvent(QEvent *e) override;
+    /// Around every rebuild of the curve ranges: the right Y axis goes
+    /// before, the curve count in the "Infos" tool tip and the button of
+    /// the right axis come after.
+    void vorBereicheNeuBilden() override;
+    void nachBereicheNeuBilden() override;
 public slots:
 
 signals:

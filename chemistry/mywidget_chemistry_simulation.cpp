@@ -229,18 +229,22 @@ void MyWidget::simulationRechnen(double schrittMl, const QStringList &texte)
         return;
     }
     const int kurvenVorher = listWidget->count() > 0 ? kurvenAnzahl : 0;
-    for (int i = 0; i < kurve.xMl.size(); ++i) {
-        xWerte << kurve.xMl[i];
-        yWerte << kurve.ph[i];
+    messInfos = QStringLiteral("Neutralis. von ") + texte[2] + QStringLiteral(" ml ") + name + QStringLiteral(" (")
+        + texte[1] + QStringLiteral(" M) ") + QStringLiteral("mit ") + texte[0] + QStringLiteral(" M ") + titrator
+        + QStringLiteral(" (simul. Werte)");
+    for (int i = 0; i < kurve.xMl.size(); ++i)
         listWidget->addItem(QString::number(listWidget->count() + 1) + QStringLiteral(". ")
                             + QStringLiteral("%1/%2").arg(kurve.xMl[i]).arg(kurve.ph[i]));
-    }
+    // The simulated curve enters the store as every loaded curve does, with
+    // two differences: the original values start from the values as shown
+    // now (values deleted before stay deleted when the originals are
+    // restored), and a split of the curves set by hand no longer applies.
+    kurveAnhaengen(kurve.xMl, kurve.ph, QStringLiteral("ml"), QStringLiteral("pH"), messInfos);
+    urXWerte = xWerte;
+    urYWerte = yWerte;
+    kurve1Ende = 0;
     statusBar()->showMessage(name + QStringLiteral(": simulierte pH-Kurve"));
     dateiName = name;
-    wertAnzahl = xWerte.size();
-    kurvenEnden << wertAnzahl;
-    xEinheiten << QStringLiteral("ml");
-    yEinheiten << QStringLiteral("pH");
     if (kurvenVorher == 1) {
         kurve2LabelsAnlegen();
         kurve2EinheitenZeigen();
@@ -250,19 +254,6 @@ void MyWidget::simulationRechnen(double schrittMl, const QStringList &texte)
         xEinheitLabel->show();
         yEinheitLabel->show();
     }
-    messInfos = QStringLiteral("Neutralis. von ") + texte[2] + QStringLiteral(" ml ") + name + QStringLiteral(" (")
-        + texte[1] + QStringLiteral(" M) ") + QStringLiteral("mit ") + texte[0] + QStringLiteral(" M ") + titrator
-        + QStringLiteral(" (simul. Werte)");
-    kurvenInfos << messInfos;
-    urXWerte = xWerte;
-    urYWerte = yWerte;
-    urEinheitenLabels.reset();
-    grenzenAusDaten(xWerte, yWerte);
-    pixelX.clear();
-    pixelY.clear();
-    kurvenBereiche.clear();
-    bereicheAktuell = false;
-    kurve1Ende = 0;
     listWidget->show();
     rB_PunkteKurve->setChecked(true);
     pB_zeichnenClicked();

@@ -49,6 +49,7 @@ void Kurvenspeicher::grenzenAusDaten(const QVector<double> &xs, const QVector<do
 
 void Kurvenspeicher::bereicheNeuBilden()
 {
+    vorBereicheNeuBilden();
     kurvenBereiche.clear();
     kurvenAnzahl = 1;
     const int n = xWerte.size();
@@ -66,6 +67,7 @@ void Kurvenspeicher::bereicheNeuBilden()
         }
     }
     kurvenBereiche << n;
+    nachBereicheNeuBilden();
 }
 
 void Kurvenspeicher::kurveAnhaengen(const QVector<double> &xs, const QVector<double> &ys,

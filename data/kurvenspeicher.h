@@ -88,7 +88,8 @@ public:
     void grenzenAusDaten(const QVector<double> &xs, const QVector<double> &ys);
 
     /// Rebuilds kurvenBereiche and kurvenAnzahl from kurvenEnden, or from the
-    /// split override kurve1Ende/kurve2Start when that is set.
+    /// split override kurve1Ende/kurve2Start when that is set. What shows the
+    /// curves learns of it through the two hooks below.
     void bereicheNeuBilden();
 
     /// Appends one curve read from a file and finishes it: the counts, the
@@ -110,6 +111,15 @@ public:
 
     /// Number of curves as shown to the user: a running recording is not counted.
     int kurvenAnzahlSichtbar() const { return messungLaeuft ? kurvenAnzahl - 1 : kurvenAnzahl; }
+
+protected:
+    // Called before and after the ranges are rebuilt: the main window hides
+    // the right Y axis first and shows the curve count afterwards.
+    virtual void vorBereicheNeuBilden() {}
+    virtual void nachBereicheNeuBilden() {}
+
+public:
+    virtual ~Kurvenspeicher() = default;
 };
 
 } // namespace data

@@ -28,21 +28,14 @@ void MyWidget::keineWerteWarnung()
             QStringLiteral("Zuerst eine Datei mit Messwerten laden!"));
 }
 
-void MyWidget::nochNichtVerfuegbar(const QString &funktion, Waechter waechter)
-{
-    if (waechter == Waechter::Warnung && !werteVorhanden())
-        return;
-    if (waechter == Waechter::Still && listWidget->count() == 0)
-        return;
-    dialoge::information(this, funktion,
-                         QStringLiteral("<b>Diese Funktion ist in dieser Version noch nicht verfügbar.</b>"));
-}
-
-void MyWidget::bereicheNeuBilden()
+void MyWidget::vorBereicheNeuBilden()
 {
     if (rechteYAchse)
         hide_rechteYachse();
-    data::Kurvenspeicher::bereicheNeuBilden();
+}
+
+void MyWidget::nachBereicheNeuBilden()
+{
     infosKnopf->setToolTip(kurvenInfosText());
     if (kurvenAnzahl == 2)
         pB_rechteYachse->show();

@@ -325,8 +325,13 @@ bool MyWidget::grenzeGewaehlt(int index)
 
 void MyWidget::grenzenWahlAbbrechen(bool gc, bool dreiGeraden)
 {
+    if (gc)
+        punkte->alleSetzen(&MyPunkt::gcPick, false);
+    if (dreiGeraden)
+        punkte->alleSetzen(&MyPunkt::dreiGeradenPick, false);
     if ((gc && gcModus) || (dreiGeraden && dreiGeradenModus))
         grenzenWahlBeenden(this);
+    update();
 }
 
 void MyWidget::dreiGeradenAuswerten()

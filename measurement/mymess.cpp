@@ -133,8 +133,7 @@ void MyMess::aufnahmeVorbereiten()
     w->beendeteKanaele = 0;
     // While recording only the small live list shows the rows; the end
     // gives the list of values back as it was.
-    m_listeWarSichtbar = w->listWidget->isVisibleTo(w);
-    w->listWidget->hide();
+    m_listeWarSichtbar = w->werteListeVerbergen();
     if (w->zweiKanalAngefordert)
         w->messpufferLeeren();
     if (w->zweiKanalModus) {
@@ -202,7 +201,7 @@ void MyMess::send2usb()
         return;
     if (!vorStart)
         aktuellesX = measurement::tickX(messuhr.elapsed(), messintervall, w->gleichlaufBuerette, w->zeit100ml);
-    if (!istDauersender()) {
+    if (!measurement::isDauersender(geraetName)) {
         const QString zeichen = w->messpanel.lE_sendEdit_usb->text();
         // "-" stands for "no send character".
         if (!zeichen.isEmpty() && zeichen != QLatin1String("-"))
@@ -312,8 +311,7 @@ void MyMess::beende_Messung()
                          w->xWerte.isEmpty() ? QStringLiteral("<b>Es liegen keine Messwerte vor!</b>")
                                              : QStringLiteral("<b>Die Messung wurde beendet!</b>"));
     w->messkurveNeuAufbauen(messeinheit.isEmpty() ? QStringLiteral("---") : messeinheit);
-    w->listWidget->setVisible(m_listeWarSichtbar);
-    w->label->setVisible(m_listeWarSichtbar);   // the count goes with its list
+    w->werteListeZeigen(m_listeWarSichtbar);
     w->messungAbgeschlossen();
     w->urXWerte = w->xWerte;
     w->urYWerte = w->yWerte;
@@ -372,8 +370,6 @@ void MyMess::aktiviere_verborgenes()
     w->hauptknoepfeZeigen(true);
     // The recording allowed only the line style; the finished curve may be
     // drawn in every style again.
-    w->rB_PunkteKurve->setEnabled(true);
-    w->rB_PunkteLinienKurve->setEnabled(true);
     w->messsperreAufheben();
 }
 

@@ -83,8 +83,6 @@ public:
     measurement::Wandlerparameter wandlerparameter() const;
     void setzeWandlerparameter(const measurement::Wandlerparameter &p);
 
-    /// A meter that sends by itself; every other one answers a send character.
-    bool istDauersender() const;
 
     /// Reads datfiles/<key>.dat (the user's copy, else the shipped one) and applies it.
     ///

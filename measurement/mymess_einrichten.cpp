@@ -94,11 +94,6 @@ void MyMess::setzeWandlerparameter(const measurement::Wandlerparameter &p)
     rts = p.rts;
 }
 
-bool MyMess::istDauersender() const
-{
-    return measurement::isDauersender(geraetName);
-}
-
 void MyMess::setzePort(measurement::SerialPort *neuerPort)
 {
     if (port == neuerPort)
@@ -416,7 +411,7 @@ void MyMess::openusbport()
     m_wertErhalten = false;
     m_ueberlauf = false;
     m_seitLetztemRahmen.start();
-    if (istDauersender()) {
+    if (measurement::isDauersender(geraetName)) {
         w->messpanel.pB_messstart->setFocus();
         w->messpanel.lE_sendEdit_usb->hide();
     }
@@ -435,7 +430,7 @@ void MyMess::openusbport()
     w->messpanel.pB_openttyusb->hide();
     w->messpanel.lE_sendEdit_usb->clearFocus();
 
-    if (!istDauersender())
+    if (!measurement::isDauersender(geraetName))
         send2usb();
     if (w->zweiKanalAngefordert)
         zweiKanalmessung();

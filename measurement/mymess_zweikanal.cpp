@@ -391,9 +391,7 @@ void MyMess::zweiKanalBeenden()
             return;
         }
         w->lade_2Kanal();
-        w->listWidget->show();
-        w->label->setText(QStringLiteral("%1 Messwerte").arg(w->listWidget->count()));
-        w->label->show();
+        w->werteListeZeigen(true);
         if (w->beendeteKanaele == 2) {
             dialoge::information(w, QStringLiteral("Ende der Messung"),
                                  QStringLiteral("<b>Ende der 2-Kanalmessung und Anzeige der Messdaten!</b>"));

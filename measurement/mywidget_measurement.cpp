@@ -472,9 +472,26 @@ void MyWidget::fuerMessungSperren()
 
 void MyWidget::messsperreAufheben()
 {
+    rB_PunkteKurve->setEnabled(true);
+    rB_PunkteLinienKurve->setEnabled(true);
     for (QObject *o : qAsConst(messSperre))
         o->blockSignals(false);
     messSperre.clear();
+}
+
+bool MyWidget::werteListeVerbergen()
+{
+    const bool sichtbar = listWidget->isVisibleTo(this);
+    listWidget->hide();
+    return sichtbar;
+}
+
+void MyWidget::werteListeZeigen(bool sichtbar)
+{
+    listWidget->setVisible(sichtbar);
+    if (sichtbar)
+        label->setText(QStringLiteral("%1 Messwerte").arg(listWidget->count()));
+    label->setVisible(sichtbar);
 }
 
 void MyWidget::messpufferLeeren()

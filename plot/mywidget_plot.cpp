@@ -186,16 +186,6 @@ void MyWidget::punkteLoeschen()
         punkte->leeren();
 }
 
-void MyWidget::limitPickAbbrechen(bool gc, bool dreiGeraden)
-{
-    if (gc)
-        punkte->alleSetzen(&MyPunkt::gcPick, false);
-    if (dreiGeraden)
-        punkte->alleSetzen(&MyPunkt::dreiGeradenPick, false);
-    grenzenWahlAbbrechen(gc, dreiGeraden);
-    update();
-}
-
 void MyWidget::punktGeklickt(MyPunkt *p, Qt::MouseButton taste, Qt::MouseButtons)
 {
     if (messungLaeuft)

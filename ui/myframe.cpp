@@ -59,7 +59,7 @@ void MyFrame::schliesse_fueber()
 void MyFrame::delete_objekt()
 {
     if (mainwin)
-        mainwin->limitPickAbbrechen(gcWahl, dreiGeradenWahl);
+        mainwin->grenzenWahlAbbrechen(gcWahl, dreiGeradenWahl);
     gcWahl = false;
     dreiGeradenWahl = false;
     deleteLater();
