@@ -5,7 +5,7 @@
 #include "app/mywidget.h"
 #include "chemistry/gehalt.h"
 #include "chemistry/tabelle.h"
-#include "data/dateirahmen.h"
+#include "ui/dateirahmen.h"
 #include "ui/dialoge.h"
 
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "chemistry/molmasse.h"
 #include "chemistry/phwert.h"
 #include "chemistry/tabelle.h"
-#include "data/dateirahmen.h"
+#include "ui/dateirahmen.h"
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 

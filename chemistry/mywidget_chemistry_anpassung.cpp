@@ -4,7 +4,7 @@
 #include "app/mywidget.h"
 
 #include "chemistry/anpassung.h"
-#include "data/dateirahmen.h"
+#include "ui/dateirahmen.h"
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/zahllesen.h"

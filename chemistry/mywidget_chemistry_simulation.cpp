@@ -5,7 +5,7 @@
 
 #include "chemistry/simulation.h"
 #include "chemistry/tabelle.h"
-#include "data/dateirahmen.h"
+#include "ui/dateirahmen.h"
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"

@@ -5,7 +5,7 @@
 #include "app/programmordner.h"
 
 #include "data/csvdatei.h"
-#include "data/dateirahmen.h"
+#include "ui/dateirahmen.h"
 #include "data/fremdkurve.h"
 #include "data/nativdatei.h"
 #include "data/vorschau.h"

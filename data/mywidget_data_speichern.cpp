@@ -4,7 +4,7 @@
 #include "app/mywidget.h"
 
 #include "data/csvdatei.h"
-#include "data/dateirahmen.h"
+#include "ui/dateirahmen.h"
 #include "data/kurveninfos.h"
 #include "data/kurvendateien.h"
 #include "data/nativdatei.h"

@@ -25,5 +25,4 @@ target_sources(appui PRIVATE
   data/mywidget_data_dateien.cpp
   data/mywidget_data_speichern.cpp
   data/myframe_data.cpp
-  data/dateirahmen.cpp
 )

@@ -3,7 +3,7 @@
 // values as first loaded.
 #include "app/mywidget.h"
 
-#include "data/dateirahmen.h"
+#include "ui/dateirahmen.h"
 #include "editing/loeschen.h"
 #include "editing/mywidget_editing.h"
 #include "plot/punktlayer.h"

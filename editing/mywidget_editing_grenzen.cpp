@@ -2,7 +2,7 @@
 // shown at the axes; and X values in seconds converted to ml.
 #include "app/mywidget.h"
 
-#include "data/dateirahmen.h"
+#include "ui/dateirahmen.h"
 #include "editing/grenzen.h"
 #include "editing/mywidget_editing.h"
 #include "editing/umrechnung.h"

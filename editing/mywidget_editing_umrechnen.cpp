@@ -2,7 +2,7 @@
 // input dialog of each kind, applying it, and the red formula labels.
 #include "app/mywidget.h"
 
-#include "data/dateirahmen.h"
+#include "ui/dateirahmen.h"
 #include "editing/formel.h"
 #include "editing/mywidget_editing.h"
 #include "ui/dialoge.h"

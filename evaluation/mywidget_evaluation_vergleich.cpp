@@ -3,7 +3,7 @@
 // coloured markers of the methods' points.
 #include "app/mywidget.h"
 
-#include "data/dateirahmen.h"
+#include "ui/dateirahmen.h"
 #include "data/kurvenspeicher.h"
 #include "evaluation/aequivalenzvergleich.h"
 #include "plot/mypunkt.h"

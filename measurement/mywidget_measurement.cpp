@@ -7,6 +7,7 @@
 #include "measurement/mymess.h"
 #include "measurement/mytaste.h"
 #include "measurement/zweikanalaufnahme.h"
+#include "ui/dateirahmen.h"
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
@@ -28,17 +29,6 @@
 #include <QDateTime>
 #include <QStatusBar>
 #include <QToolButton>
-
-namespace {
-
-QPushButton *knopf(const QString &text, QWidget *eltern, int x, int y, int b, int h)
-{
-    auto *k = new QPushButton(text, eltern);
-    k->setGeometry(x, y, b, h);
-    return k;
-}
-
-} // namespace
 
 // ---- Burette choice ----
 
@@ -63,7 +53,7 @@ void MyWidget::frame_tastenmessung()
     f->bueretteOhne = new QRadioButton(QStringLiteral("ohne Vol.-Erfassung"), ohneRahmen);
     f->bueretteOhne->setGeometry(6, 10, 166, 24);
     f->bueretteOhne->setToolTip(tippOhne);
-    QPushButton *ohne = knopf(QStringLiteral("ohne Volumenerfassung"), ohneRahmen, 174, 7, 170, 30);
+    QPushButton *ohne = dateirahmen::knopf(ohneRahmen, QStringLiteral("ohne Volumenerfassung"), QRect(174, 7, 170, 30));
     ohne->setToolTip(tippOhne);
 
     auto *l2 = new QLabel(QStringLiteral("<b>Messung <u>mit</u> Bürette </b>"), f);
@@ -73,16 +63,16 @@ void MyWidget::frame_tastenmessung()
     f->bueretteTasten = new QRadioButton(QStringLiteral("ja mit Returntaste"), gruppe);
     f->bueretteTasten->setGeometry(6, 30, 166, 24);
     f->bueretteTasten->setToolTip(tippTasten);
-    QPushButton *gewoehnlich = knopf(QStringLiteral("gewöhnliche Bürette"), gruppe, 174, 27, 170, 30);
+    QPushButton *gewoehnlich = dateirahmen::knopf(gruppe, QStringLiteral("gewöhnliche Bürette"), QRect(174, 27, 170, 30));
     gewoehnlich->setToolTip(tippTasten);
     f->bueretteGleichlauf = new QRadioButton(QStringLiteral("nein ohne Returntaste"), gruppe);
     f->bueretteGleichlauf->setGeometry(6, 72, 166, 24);
     f->bueretteGleichlauf->setToolTip(tippGleich);
-    QPushButton *gleichlauf = knopf(QStringLiteral("Gleichlaufbürette"), gruppe, 174, 69, 170, 30);
+    QPushButton *gleichlauf = dateirahmen::knopf(gruppe, QStringLiteral("Gleichlaufbürette"), QRect(174, 69, 170, 30));
     gleichlauf->setToolTip(tippGleich);
 
-    QPushButton *ok = knopf(QStringLiteral("ok"), f, 60, 250, 110, 30);
-    QPushButton *ab = knopf(QStringLiteral("abbrechen"), f, 200, 250, 110, 30);
+    QPushButton *ok = dateirahmen::knopf(f, QStringLiteral("ok"), QRect(60, 250, 110, 30));
+    QPushButton *ab = dateirahmen::knopf(f, QStringLiteral("abbrechen"), QRect(200, 250, 110, 30));
     connect(ok, &QPushButton::clicked, f, &MyFrame::ok_ohneBuer_oder_tastenmess);
     connect(ab, &QPushButton::clicked, f, &QObject::deleteLater);
     connect(ohne, &QPushButton::clicked, f, &MyFrame::pB_buer_ohne_clicked);
@@ -140,8 +130,8 @@ void MyWidget::tastenmessungWaehlen(MyFrame *buerettenFrame)
     spin->setSingleStep(0.5);
     spin->setValue(1.0);
     tastenSpinBox = spin;
-    QPushButton *ok = knopf(QStringLiteral("ok"), f, 40, 90, 100, 30);
-    QPushButton *ab = knopf(QStringLiteral("abbrechen"), f, 160, 90, 100, 30);
+    QPushButton *ok = dateirahmen::knopf(f, QStringLiteral("ok"), QRect(40, 90, 100, 30));
+    QPushButton *ab = dateirahmen::knopf(f, QStringLiteral("abbrechen"), QRect(160, 90, 100, 30));
     ok->setDefault(true);
     // The frame only hides: its spin box is read at the first Return press.
     connect(ok, &QPushButton::clicked, this, [this, f] {
@@ -168,8 +158,8 @@ void MyWidget::frame_gleichlaufbuer_sec2ml()
     e->setGeometry(225, 24, 135, 30);
     e->setToolTip(QStringLiteral("Zeit in Sekunden, die für die Zugabe\nvon 100ml Maßlösung benötigt wird"));
     zeit100mlEdit = e;
-    QPushButton *ok = knopf(QStringLiteral("übernehmen"), f, 60, 82, 120, 30);
-    QPushButton *ab = knopf(QStringLiteral("abbrechen"), f, 200, 82, 120, 30);
+    QPushButton *ok = dateirahmen::knopf(f, QStringLiteral("übernehmen"), QRect(60, 82, 120, 30));
+    QPushButton *ab = dateirahmen::knopf(f, QStringLiteral("abbrechen"), QRect(200, 82, 120, 30));
     connect(e, &QLineEdit::returnPressed, ok, &QPushButton::click);
     connect(ok, &QPushButton::clicked, this, &MyWidget::ok_100mlzeit);
     connect(ab, &QPushButton::clicked, f, &QWidget::close);
@@ -285,8 +275,8 @@ void MyWidget::wandlerAuswahlZeigen()
     nein->setChecked(true);
     gruppe->setEnabled(!zweiKanalAngefordert);
 
-    QPushButton *ok = knopf(QStringLiteral("Ok"), f, 30, 380, 100, 30);
-    QPushButton *ab = knopf(QStringLiteral("abbrechen"), f, 165, 380, 100, 30);
+    QPushButton *ok = dateirahmen::knopf(f, QStringLiteral("Ok"), QRect(30, 380, 100, 30));
+    QPushButton *ab = dateirahmen::knopf(f, QStringLiteral("abbrechen"), QRect(165, 380, 100, 30));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, f, &MyFrame::ok_myWandler);
     connect(ab, &QPushButton::clicked, f, &QWidget::close);

@@ -25,8 +25,6 @@ target_sources(appcore PRIVATE
   measurement/frameassembler.cpp
   measurement/framereader.h
   measurement/framereader.cpp
-  measurement/encoders.h
-  measurement/encoders.cpp
   measurement/parameterdatei.h
   measurement/parameterdatei.cpp
   measurement/messparameter.h
@@ -38,6 +36,10 @@ target_sources(appcore PRIVATE
   measurement/grossanzeige.h
   measurement/grossanzeige.cpp
 )
+# The meters' side of the protocols (frames built from a value): for the
+# meter simulator, the tests and the benchmarks, not part of the program.
+add_library(appencoders STATIC measurement/encoders.h measurement/encoders.cpp)
+target_link_libraries(appencoders PUBLIC appcore)
 target_sources(appui PRIVATE
   measurement/mywidget_measurement.cpp
   measurement/myframe_measurement.cpp

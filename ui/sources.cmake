@@ -4,6 +4,7 @@ target_sources(appcore PRIVATE
   ui/zahllesen.cpp
 )
 target_sources(appui PRIVATE
+  ui/dateirahmen.cpp
   ui/deutsch.cpp
   ui/dialoge.cpp
   ui/myframe.cpp

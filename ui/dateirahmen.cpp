@@ -1,5 +1,5 @@
 // Frames and widgets of the file dialogs of the main window.
-#include "data/dateirahmen.h"
+#include "ui/dateirahmen.h"
 
 #include "app/mywidget.h"
 #include "ui/myframe.h"

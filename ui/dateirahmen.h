@@ -1,5 +1,6 @@
-// Building blocks of the frames that reading and saving files show: a frame
-// tied to the main window's lifetime, and labels at fixed geometry.
+// Building blocks of the program's frames, used by every subsystem: a frame
+// tied to the main window's lifetime, and labels and buttons at fixed
+// geometry (the frames have no layouts).
 #pragma once
 
 #include <QRect>
