@@ -1,6 +1,7 @@
 // Construction of the main window: form, menus, tool bars, wiring and start
 // state; the exit question, the about box and the help window.
 #include "app/mywidget.h"
+#include "ui/kurzlabel.h"
 
 #include "plot/punktlayer.h"
 #include "ui/dialoge.h"
@@ -37,7 +38,7 @@ MyWidget::MyWidget(QWidget *parent)
     l_auswertung->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addPermanentWidget(l_auswertung);
     l_auswertung->hide();
-    l_geladeneDatei = new QLabel(this);
+    l_geladeneDatei = new KurzLabel(this);
     statusBar()->addPermanentWidget(l_geladeneDatei);
     werkzeugleistenAufbauen();
     verbindungenHerstellen();

@@ -11,6 +11,8 @@
 #include "ui/mylinie.h"
 
 #include <QLabel>
+#include <QLayout>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -797,6 +799,13 @@ void TestAuswertung::ergebnisImStatusbalken()
     const QString text = w->l_auswertung->text();
     QVERIFY2(text.startsWith(lead + "X = " + x + " ml,  Y = " + y + " pH"), qPrintable(text));
     QVERIFY(w->l_auswertung->isVisibleTo(w));
+    // The whole result is readable: the file name beside it gives way
+    // (shortened, whole in its tool tip), not the result.
+    w->statusBar()->layout()->activate();
+    QVERIFY2(w->l_auswertung->width() >= w->l_auswertung->sizeHint().width(),
+             qPrintable(QString("%1 < %2").arg(w->l_auswertung->width()).arg(w->l_auswertung->sizeHint().width())));
+    QVERIFY(w->l_auswertung->geometry().right() < w->l_geladeneDatei->geometry().left());
+    QVERIFY(t.geladeneDatei().startsWith("geladene Datei:  "));
     if (dreiGeraden) {
         // the equations even when the limits window did not show them
         QCOMPARE(text.count("   |   "), 3);

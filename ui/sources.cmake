@@ -6,6 +6,7 @@ target_sources(appcore PRIVATE
 target_sources(appui PRIVATE
   ui/dateirahmen.cpp
   ui/deutsch.cpp
+  ui/kurzlabel.cpp
   ui/dialoge.cpp
   ui/myframe.cpp
   ui/mylabel.cpp
