@@ -64,6 +64,20 @@ fuzz: pakete-fuzz
 	cmake --build $(FUZZ_BUILD) --target fuzz_ziele -j $(JOBS)
 	./tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SEKUNDEN) $(FUZZ_PARALLEL) $(FUZZ_ZIELE)
 
+# Every target built with clang and -Werror, nothing run: a warning that only
+# clang gives fails here. Without optimisation and debug information, as only
+# the compiler's diagnostics count; NDEBUG as in the program's own build, so
+# that the same code is seen. VEXOLAB_WERROR is given in the environment as
+# well, so that one set there to OFF cannot switch the option off again.
+.PHONY: werror-clang
+CLANG_BUILD ?= build-clang
+werror-clang:
+	@sh tools/pakete.sh clang
+	env VEXOLAB_WERROR=ON cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-DNDEBUG -DBUILD_TESTING=ON -DVEXOLAB_WERROR=ON \
+	  $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+	cmake --build $(CLANG_BUILD) --target all hilfebilder_treiber -j $(JOBS)
+
 # The whole test suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (-O1, every test), in its own build folder. Any
 # report fails the test; leaks are suppressed only inside Qt and fontconfig

@@ -12,7 +12,9 @@ namespace chemistry {
 
 namespace {
 
-constexpr int maxParameter = 3;
+// Parameters are counted and indexed with std::size_t, the index type of
+// std::array; there are at most three.
+constexpr std::size_t maxParameter = 3;
 using Vektor = std::array<double, maxParameter>;
 using Matrix = std::array<Vektor, maxParameter>;
 
@@ -20,7 +22,7 @@ using Matrix = std::array<Vektor, maxParameter>;
 struct Modell
 {
     const AnpassungsEingabe &e;
-    int p() const { return e.zweiteStufe ? 3 : 2; }
+    std::size_t p() const { return e.zweiteStufe ? 3 : 2; }
     double ph(const Vektor &t, double vMl) const
     {
         const double pK2 = e.zweiteStufe ? t[1] : 0;
@@ -47,7 +49,7 @@ double quadratsumme(const QVector<double> &r)
 QVector<Vektor> jacobi(const Modell &m, const Vektor &t, const QVector<double> &r)
 {
     QVector<Vektor> j(r.size());
-    for (int k = 0; k < m.p(); ++k) {
+    for (std::size_t k = 0; k < m.p(); ++k) {
         Vektor u = t;
         const double h = 1e-6 * std::max(1.0, std::abs(t[k]));
         u[k] += h;
@@ -60,14 +62,14 @@ QVector<Vektor> jacobi(const Modell &m, const Vektor &t, const QVector<double> &
 
 // Inverse of the p × p matrix a by Gauss–Jordan with partial pivoting;
 // false when it is singular.
-bool invertieren(Matrix a, int p, Matrix &inv)
+bool invertieren(Matrix a, std::size_t p, Matrix &inv)
 {
-    for (int i = 0; i < p; ++i)
-        for (int k = 0; k < p; ++k)
+    for (std::size_t i = 0; i < p; ++i)
+        for (std::size_t k = 0; k < p; ++k)
             inv[i][k] = i == k ? 1 : 0;
-    for (int s = 0; s < p; ++s) {
-        int piv = s;
-        for (int i = s + 1; i < p; ++i)
+    for (std::size_t s = 0; s < p; ++s) {
+        std::size_t piv = s;
+        for (std::size_t i = s + 1; i < p; ++i)
             if (std::abs(a[i][s]) > std::abs(a[piv][s]))
                 piv = i;
         if (!(std::abs(a[piv][s]) > 1e-300))
@@ -75,15 +77,15 @@ bool invertieren(Matrix a, int p, Matrix &inv)
         std::swap(a[s], a[piv]);
         std::swap(inv[s], inv[piv]);
         const double d = a[s][s];
-        for (int k = 0; k < p; ++k) {
+        for (std::size_t k = 0; k < p; ++k) {
             a[s][k] /= d;
             inv[s][k] /= d;
         }
-        for (int i = 0; i < p; ++i) {
+        for (std::size_t i = 0; i < p; ++i) {
             if (i == s)
                 continue;
             const double f = a[i][s];
-            for (int k = 0; k < p; ++k) {
+            for (std::size_t k = 0; k < p; ++k) {
                 a[i][k] -= f * a[s][k];
                 inv[i][k] -= f * inv[s][k];
             }
@@ -92,19 +94,19 @@ bool invertieren(Matrix a, int p, Matrix &inv)
     return true;
 }
 
-Matrix normalMatrix(const QVector<Vektor> &j, int p)
+Matrix normalMatrix(const QVector<Vektor> &j, std::size_t p)
 {
     Matrix a{};
     for (const Vektor &z : j)
-        for (int i = 0; i < p; ++i)
-            for (int k = 0; k < p; ++k)
+        for (std::size_t i = 0; i < p; ++i)
+            for (std::size_t k = 0; k < p; ++k)
                 a[i][k] += z[i] * z[k];
     return a;
 }
 
-bool imBereich(const Vektor &t, int p)
+bool imBereich(const Vektor &t, std::size_t p)
 {
-    for (int k = 0; k < p; ++k)
+    for (std::size_t k = 0; k < p; ++k)
         if (!std::isfinite(t[k]))
             return false;
     const bool pkOk = t[0] > -2 && t[0] < 16 && (p == 2 || (t[1] > -2 && t[1] < 16));
@@ -121,13 +123,14 @@ Anpassung nichtKonvergiert(const QString &grund)
 // The parameters, their standard errors and the spread at the minimum.
 Anpassung ergebnis(const Modell &m, const Vektor &t, int iterationen)
 {
-    const int p = m.p(), n = m.e.xMl.size();
+    const std::size_t p = m.p();
+    const int n = m.e.xMl.size();
     const QVector<double> r = m.residuen(t);
     Matrix kov;
     if (!invertieren(normalMatrix(jacobi(m, t, r), p), p, kov))
         return nichtKonvergiert(QStringLiteral("Die Parameter lassen sich aus dieser Kurve nicht "
                                                "getrennt bestimmen."));
-    const double s2 = quadratsumme(r) / (n - p);
+    const double s2 = quadratsumme(r) / (n - int(p));
     Anpassung a;
     a.konvergiert = true;
     a.iterationen = iterationen;
@@ -188,9 +191,11 @@ namespace {
 Anpassung levenbergMarquardt(const AnpassungsEingabe &e)
 {
     const Modell m{e};
-    const int p = m.p(), n = e.xMl.size();
-    if (n != e.ph.size() || n < p + 2)
-        return nichtKonvergiert(QStringLiteral("Für die Anpassung sind mindestens %1 Messwerte nötig.").arg(p + 2));
+    const std::size_t p = m.p();
+    const int n = e.xMl.size();
+    const int mindestens = int(p) + 2;
+    if (n != e.ph.size() || n < mindestens)
+        return nichtKonvergiert(QStringLiteral("Für die Anpassung sind mindestens %1 Messwerte nötig.").arg(mindestens));
     if (!(e.cStart > 0) || !(e.cTitrator > 0) || !(e.vTitrandMl > 0))
         return nichtKonvergiert(QStringLiteral("Die Kurve liefert keine Startwerte für die Anpassung."));
     for (int i = 0; i < n; ++i)
@@ -209,19 +214,19 @@ Anpassung levenbergMarquardt(const AnpassungsEingabe &e)
         const Matrix a = normalMatrix(j, p);
         Vektor g{};
         for (int i = 0; i < n; ++i)
-            for (int k = 0; k < p; ++k)
+            for (std::size_t k = 0; k < p; ++k)
                 g[k] -= j[i][k] * r[i];
         // Try damped steps until one lowers the sum of squares.
         for (;;) {
             Matrix d = a;
-            for (int k = 0; k < p; ++k)
+            for (std::size_t k = 0; k < p; ++k)
                 d[k][k] *= 1 + lambda;
             Matrix inv;
             if (!invertieren(d, p, inv))
                 return nichtKonvergiert(QStringLiteral("Die Anpassung findet keine eindeutige Lösung."));
             Vektor neu = t, schritt{};
-            for (int k = 0; k < p; ++k) {
-                for (int l = 0; l < p; ++l)
+            for (std::size_t k = 0; k < p; ++k) {
+                for (std::size_t l = 0; l < p; ++l)
                     schritt[k] += inv[k][l] * g[l];
                 neu[k] += schritt[k];
             }

@@ -215,11 +215,11 @@ void MyWidget::simulationRechnen(double schrittMl, const QStringList &texte)
     MyFrame *f = dateirahmen::neuerRahmen(this, name + QStringLiteral(": Neutralisation"), 320, 50, false);
     auto *balken = new QProgressBar(f);
     balken->setGeometry(50, 10, 220, 18);
-    const int punkte = chemistry::punktAnzahl(e);
-    balken->setRange(0, punkte);
+    const int anzahl = chemistry::punktAnzahl(e);
+    balken->setRange(0, anzahl);
     f->show();
     const chemistry::SimKurve kurve = chemistry::simulieren(e, [balken](int i) { balken->setValue(i); });
-    balken->setValue(punkte);
+    balken->setValue(anzahl);
     f->close();
     if (!kurve.konvergiert) {
         meldung(QStringLiteral("pH-Simulation"),

@@ -148,21 +148,21 @@ void MyWidget::vergleichRechnen(double von, double bis)
         meldung(vergleichTitel, grund);
         return;
     }
-    const QVector<evaluation::AepPunkt> punkte = evaluation::alleMethoden(x, y, {von, bis});
-    if (von >= bis && punkte[1].gefunden) {
-        const evaluation::GranBereich b = evaluation::granBereichVorschlag(punkte[1].x);
+    const QVector<evaluation::AepPunkt> methodenPunkte = evaluation::alleMethoden(x, y, {von, bis});
+    if (von >= bis && methodenPunkte[1].gefunden) {
+        const evaluation::GranBereich b = evaluation::granBereichVorschlag(methodenPunkte[1].x);
         von = b.von;
         bis = b.bis;
     }
     if (!vergleichsFenster)
         vergleichsFenster = vergleichsFensterBauen(this);
-    vergleichsTabelleFuellen(punkte, von, bis);
-    vergleichsMarkenSetzen(punkte);
+    vergleichsTabelleFuellen(methodenPunkte, von, bis);
+    vergleichsMarkenSetzen(methodenPunkte);
     vergleichsFenster->show();
     vergleichsFenster->raise();
 }
 
-void MyWidget::vergleichsTabelleFuellen(const QVector<evaluation::AepPunkt> &punkte, double von, double bis)
+void MyWidget::vergleichsTabelleFuellen(const QVector<evaluation::AepPunkt> &methodenPunkte, double von, double bis)
 {
     MyFrame *f = vergleichsFenster;
     const QString xe = xEinheiten.value(auswertungsKurve), ye = yEinheiten.value(auswertungsKurve);
@@ -172,8 +172,8 @@ void MyWidget::vergleichsTabelleFuellen(const QVector<evaluation::AepPunkt> &pun
     auto *t = f->findChild<QTableWidget *>();
     t->setHorizontalHeaderLabels({QStringLiteral("Methode"), QStringLiteral("ÄP [%1]").arg(xe), ye,
                                   QStringLiteral("Hinweis")});
-    for (int i = 0; i < punkte.size(); ++i) {
-        const evaluation::AepPunkt &p = punkte[i];
+    for (int i = 0; i < methodenPunkte.size(); ++i) {
+        const evaluation::AepPunkt &p = methodenPunkte[i];
         QTableWidgetItem *name = zelle(namen[i]);
         name->setForeground(methodenFarben[i]);
         t->setItem(i, 0, name);
@@ -182,7 +182,7 @@ void MyWidget::vergleichsTabelleFuellen(const QVector<evaluation::AepPunkt> &pun
         t->setItem(i, 3, zelle(p.fehler));
     }
     t->resizeRowsToContents();
-    const evaluation::AepVergleich v = evaluation::vergleichen(punkte, namen);
+    const evaluation::AepVergleich v = evaluation::vergleichen(methodenPunkte, namen);
     f->findChild<QLabel *>(QStringLiteral("spanne"))
         ->setText(QStringLiteral("Spannweite: %1 %2 (übereinstimmend bis %3 %2)")
                       .arg(kommaZahl(v.spanne, 3), xe, kommaZahl(v.toleranz, 3)));
@@ -192,7 +192,7 @@ void MyWidget::vergleichsTabelleFuellen(const QVector<evaluation::AepPunkt> &pun
     f->findChild<QDoubleSpinBox *>(QStringLiteral("granBis"))->setValue(bis);
 }
 
-void MyWidget::vergleichsMarkenSetzen(const QVector<evaluation::AepPunkt> &punkte)
+void MyWidget::vergleichsMarkenSetzen(const QVector<evaluation::AepPunkt> &methodenPunkte)
 {
     const QStringList namen = evaluation::methodenNamen();
     // The markers of an earlier comparison go; those of other evaluations stay.
@@ -205,8 +205,8 @@ void MyWidget::vergleichsMarkenSetzen(const QVector<evaluation::AepPunkt> &punkt
     const plot::ScaleMap &sx = a.rechteAchse ? (links ? a.k1X : a.x2) : a.x;
     const plot::ScaleMap &sy = a.rechteAchse ? (links ? a.k1Y : a.y2) : a.y;
     const double groesse = punktGroesse + 4;
-    for (int i = 0; i < punkte.size(); ++i) {
-        const evaluation::AepPunkt &p = punkte[i];
+    for (int i = 0; i < methodenPunkte.size(); ++i) {
+        const evaluation::AepPunkt &p = methodenPunkte[i];
         const auto ecke = p.gefunden ? plot::punktEcke(sx.toPixel(p.x), sy.toPixel(p.y), groesse) : std::nullopt;
         if (!ecke)
             continue;

@@ -5,6 +5,17 @@
 
 namespace measurement {
 
+namespace {
+
+// Index into the channel arrays for channel 1 or 2; the caller has checked
+// the channel.
+std::size_t kanalIndex(int kanal)
+{
+    return static_cast<std::size_t>(kanal - 1);
+}
+
+} // namespace
+
 void ZweiKanalAufnahme::leeren()
 {
     *this = ZweiKanalAufnahme();
@@ -12,8 +23,8 @@ void ZweiKanalAufnahme::leeren()
 
 void ZweiKanalAufnahme::anhaengen(int kanal, double x, double y)
 {
-    m_x[kanal - 1].append(x);
-    m_y[kanal - 1].append(y);
+    m_x[kanalIndex(kanal)].append(x);
+    m_y[kanalIndex(kanal)].append(y);
 }
 
 std::optional<KanalEintrag> ZweiKanalAufnahme::tick(int kanal, double x, double y)
@@ -27,7 +38,7 @@ std::optional<KanalEintrag> ZweiKanalAufnahme::tick(int kanal, double x, double 
 void ZweiKanalAufnahme::lesung(int kanal, double y)
 {
     if (kanal == 1 || kanal == 2)
-        m_lesung[kanal - 1] = y;
+        m_lesung[kanalIndex(kanal)] = y;
 }
 
 std::optional<Messpaar> ZweiKanalAufnahme::startpunkt()
@@ -55,38 +66,39 @@ std::optional<Messpaar> ZweiKanalAufnahme::taste(double volumenMl)
 
 QVector<double> ZweiKanalAufnahme::x(int kanal) const
 {
-    return (kanal == 1 || kanal == 2) ? m_x[kanal - 1] : QVector<double>();
+    return (kanal == 1 || kanal == 2) ? m_x[kanalIndex(kanal)] : QVector<double>();
 }
 
 QVector<double> ZweiKanalAufnahme::y(int kanal) const
 {
-    return (kanal == 1 || kanal == 2) ? m_y[kanal - 1] : QVector<double>();
+    return (kanal == 1 || kanal == 2) ? m_y[kanalIndex(kanal)] : QVector<double>();
 }
 
 std::optional<KanalWert> ZweiKanalAufnahme::letzter(int kanal) const
 {
-    if ((kanal != 1 && kanal != 2) || m_x[kanal - 1].isEmpty())
+    if ((kanal != 1 && kanal != 2) || m_x[kanalIndex(kanal)].isEmpty())
         return std::nullopt;
-    return KanalWert{m_x[kanal - 1].last(), m_y[kanal - 1].last()};
+    return KanalWert{m_x[kanalIndex(kanal)].last(), m_y[kanalIndex(kanal)].last()};
 }
 
 Kurvenlage ZweiKanalAufnahme::kurvenlage() const
 {
     Kurvenlage l;
-    for (int k = 0; k < 2; ++k) {
-        const int n = m_x[k].size();
+    for (int kanal = 1; kanal <= 2; ++kanal) {
+        const QVector<double> &kx = m_x[kanalIndex(kanal)];
+        const int n = kx.size();
         if (n == 0)
             continue;
         const int start = l.x.size();
-        l.x += m_x[k];
-        l.y += m_y[k];
+        l.x += kx;
+        l.y += m_y[kanalIndex(kanal)];
         // The end before this curve becomes inclusive; this one's is exclusive.
         if (!l.bereiche.isEmpty()) {
             --l.bereiche.last();
             l.kurvenEnden << start;
         }
         l.bereiche << start << start + n;
-        l.kanaele << k + 1;
+        l.kanaele << kanal;
         ++l.kurven;
     }
     return l;

@@ -55,7 +55,7 @@ int linienStart(int i, const QVector<int> &kurvenBereiche,
     if (von < 0)
         return -1;
     const int k = data::kurveVonIndex(kurvenBereiche, i);
-    if (k < 0 || k >= int(kurveVerborgen.size()) || kurveVerborgen[k])
+    if (k < 0 || k >= int(kurveVerborgen.size()) || kurveVerborgen[static_cast<std::size_t>(k)])
         return -1;
     if (data::kurveVonIndex(kurvenBereiche, von) != k)
         return -1;

@@ -115,11 +115,11 @@ void MyWidget::pB_zeichnenClicked()
         };
         xEinheitLabel->setText(QStringLiteral("<font color=darkBlue>") + xEinheiten[0] + QStringLiteral("</font>"));
         yEinheitLabel->setText(QStringLiteral("<font color=darkBlue>") + yEinheiten[0] + QStringLiteral("</font>"));
-        for (auto [label, text] : {std::pair<MyLabel *, QString>{x2EinheitLabel, xEinheiten[1]},
-                                   std::pair<MyLabel *, QString>{y2EinheitLabel, yEinheiten[1]}}) {
-            if (label) {
-                label->setText(gruen(text));
-                label->show();
+        for (auto [einheitLabel, text] : {std::pair<MyLabel *, QString>{x2EinheitLabel, xEinheiten[1]},
+                                          std::pair<MyLabel *, QString>{y2EinheitLabel, yEinheiten[1]}}) {
+            if (einheitLabel) {
+                einheitLabel->setText(gruen(text));
+                einheitLabel->show();
             }
         }
     }
@@ -186,13 +186,13 @@ void MyWidget::punkteLoeschen()
         punkte->leeren();
 }
 
-void MyWidget::punktGeklickt(MyPunkt *p, Qt::MouseButton taste, Qt::MouseButtons)
+void MyWidget::punktGeklickt(MyPunkt *p, Qt::MouseButton maustaste, Qt::MouseButtons)
 {
     if (messungLaeuft)
         return;
     const int wertNr = p->wertNr;
     const double x = p->x, y = p->y;
-    switch (p->klick(taste)) {
+    switch (p->klick(maustaste)) {
     case MyPunkt::KlickAktion::Info:
         dialoge::ueber(this, QStringLiteral("Messwerte: "), plot::punktInfoText(wertNr, x, y));
         break;

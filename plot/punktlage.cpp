@@ -104,7 +104,7 @@ QVector<PunktPlatz> punktePlatzieren(const PixelCache &cache, const QVector<int>
     plaetze.reserve(n);
     for (int c = qMax(0, kurvenBereiche.first()); c < n; ++c) {
         const int k = data::kurveVonIndex(kurvenBereiche, c);
-        if (k < 0 || k >= int(kurveVerborgen.size()) || kurveVerborgen[k])
+        if (k < 0 || k >= int(kurveVerborgen.size()) || kurveVerborgen[static_cast<std::size_t>(k)])
             continue;
         const auto ecke = punktEcke(cache.x[c], cache.y[c], punktGroesse);
         if (ecke)

@@ -115,7 +115,7 @@ void TestProgrammordner::installiertAusFremdemOrdner()
     const QDir w(m_wurzel.path());
     const QString quelle = QFINDTESTDATA("../resources");
     QVERIFY(!quelle.isEmpty());
-    for (const QString &ordner : {"datfiles", "icons", "hilfe"}) {
+    for (const QString ordner : {"datfiles", "icons", "hilfe"}) {
         QDir q(quelle + "/" + ordner);
         for (const QString &n : q.entryList(QDir::Files))
             anlegen(w.filePath("share/vexolab/" + ordner + "/" + n), [&] {

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages of the named groups when they are missing.
 # As root it runs apt-get itself; otherwise it prints the exact command and fails.
-#   tools/pakete.sh GRUPPE...   groups: make bau test fuzz paket
+#   tools/pakete.sh GRUPPE...   groups: make bau test clang fuzz paket
 # The lists live here only, so that the Makefile and vexolab.sh (which must
 # work before make is installed) install the same packages.
 set -u
@@ -11,6 +11,8 @@ liste() {
     bau)   echo "build-essential cmake qtbase5-dev libqt5serialport5-dev qttranslations5-l10n fonts-dejavu-core libcsv-dev" ;;
     # The stacking test runs on its own X server with a window manager.
     test)  echo "$(liste bau) xauth xvfb openbox x11-utils" ;;
+    # The build of every target with clang (make werror-clang).
+    clang) echo "$(liste bau) clang" ;;
     fuzz)  echo "clang llvm" ;;
     # cpack's DEB generator needs file(1) to find the binaries to strip and
     # dpkg-shlibdeps (dpkg-dev) for the run-time dependencies.

@@ -16,17 +16,17 @@ bool istZiffer(QChar c)
 // ','), and an optional exponent: exactly what zahlLesen accepts.
 bool hatZahlform(QStringView text)
 {
-    int i = 0;
-    const int n = text.size();
+    qsizetype i = 0;
+    const qsizetype n = text.size();
     auto ziffern = [&]() {
-        const int start = i;
+        const qsizetype start = i;
         while (i < n && istZiffer(text.at(i)))
             ++i;
         return i - start;
     };
     if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
         ++i;
-    int mantisse = ziffern();
+    qsizetype mantisse = ziffern();
     if (i < n && (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(','))) {
         ++i;
         mantisse += ziffern();
