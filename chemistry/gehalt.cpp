@@ -1,7 +1,7 @@
 // Content calculation of a titrated sample.
 #include "chemistry/gehalt.h"
 
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 namespace chemistry {
 
@@ -14,10 +14,10 @@ GehaltErgebnis gehaltBerechnen(const GehaltEingabe &e)
             + QStringLiteral("Bitte Auswahl überprüfen und erneut vornehmen!");
         return r;
     }
-    const double vAep = zahlOderNull(e.verbrauch);
-    const double cM = zahlOderNull(e.konzentration);
-    const double vP = zahlOderNull(e.probeVolumen);
-    const double m = zahlOderNull(e.molareMasse);
+    const double vAep = numbers::zahlOderNull(e.verbrauch);
+    const double cM = numbers::zahlOderNull(e.konzentration);
+    const double vP = numbers::zahlOderNull(e.probeVolumen);
+    const double m = numbers::zahlOderNull(e.molareMasse);
     // Both would divide by zero and show "inf" or "nan" as a result.
     if (vP == 0 || e.basizitaetProbe == 0) {
         r.fehlerTitel = QStringLiteral("Fehler bei Eingabe");

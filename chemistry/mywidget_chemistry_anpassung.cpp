@@ -7,8 +7,8 @@
 #include "ui/dateirahmen.h"
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
-#include "ui/zahllesen.h"
-#include "ui/zahltext.h"
+#include "numbers/zahllesen.h"
+#include "numbers/zahltext.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -57,11 +57,11 @@ QString fest(double wert, int dezimalen)
 // (error 0) keeps 3 decimals for pKS and 4 for c.
 QString ergebnisText(const chemistry::Anpassung &a)
 {
-    QString t = QStringLiteral("<b>Angepasste Simulation</b><br>pKS = ") + mitFehlerText(a.pK1, a.pK1Fehler, 3);
+    QString t = QStringLiteral("<b>Angepasste Simulation</b><br>pKS = ") + numbers::mitFehlerText(a.pK1, a.pK1Fehler, 3);
     if (a.pK2 != 0)
-        t += QStringLiteral("<br>pKS2 = ") + mitFehlerText(a.pK2, a.pK2Fehler, 3);
-    return t + QStringLiteral("<br>c(Säure) = ") + mitFehlerText(a.c, a.cFehler, 4)
-        + QStringLiteral(" mol/l<br>Streuung der Messwerte um die Kurve: %1 pH").arg(kommaZahl(a.streuung, 3));
+        t += QStringLiteral("<br>pKS2 = ") + numbers::mitFehlerText(a.pK2, a.pK2Fehler, 3);
+    return t + QStringLiteral("<br>c(Säure) = ") + numbers::mitFehlerText(a.c, a.cFehler, 4)
+        + QStringLiteral(" mol/l<br>Streuung der Messwerte um die Kurve: %1 pH").arg(numbers::kommaZahl(a.streuung, 3));
 }
 
 } // namespace
@@ -109,8 +109,8 @@ void MyWidget::anpassungRechnen()
     if (!f || messungLaeuft || vierKurvenMelden())
         return;
     chemistry::AnpassungsEingabe e;
-    e.cTitrator = std::abs(zahlOderNull(f->eingabe1->text()));
-    e.vTitrandMl = std::abs(zahlOderNull(f->eingabe2->text()));
+    e.cTitrator = std::abs(numbers::zahlOderNull(f->eingabe1->text()));
+    e.vTitrandMl = std::abs(numbers::zahlOderNull(f->eingabe2->text()));
     e.zweiteStufe = f->auswahl1->isChecked();
     if (!(e.cTitrator > 0) || !(e.vTitrandMl > 0)) {
         dialoge::warnung(f, anpassungTitel, QStringLiteral("c(NaOHaq) und V(Säure) müssen größer als 0 sein.\n"

@@ -10,7 +10,7 @@
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
 #include "ui/wertliste.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -177,7 +177,7 @@ void MyWidget::ph_simul_Vorgabe()
     double werte[3];
     for (int i = 0; i < 3; ++i) {
         texte << eingabeFelder[i]->text();
-        werte[i] = std::abs(zahlOderNull(texte[i]));
+        werte[i] = std::abs(numbers::zahlOderNull(texte[i]));
         if (werte[i] > 0)
             continue;
         // The label of the row stands in front of the text that was typed.
@@ -187,7 +187,7 @@ void MyWidget::ph_simul_Vorgabe()
                              + QStringLiteral("' Eingabe nicht korrekt.\nVorgang wiederholen!"));
         return;
     }
-    const double schrittMl = zahlOderNull(simSchritt->currentText());
+    const double schrittMl = numbers::zahlOderNull(simSchritt->currentText());
     cTitrator = werte[0];
     cTitrand = werte[1];
     vTitrand = werte[2];

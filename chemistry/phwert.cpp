@@ -3,8 +3,8 @@
 
 #include "chemistry/simulation.h"
 #include "chemistry/tabelle.h"
-#include "ui/zahllesen.h"
-#include "ui/zahltext.h"
+#include "numbers/zahllesen.h"
+#include "numbers/zahltext.h"
 
 #include <QStringList>
 
@@ -34,11 +34,11 @@ double quadratisch(double k, double c)
     return 2 * k * c / (k + std::sqrt(k * k + 4 * k * c));
 }
 
-QString dreiStellen(double ph) { return zahlText(ph, 3); }
+QString dreiStellen(double ph) { return numbers::zahlText(ph, 3); }
 
 // 14 − pOH, with the pOH rounded to three decimals first, as shown; then
 // written like an acid's pH ("12.00", not "12").
-QString ausPOH(double pOH) { return dreiStellen(14 - zahlOderNull(zahlText(pOH, 3))); }
+QString ausPOH(double pOH) { return dreiStellen(14 - numbers::zahlOderNull(numbers::zahlText(pOH, 3))); }
 
 // The line of the approximation pH = ½(pKS − lg c) (or 14 − ½(pKB − lg c)).
 // It assumes that the acid (base) has reacted only to a small part and that
@@ -48,7 +48,7 @@ QString ausPOH(double pOH) { return dreiStellen(14 - zahlOderNull(zahlText(pOH, 
 QString naeherungsZeile(double naeherung, double quadratischPh, double kubischPh, bool base)
 {
     if (std::abs(naeherung - kubischPh) <= naeherungsToleranz)
-        return QStringLiteral("pH = ") + zahlText(naeherung, 2) + QStringLiteral("  (Näherung)");
+        return QStringLiteral("pH = ") + numbers::zahlText(naeherung, 2) + QStringLiteral("  (Näherung)");
     // The quadratic equation drops only the water; if it is right, the
     // approximation failed on the degree of protolysis.
     if (std::abs(quadratischPh - kubischPh) > naeherungsToleranz)
@@ -73,7 +73,7 @@ Konzentration konzentrationLesen(const QString &eingabe)
     k.text.replace(QLatin1Char(','), QLatin1Char('.'));
     if (!k.text.isEmpty() && k.text.at(0).isLetter())
         k.text.prepend(QLatin1Char('1'));
-    k.wert = zahlOderNull(k.text);
+    k.wert = numbers::zahlOderNull(k.text);
     return k;
 }
 
@@ -187,8 +187,8 @@ PhErgebnis phPuffer(const QString &base, double pKB, const QString &saeure, doub
     e.eingabe = base + QStringLiteral(": c = ") + cBase.text + QStringLiteral(" mol/l, ") + QStringLiteral("pKB = ")
         + QString::number(pKB) + QLatin1Char('\n') + saeure.trimmed() + QStringLiteral(": c = ") + cSaeure.text
         + QStringLiteral(" mol/l, ") + QStringLiteral("pKS = ") + QString::number(pKS) + QLatin1Char('\n');
-    e.ergebnis = QStringLiteral("pH(Puffer) = ") + zahlText(ph, 2) + QStringLiteral("  (Puffergleichung)\n")
-        + QStringLiteral("pH = ") + zahlText(pufferPhLadungsbilanz(pKS, cBase.wert, cSaeure.wert), 2)
+    e.ergebnis = QStringLiteral("pH(Puffer) = ") + numbers::zahlText(ph, 2) + QStringLiteral("  (Puffergleichung)\n")
+        + QStringLiteral("pH = ") + numbers::zahlText(pufferPhLadungsbilanz(pKS, cBase.wert, cSaeure.wert), 2)
         + QStringLiteral("  (Ladungsbilanz)");
     e.hinweis = pufferHinweis(pKS, cBase.wert, cSaeure.wert);
     e.titel = QStringLiteral("pH(Puffersystem)");

@@ -2,8 +2,8 @@
 // strong, mono- to triprotic acid (or base) with a fully dissociating titrant.
 #include "chemistry/simulation.h"
 
-#include "ui/zahllesen.h"
-#include "ui/zahltext.h"
+#include "numbers/zahllesen.h"
+#include "numbers/zahltext.h"
 
 #include <cmath>
 
@@ -146,7 +146,7 @@ SimKurve simulieren(const SimEingabe &e, const std::function<void(int)> &fortsch
         if (e.base)
             ph = 14 - ph;
         kurve.xMl << xMl;
-        kurve.ph << zahlOderNull(zahlText(ph, 2));
+        kurve.ph << numbers::zahlOderNull(numbers::zahlText(ph, 2));
     }
     return kurve;
 }

@@ -1,7 +1,7 @@
 // Reading the substance tables: splitting lines and fields, and the cell rules.
 #include "chemistry/tabelle.h"
 
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 namespace chemistry {
 
@@ -51,7 +51,7 @@ QString fehltText(const QString &datei)
 
 double zahlZelle(const QString &zelle)
 {
-    return zahlOderNull(zelle);
+    return numbers::zahlOderNull(zelle);
 }
 
 double pkZelle(const QString &zelle, double leer)

@@ -4,7 +4,7 @@
 #include "data/csvdatei.h"
 
 #include "data/kurvenspeicher.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <QDate>
 #include <QLocale>
@@ -102,12 +102,12 @@ QString zelleNormiert(const QString &zelle)
         return zelle;
     QString punkt = zelle.trimmed();
     punkt.replace(QLatin1Char(','), QLatin1Char('.'));
-    return zahlLesen(punkt) ? punkt : zelle;
+    return numbers::zahlLesen(punkt) ? punkt : zelle;
 }
 
 bool istText(const QString &zelle)
 {
-    return !zelle.trimmed().isEmpty() && !zahlLesen(zelle);
+    return !zelle.trimmed().isEmpty() && !numbers::zahlLesen(zelle);
 }
 
 QString csvFeld(const QString &text)
@@ -264,7 +264,7 @@ QString csvZahl(double wert)
 
 QString csvAnzeige(const QString &zelle)
 {
-    if (!zahlLesen(zelle))
+    if (!numbers::zahlLesen(zelle))
         return zelle;
     QString komma = zelle.trimmed();
     komma.replace(QLatin1Char('.'), QLatin1Char(','));

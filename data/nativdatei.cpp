@@ -1,7 +1,7 @@
 // Reader and writer of the program's own measurement files ("vxl").
 #include "data/nativdatei.h"
 
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -125,8 +125,8 @@ NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vor
         }
         const QString &xText = spalten.at(0);
         const QString &yText = spalten.at(1);
-        const std::optional<double> x = zahlLesen(xText);
-        const std::optional<double> y = zahlLesen(yText);
+        const std::optional<double> x = numbers::zahlLesen(xText);
+        const std::optional<double> y = numbers::zahlLesen(yText);
         if (!x || !y) {
             d.uebersprungen.zaehle(nummer + 1);
             continue;
@@ -168,7 +168,7 @@ QString dateiZahl(double wert)
     // Six significant digits are the text stream's default and keep files
     // readable; more digits only where six would change the value.
     const QString sechsStellen = QString::number(wert, 'g', 6);
-    const std::optional<double> zurueck = zahlLesen(sechsStellen);
+    const std::optional<double> zurueck = numbers::zahlLesen(sechsStellen);
     if (!zurueck || *zurueck == wert)
         return sechsStellen;
     return QString::number(wert, 'g', QLocale::FloatingPointShortest);

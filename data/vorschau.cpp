@@ -3,7 +3,7 @@
 #include "data/vorschau.h"
 #include "data/csvdatei.h"
 
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <QStringBuilder>
 
@@ -122,7 +122,7 @@ std::optional<double> uhrzeitSekunden(const QString &text)
         return std::nullopt;
     const int stunden = teile.at(0).toInt();
     const int minuten = teile.at(1).toInt();
-    const std::optional<double> sekunden = zahlLesen(sek);
+    const std::optional<double> sekunden = numbers::zahlLesen(sek);
     if (!sekunden || stunden > 23 || minuten > 59 || *sekunden >= 60)
         return std::nullopt;
     return stunden * 3600.0 + minuten * 60.0 + *sekunden;
@@ -165,8 +165,8 @@ VorschauWerte werteAusVorschau(const QVector<QStringList> &tabelle, Zelle xZelle
         // nothing to report. Any other cell must hold a finite number.
         if (xText.isEmpty() || yText.isEmpty())
             continue;
-        const std::optional<double> x = w.zeitspalte ? uhrzeitSekunden(xText) : zahlLesen(xText);
-        const std::optional<double> y = zahlLesen(yText);
+        const std::optional<double> x = w.zeitspalte ? uhrzeitSekunden(xText) : numbers::zahlLesen(xText);
+        const std::optional<double> y = numbers::zahlLesen(yText);
         if (!x || !y) {
             w.uebersprungen.zaehle(i + 1);
             continue;

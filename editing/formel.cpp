@@ -1,7 +1,7 @@
 // Formula automaton, cutting out of a, b and c, and evaluation.
 #include "editing/formel.h"
 
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <cmath>
 
@@ -184,7 +184,7 @@ double formelZahl(const QString &teil)
     for (QChar &c : t)
         if (c.isDigit())
             c = QChar('0' + c.digitValue());
-    return zahlOderNull(t);
+    return numbers::zahlOderNull(t);
 }
 
 FormelTeile formelZerlegen(const QString &formel, Achse achse)

@@ -2,7 +2,7 @@
 #include "editing/grenzen.h"
 
 #include "editing/loeschen.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 namespace editing {
 
@@ -25,7 +25,7 @@ std::optional<Bereich> schieberSchritt(Bereich b, int richtung, double schritt)
 
 std::optional<double> zeit100mlLesen(const QString &text)
 {
-    const std::optional<double> sekunden = zahlLesen(text);
+    const std::optional<double> sekunden = numbers::zahlLesen(text);
     if (!sekunden || *sekunden <= 0)
         return std::nullopt;
     return sekunden;

@@ -1,7 +1,7 @@
 // Deleting values and curves, hiding curves: the bookkeeping.
 #include "editing/loeschen.h"
 
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +100,7 @@ void werteUebernehmen(data::Kurvenspeicher &s, const Werte &w)
 
 int nummerLesen(QStringView text)
 {
-    const std::optional<double> z = zahlLesen(text);
+    const std::optional<double> z = numbers::zahlLesen(text);
     if (!z || std::floor(*z) != *z || *z > std::numeric_limits<int>::max()
         || *z < std::numeric_limits<int>::min())
         return 0;

@@ -7,7 +7,7 @@
 #include "editing/mywidget_editing.h"
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <QButtonGroup>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // dialogs and messages.
 #include "editing/umrechnung.h"
 
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <cmath>
 
@@ -191,7 +191,7 @@ ParameterEingabe parameterLesen(Umrechnungsart art, const QString &text)
     ParameterEingabe p;
     if (art != Umrechnungsart::Faktor && art != Umrechnungsart::Summand)
         return p;
-    const std::optional<double> z = zahlLesen(text);
+    const std::optional<double> z = numbers::zahlLesen(text);
     if (z) {
         p.wert = *z;
         return p;

@@ -1,7 +1,7 @@
 // Least-squares lines, intersections and line texts.
 #include "evaluation/ausgleichsgerade.h"
 
-#include "ui/zahltext.h"
+#include "numbers/zahltext.h"
 
 #include <cmath>
 
@@ -64,7 +64,7 @@ QString geradenGleichung(int nummer, const Gerade &g)
     return QStringLiteral("    Y") + QString::number(nummer) + QStringLiteral(" = ")
            + QString::number(g.steigung, 'g', 4) + QStringLiteral("·X")
            + (g.abschnitt >= 0 ? QStringLiteral(" + ") : QStringLiteral(" "))
-           + zahlText(g.abschnitt, 3);
+           + numbers::zahlText(g.abschnitt, 3);
 }
 
 int schnittpunktDezimalen(double xMin, double xMax, double yMin, double yMax)

@@ -4,7 +4,7 @@
 
 #include "plot/punktlage.h"
 #include "plot/scalemap.h"
-#include "ui/zahltext.h"
+#include "numbers/zahltext.h"
 
 #include <cmath>
 
@@ -119,7 +119,7 @@ std::optional<QPointF> schneiden(const DreiGeradenEingabe &e, const QVector<int>
     r.schnittpunkte.append(*s);
     const Achsengrenzen &l = e.grenzenLinks;
     const int d = schnittpunktDezimalen(l.xMin, l.xMax, l.yMin, l.yMax);
-    const QString x = zahlText(s->x(), d), y = zahlText(s->y(), d);
+    const QString x = numbers::zahlText(s->x(), d), y = numbers::zahlText(s->y(), d);
     const Achsengrenzen &a = grenzenFuer(e, g[2 * q + 1]);
     const bool sichtbar = pixelVon(*s, a).y() <= plot::flaecheHoehe;
     markeSetzen(r, ErgebnisMarke::Art::Schnittpunkt, *s, a, 10.0,
@@ -134,7 +134,7 @@ void aequivalenzpunktSetzen(const DreiGeradenEingabe &e, const QVector<int> &g, 
 {
     const QPointF ep((s1.x() + s2.x()) / 2, (s1.y() + s2.y()) / 2);
     r.aequivalenzpunkt = ep;
-    const QString x = zahlText(ep.x(), 2), y = zahlText(ep.y(), 2);
+    const QString x = numbers::zahlText(ep.x(), 2), y = numbers::zahlText(ep.y(), 2);
     markeSetzen(r, ErgebnisMarke::Art::Aequivalenzpunkt, ep, grenzenFuer(e, g[5]), e.punktGroesse,
                 QStringLiteral("Äquivalenzpunkt:\nX = ") + x + QStringLiteral("\nY = ") + y);
     r.listenZeilen << trenner << QStringLiteral("Äquivalenzpunkt:") << QStringLiteral(" X:  ") + x

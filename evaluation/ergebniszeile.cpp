@@ -1,7 +1,7 @@
 // The result line of the equivalence-point evaluations.
 #include "evaluation/ergebniszeile.h"
 
-#include "ui/zahltext.h"
+#include "numbers/zahltext.h"
 
 namespace evaluation {
 
@@ -10,7 +10,7 @@ namespace {
 QString mitEinheit(double wert, const QString &einheit)
 {
     const QString e = einheit.trimmed();
-    const QString zahl = zahlText(wert, 2);
+    const QString zahl = numbers::zahlText(wert, 2);
     return e.isEmpty() || e == QLatin1String("---") ? zahl : zahl + QLatin1Char(' ') + e;
 }
 

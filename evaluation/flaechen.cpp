@@ -3,7 +3,7 @@
 
 #include "evaluation/dreigeraden.h"
 #include "plot/scalemap.h"
-#include "ui/zahltext.h"
+#include "numbers/zahltext.h"
 
 #include <cmath>
 
@@ -56,10 +56,10 @@ GcFlaechen gcFlaechen(const QVector<double> &x, const QVector<double> &y,
 
 QString flaechenText(double flaeche, double summe)
 {
-    const QString a = zahlText(flaeche, 2) + QStringLiteral(" FE");
+    const QString a = numbers::zahlText(flaeche, 2) + QStringLiteral(" FE");
     if (summe == 0)
         return a;
-    return a + QStringLiteral("  (") + zahlText(flaeche * 100 / summe, 2) + QStringLiteral("%)");
+    return a + QStringLiteral("  (") + numbers::zahlText(flaeche * 100 / summe, 2) + QStringLiteral("%)");
 }
 
 GcFenstermasse gcFenstermasse(int anzahl)

@@ -5,14 +5,14 @@
 #include "app/mywidget.h"
 #include "evaluation/grenzenwahl.h"
 #include "ui/dialoge.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 
 void MyFrame::Ok_geklickt()
 {
-    const double wert = eingabe1 ? zahlOderNull(eingabe1->text()) : 0.0;
+    const double wert = eingabe1 ? numbers::zahlOderNull(eingabe1->text()) : 0.0;
     const std::optional<int> anzahl = evaluation::anzahlAusEingabe(wert, gcWahl);
     if (!anzahl) {
         dialoge::warnung(nullptr, QStringLiteral("Falsche Eingabe"), QStringLiteral("Eingabe wiederholen (1-3)"));

@@ -10,7 +10,7 @@
 #include "plot/punktlayer.h"
 #include "ui/dialoge.h"
 #include "ui/wertliste.h"
-#include "ui/zahltext.h"
+#include "numbers/zahltext.h"
 
 #include <QPainter>
 #include <QRadioButton>
@@ -77,8 +77,8 @@ void MyWidget::steigungenAuswerten(evaluation::SteigungsFall fall)
                                                         QPointF(xWerte[aepIndex], yWerte[aepIndex]),
                                                         xEinheiten.value(kurve), yEinheiten.value(kurve)));
     listWidget->addItems({QStringLiteral("----------------------"), QStringLiteral("ÄP (Steigung):"),
-                          QStringLiteral(" X:  ") + zahlText(xWerte[aepIndex], 2),
-                          QStringLiteral(" Y:  ") + zahlText(yWerte[aepIndex], 2)});
+                          QStringLiteral(" X:  ") + numbers::zahlText(xWerte[aepIndex], 2),
+                          QStringLiteral(" Y:  ") + numbers::zahlText(yWerte[aepIndex], 2)});
     steigungsBild = evaluation::steigungsBild(steigungen, fall, kurvenBereiche, auswahlPKS,
                                               kurveVerborgen[0], kurveVerborgen[1]);
     steigungMin = steigungsBild.steigungMin;

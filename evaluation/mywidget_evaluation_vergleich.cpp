@@ -12,7 +12,7 @@
 #include "plot/scalemap.h"
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
-#include "ui/zahltext.h"
+#include "numbers/zahltext.h"
 
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -177,15 +177,15 @@ void MyWidget::vergleichsTabelleFuellen(const QVector<evaluation::AepPunkt> &met
         QTableWidgetItem *name = zelle(namen[i]);
         name->setForeground(methodenFarben[i]);
         t->setItem(i, 0, name);
-        t->setItem(i, 1, zelle(p.gefunden ? kommaZahl(p.x, 3) : QStringLiteral("–")));
-        t->setItem(i, 2, zelle(p.gefunden ? kommaZahl(p.y, 2) : QStringLiteral("–")));
+        t->setItem(i, 1, zelle(p.gefunden ? numbers::kommaZahl(p.x, 3) : QStringLiteral("–")));
+        t->setItem(i, 2, zelle(p.gefunden ? numbers::kommaZahl(p.y, 2) : QStringLiteral("–")));
         t->setItem(i, 3, zelle(p.fehler));
     }
     t->resizeRowsToContents();
     const evaluation::AepVergleich v = evaluation::vergleichen(methodenPunkte, namen);
     f->findChild<QLabel *>(QStringLiteral("spanne"))
         ->setText(QStringLiteral("Spannweite: %1 %2 (übereinstimmend bis %3 %2)")
-                      .arg(kommaZahl(v.spanne, 3), xe, kommaZahl(v.toleranz, 3)));
+                      .arg(numbers::kommaZahl(v.spanne, 3), xe, numbers::kommaZahl(v.toleranz, 3)));
     f->findChild<QLabel *>(QStringLiteral("urteil"))->setText(QStringLiteral("<b>") + v.urteil + QStringLiteral("</b>"));
     f->findChild<QLabel *>(QStringLiteral("einheit"))->setText(xe);
     f->findChild<QDoubleSpinBox *>(QStringLiteral("granVon"))->setValue(von);
@@ -214,7 +214,7 @@ void MyWidget::vergleichsMarkenSetzen(const QVector<evaluation::AepPunkt> &metho
         m.x = p.x;
         m.y = p.y;
         m.ecke = *ecke;
-        m.tip = namen[i] + QStringLiteral(":\nX = ") + kommaZahl(p.x, 3) + QStringLiteral("\nY = ") + kommaZahl(p.y, 2);
+        m.tip = namen[i] + QStringLiteral(":\nX = ") + numbers::kommaZahl(p.x, 3) + QStringLiteral("\nY = ") + numbers::kommaZahl(p.y, 2);
         behalten.push_back(m);
     }
     auswertungsPunkte->setzen(std::move(behalten));

@@ -2,7 +2,7 @@
 #include "measurement/adw16.h"
 
 #include "measurement/readingtext.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 namespace measurement {
 
@@ -17,7 +17,7 @@ QString adw16Text(const QByteArray &line)
 
 double decodeAdw16(const QByteArray &line)
 {
-    return zahlOderNull(adw16Text(line));
+    return numbers::zahlOderNull(adw16Text(line));
 }
 
 FrameCheck adw16Check(const QByteArray &line)

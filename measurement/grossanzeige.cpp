@@ -1,7 +1,7 @@
 // Fitting a value into a number display.
 #include "measurement/grossanzeige.h"
 
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <QLocale>
 
@@ -24,7 +24,7 @@ int plaetze(const QString &t)
 
 QString lcdText(const QString &text, int stellen)
 {
-    const auto wert = zahlLesen(text);
+    const auto wert = numbers::zahlLesen(text);
     if (!wert || stellen < 1)
         return QString();
     const QString t = text.trimmed();

@@ -2,7 +2,7 @@
 #include "measurement/messablauf.h"
 
 #include "measurement/readingtext.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <cmath>
 
@@ -25,7 +25,7 @@ QString messText(double wert)
 
 double sechsStellen(double wert)
 {
-    return zahlOderNull(messText(wert));
+    return numbers::zahlOderNull(messText(wert));
 }
 
 QString messzeile(int nummer, const QString &xText, const QString &yText)
@@ -40,8 +40,8 @@ std::optional<Messpunkt> zeileLesen(const QString &zeile)
     if (blank < 0 || strich < 0 || strich < blank)
         return std::nullopt;
     Messpunkt p;
-    p.x = zahlOderNull(QStringView(zeile).mid(blank + 1, strich - blank - 1));
-    p.y = zahlOderNull(QStringView(zeile).mid(strich + 1));
+    p.x = numbers::zahlOderNull(QStringView(zeile).mid(blank + 1, strich - blank - 1));
+    p.y = numbers::zahlOderNull(QStringView(zeile).mid(strich + 1));
     return p;
 }
 
@@ -60,7 +60,7 @@ Zeit100ml zeit100mlLesen(const QString &eingabe)
 {
     Zeit100ml z;
     z.text = eingabe;
-    const std::optional<double> zahl = zahlLesen(eingabe);
+    const std::optional<double> zahl = numbers::zahlLesen(eingabe);
     // The decimals count: cutting 40.5 s to 40 s would make every volume
     // about 1 % too large.
     if (zahl && *zahl >= 1 && *zahl <= kMaxZeit100ml) {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 namespace measurement {
 
@@ -13,7 +13,7 @@ MessparameterPruefung checkMessparameter(const QString &intervallText, const QSt
 {
     MessparameterPruefung r;
     r.intervallText = QString(intervallText).replace(QLatin1Char(','), QLatin1Char('.'));
-    const double sekunden = std::trunc(zahlOderNull(intervallText));
+    const double sekunden = std::trunc(numbers::zahlOderNull(intervallText));
     if (sekunden < 1) {
         r.fehler = QStringLiteral("Das Messintervall muss mindestens 1 Sekunde betragen!");
         return r;
@@ -23,7 +23,7 @@ MessparameterPruefung checkMessparameter(const QString &intervallText, const QSt
                        .arg(kMaxMessintervall);
         return r;
     }
-    const double faktor = zahlOderNull(faktorText);
+    const double faktor = numbers::zahlOderNull(faktorText);
     if (faktor != 1 && faktor != 10 && faktor != 100 && faktor != 1000) {
         r.fehler = QStringLiteral("Der Wandlerfaktor muss 1, 10, 100 oder 1000 betragen!");
         return r;

@@ -4,7 +4,7 @@
 #include "measurement/ms8250d.h"
 
 #include "measurement/framebytes.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 namespace measurement {
 
@@ -91,7 +91,7 @@ double ms8250dMultiplier(const QByteArray &frame)
 
 double decodeMs8250d(const QByteArray &frame)
 {
-    return zahlOderNull(ms8250dDisplayText(frame)) * ms8250dMultiplier(frame);
+    return numbers::zahlOderNull(ms8250dDisplayText(frame)) * ms8250dMultiplier(frame);
 }
 
 FrameCheck ms8250dCheck(const QByteArray &frame)

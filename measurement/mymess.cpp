@@ -15,7 +15,7 @@
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
 #include "ui/wertliste.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -268,7 +268,7 @@ void MyMess::schreibe_werte2list()
     const int k = w->xWerte.size() + 1;
     const QString xText = measurement::messText(aktuellesX);
     const QString yText = measurement::messText(y);
-    const double x = zahlOderNull(xText);
+    const double x = numbers::zahlOderNull(xText);
     if (grossanzeigeAn)
         grossanzeigeKanal1(xText, yText);
     const bool zweiKanalTasten = w->taste && w->taste->zweiKanalTasten;

@@ -7,7 +7,7 @@
 #include "measurement/mykalibri.h"
 #include "measurement/readingtext.h"
 #include "ui/dialoge.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,8 +87,8 @@ void MyMess::set_Eichwert()
     QLineEdit *messwert = erster ? k->messwert1 : k->messwert2;
     messwert->setText(messwert->text().replace(QLatin1Char(','), QLatin1Char('.')));
     kalibrierModus = true;
-    const double a = zahlOderNull(anzeige->text());
-    const double r = zahlOderNull(messwert->text());
+    const double a = numbers::zahlOderNull(anzeige->text());
+    const double r = numbers::zahlOderNull(messwert->text());
     if (erster) {
         anzeigeWerte << a;
         referenzWerte << r;

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "measurement/protocols.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 namespace measurement {
 
@@ -25,11 +25,11 @@ int firstContained(const QString &text, const QStringList &candidates)
 // text ("9600 Baud") takes the first candidate it contains.
 int chosenNumber(const QString &text, const QStringList &candidates)
 {
-    const std::optional<double> zahl = zahlLesen(text);
+    const std::optional<double> zahl = numbers::zahlLesen(text);
     if (!zahl)
         return firstContained(text, candidates);
     for (int i = 0; i < candidates.size(); ++i) {
-        if (zahlLesen(candidates.at(i)) == zahl)
+        if (numbers::zahlLesen(candidates.at(i)) == zahl)
             return i;
     }
     return -1;

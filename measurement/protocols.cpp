@@ -7,7 +7,7 @@
 #include "measurement/textmeter.h"
 #include "measurement/ut70b.h"
 #include "measurement/vc820.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 namespace measurement {
 
@@ -77,7 +77,7 @@ QString readingTextOf(const ProtocolInfo &protocol, const QByteArray &frame)
 
 double readingOf(const ProtocolInfo &protocol, const QByteArray &frame)
 {
-    return zahlOderNull(readingTextOf(protocol, frame));
+    return numbers::zahlOderNull(readingTextOf(protocol, frame));
 }
 
 FrameCheck checkFrame(const ProtocolInfo &protocol, const QByteArray &frame)
@@ -87,7 +87,7 @@ FrameCheck checkFrame(const ProtocolInfo &protocol, const QByteArray &frame)
         return c;
     // A dark display or a line without a number is no reading; it must not
     // become a 0 that looks like a true zero.
-    return zahlLesen(protocol.displayText(frame)) ? FrameCheck::Reading : FrameCheck::Invalid;
+    return numbers::zahlLesen(protocol.displayText(frame)) ? FrameCheck::Reading : FrameCheck::Invalid;
 }
 
 } // namespace measurement

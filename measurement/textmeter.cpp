@@ -4,7 +4,7 @@
 #include "measurement/textmeter.h"
 
 #include "measurement/readingtext.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <algorithm>
 #include <cstring>
@@ -53,7 +53,7 @@ QString textMeterText(const QByteArray &answer)
 
 double decodeTextMeter(const QByteArray &answer)
 {
-    return zahlOderNull(textMeterText(answer));
+    return numbers::zahlOderNull(textMeterText(answer));
 }
 
 FrameCheck textMeterCheck(const QByteArray &answer)

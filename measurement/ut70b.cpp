@@ -4,7 +4,7 @@
 #include "measurement/ut70b.h"
 
 #include "measurement/framebytes.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 namespace measurement {
 
@@ -89,7 +89,7 @@ QString ut70bDisplayText(const QByteArray &frame)
 
 double decodeUt70b(const QByteArray &frame)
 {
-    const double shown = zahlOderNull(ut70bDisplayText(frame));
+    const double shown = numbers::zahlOderNull(ut70bDisplayText(frame));
     if (frame.size() < 6)
         return shown;
     return shown * ut70bScale(char(frameByte(frame, 5)), char(frameByte(frame, 0))).multiplier;

@@ -2,7 +2,7 @@
 #include "measurement/vc820.h"
 
 #include "measurement/framebytes.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 namespace measurement {
 
@@ -49,7 +49,7 @@ double vc820Multiplier(const QByteArray &frame)
 
 double decodeVc820(const QByteArray &frame)
 {
-    return zahlOderNull(vc820DisplayText(frame)) * vc820Multiplier(frame);
+    return numbers::zahlOderNull(vc820DisplayText(frame)) * vc820Multiplier(frame);
 }
 
 FrameCheck vc820Check(const QByteArray &frame)

@@ -2,7 +2,7 @@
 #include "plot/achse.h"
 
 #include "plot/scalemap.h"
-#include "ui/zahltext.h"
+#include "numbers/zahltext.h"
 
 #include <cmath>
 #include <functional>
@@ -39,7 +39,7 @@ QVector<double> labelWerte(const Spanne &s)
 
 QString achsenZahl(double v, int d, double obere)
 {
-    return obere < 10000 ? zahlText(v, d) : QString::number(v, 'E', d);
+    return obere < 10000 ? numbers::zahlText(v, d) : QString::number(v, 'E', d);
 }
 
 double stufenWert(double untere, double obere, int k)

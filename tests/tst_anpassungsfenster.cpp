@@ -5,7 +5,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 #include "ui/wertliste.h"
 
 using namespace dateitest;
@@ -34,7 +34,7 @@ std::pair<double, double> wertMitFehler(const QString &text, const QString &name
     const bool zweiZiffern = ziffern.startsWith('1') || ziffern.startsWith('2');
     if (ziffern.size() != (zweiZiffern ? 2 : 1))
         return keins;
-    return {zahlOderNull(m.captured(1) + m.captured(2)), zahlOderNull(m.captured(3) + m.captured(4))};
+    return {numbers::zahlOderNull(m.captured(1) + m.captured(2)), numbers::zahlOderNull(m.captured(3) + m.captured(4))};
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "data/fremdkurve.h"
 #include "data/nativdatei.h"
 #include "data/zweikanal.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <QDir>
 #include <QTest>
@@ -95,7 +95,7 @@ static bool ersteWertzeile(const QVector<QStringList> &tabelle, int &zeile)
 {
     for (zeile = 0; zeile < tabelle.size(); ++zeile) {
         const QStringList &z = tabelle[zeile];
-        if (z.size() >= 2 && (zahlLesen(z[0]) || z[0].contains(':')) && zahlLesen(z[1]))
+        if (z.size() >= 2 && (numbers::zahlLesen(z[0]) || z[0].contains(':')) && numbers::zahlLesen(z[1]))
             return true;
     }
     return false;

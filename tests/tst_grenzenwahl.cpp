@@ -2,7 +2,7 @@
 // and lines of the limits window.
 #include "evaluation/grenzenwahl.h"
 
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <QtTest>
 
@@ -44,7 +44,7 @@ void TestGrenzenwahl::anzahl()
     QFETCH(QString, eingabe);
     QFETCH(bool, gc);
     QFETCH(int, soll);
-    const std::optional<int> n = evaluation::anzahlAusEingabe(zahlOderNull(eingabe), gc);
+    const std::optional<int> n = evaluation::anzahlAusEingabe(numbers::zahlOderNull(eingabe), gc);
     QCOMPARE(n.value_or(0), soll);
 }
 

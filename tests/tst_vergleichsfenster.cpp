@@ -5,8 +5,8 @@
 
 #include "plot/mypunkt.h"
 #include "plot/punktlayer.h"
-#include "ui/zahllesen.h"
-#include "ui/zahltext.h"
+#include "numbers/zahllesen.h"
+#include "numbers/zahltext.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -75,15 +75,15 @@ void TestVergleichsfenster::beispielTitration()
         // Numbers with the decimal comma, like the range fields below.
         QVERIFY2(ml.contains(QRegularExpression("^\\d+,\\d{3}$")), qPrintable(ml));
         // The example has steps of 0.2 ml and noise of 0.015 pH.
-        QVERIFY2(std::abs(zahlOderNull(ml) - 10) <= 0.2 + 1e-9, qPrintable(tab->item(i, 0)->text() + ": " + ml));
+        QVERIFY2(std::abs(numbers::zahlOderNull(ml) - 10) <= 0.2 + 1e-9, qPrintable(tab->item(i, 0)->text() + ": " + ml));
         QVERIFY2(tab->item(i, 2)->text().contains(QRegularExpression("^\\d+,\\d{2}$")), qPrintable(tab->item(i, 2)->text()));
-        const double ph = zahlOderNull(tab->item(i, 2)->text());
+        const double ph = numbers::zahlOderNull(tab->item(i, 2)->text());
         QVERIFY2(ph > 6 && ph < 11, qPrintable(tab->item(i, 2)->text()));
     }
     QVERIFY2(label(f, "spanne").contains(QRegularExpression("^Spannweite: \\d+,\\d{3} ml \\(übereinstimmend bis \\d+,\\d{3} ml\\)$")),
              qPrintable(label(f, "spanne")));
     auto *von = f->findChild<QDoubleSpinBox *>("granVon");
-    QCOMPARE(von->text(), kommaZahl(von->value(), 2));
+    QCOMPARE(von->text(), numbers::kommaZahl(von->value(), 2));
     QVERIFY(!label(f, "urteil").isEmpty());
     // One marker per method, each with its name and values in the tool tip.
     const QStringList tips = markenTips(t.w.get());
@@ -108,7 +108,7 @@ void TestVergleichsfenster::granBereichAendern()
     auto *bis = f->findChild<QDoubleSpinBox *>("granBis");
     // The automatic range: 30 % to 90 % of the first-derivative point.
     auto *tab = f->findChild<QTableWidget *>();
-    const double erste = zahlOderNull(tab->item(1, 1)->text());
+    const double erste = numbers::zahlOderNull(tab->item(1, 1)->text());
     QVERIFY(std::abs(von->value() - 0.3 * erste) < 0.006);
     QVERIFY(std::abs(bis->value() - 0.9 * erste) < 0.006);
     // The range computed first is the range shown: computing again with the
@@ -136,7 +136,7 @@ void TestVergleichsfenster::granBereichAendern()
     von->setValue(4);
     bis->setValue(8);
     knopf(f, "neu berechnen")->click();
-    QVERIFY(std::abs(zahlOderNull(tab->item(3, 1)->text()) - 10) < 0.2);
+    QVERIFY(std::abs(numbers::zahlOderNull(tab->item(3, 1)->text()) - 10) < 0.2);
     QCOMPARE(markenTips(t.w.get()).size(), 4);
 }
 

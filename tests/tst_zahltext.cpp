@@ -1,7 +1,7 @@
 // Number texts with fixed decimals (rounding, padding, exponent form) and the
 // one rule by which numbers are read from text.
-#include "ui/zahllesen.h"
-#include "ui/zahltext.h"
+#include "numbers/zahllesen.h"
+#include "numbers/zahltext.h"
 
 #include <QTest>
 
@@ -52,7 +52,7 @@ void TestZahltext::text()
     QFETCH(double, x);
     QFETCH(int, d);
     QFETCH(QString, soll);
-    QCOMPARE(zahlText(x, d), soll);
+    QCOMPARE(numbers::zahlText(x, d), soll);
 }
 
 void TestZahltext::komma_data()
@@ -76,14 +76,14 @@ void TestZahltext::komma()
     QFETCH(double, x);
     QFETCH(int, d);
     QFETCH(QString, soll);
-    QCOMPARE(kommaZahl(x, d), soll);
+    QCOMPARE(numbers::kommaZahl(x, d), soll);
 }
 
 void TestZahltext::mitFehler_data()
 {
     QTest::addColumn<double>("wert");
     QTest::addColumn<double>("fehler");
-    QTest::addColumn<int>("dezimalen");     // fehlerDezimalen(); -99: none
+    QTest::addColumn<int>("dezimalen");     // numbers::fehlerDezimalen(); -99: none
     QTest::addColumn<QString>("soll");
     QTest::newRow("c mit winzigem Fehler") << 0.09999946 << 0.00000051 << 7 << "0,0999995 ± 0,0000006";
     QTest::newRow("c auf den Fehler gerundet") << 0.10003 << 0.00046 << 4 << "0,1000 ± 0,0005";
@@ -105,8 +105,8 @@ void TestZahltext::mitFehler()
     QFETCH(double, fehler);
     QFETCH(int, dezimalen);
     QFETCH(QString, soll);
-    QCOMPARE(fehlerDezimalen(fehler).value_or(-99), dezimalen);
-    QCOMPARE(mitFehlerText(wert, fehler, 3), soll);
+    QCOMPARE(numbers::fehlerDezimalen(fehler).value_or(-99), dezimalen);
+    QCOMPARE(numbers::mitFehlerText(wert, fehler, 3), soll);
 }
 
 void TestZahltext::lesen_data()
@@ -144,9 +144,9 @@ void TestZahltext::lesen()
     QFETCH(QString, text);
     QFETCH(bool, zahl);
     QFETCH(double, soll);
-    const std::optional<double> wert = zahlLesen(text);
+    const std::optional<double> wert = numbers::zahlLesen(text);
     QCOMPARE(wert.has_value(), zahl);
-    QCOMPARE(zahlOderNull(text), soll);
+    QCOMPARE(numbers::zahlOderNull(text), soll);
     if (zahl)
         QCOMPARE(*wert, soll);
 }

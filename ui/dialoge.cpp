@@ -1,7 +1,7 @@
 // Real dialogs, or the test script's answers when one is installed.
 #include "ui/dialoge.h"
 #include "ui/deutsch.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -217,7 +217,7 @@ double zahlEingabe(QWidget *eltern, const QString &titel, const QString &label, 
         const Antwort antw = frageSkript(a);
         if (ok)
             *ok = antw.ok;
-        return antw.ok ? qBound(minimum, zahlOderNull(antw.text), maximum) : wert;
+        return antw.ok ? qBound(minimum, numbers::zahlOderNull(antw.text), maximum) : wert;
     }
     return QInputDialog::getDouble(eltern, titel, label, wert, minimum, maximum, dezimalen, ok);
 }

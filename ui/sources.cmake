@@ -1,8 +1,5 @@
-# Sources of the ui/ folder: number texts in appcore, dialogs and small widgets in appui.
-target_sources(appcore PRIVATE
-  ui/zahltext.cpp
-  ui/zahllesen.cpp
-)
+# Sources of the ui/ folder: widgets and dialog building blocks that several
+# subsystems use, all in appui.
 target_sources(appui PRIVATE
   ui/dateirahmen.cpp
   ui/deutsch.cpp

@@ -16,7 +16,7 @@
 #include "measurement/encoders.h"
 #include "measurement/protocols.h"
 #include "measurement/readingtext.h"
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 #include "reihe.h"
 #include "simulator.h"
 
@@ -73,7 +73,7 @@ int fehler(const QString &text)
 
 bool zahl(const QString &text, double *wert)
 {
-    const std::optional<double> z = zahlLesen(text);
+    const std::optional<double> z = numbers::zahlLesen(text);
     if (z)
         *wert = *z;
     return z.has_value();

@@ -1,9 +1,11 @@
 // Reading numbers from text in the C locale, with a decimal comma allowed.
-#include "ui/zahllesen.h"
+#include "numbers/zahllesen.h"
 
 #include <QLocale>
 
 #include <cmath>
+
+namespace numbers {
 
 namespace {
 
@@ -72,3 +74,5 @@ double zahlOderNull(QStringView text)
 {
     return zahlLesen(text).value_or(0.0);
 }
+
+} // namespace numbers

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace numbers {
+
 /// Reads @p text as a decimal number.
 ///
 /// Blanks around the number are ignored and a decimal comma counts as a
@@ -24,3 +26,5 @@ std::optional<double> zahlLesen(QStringView text);
 /// The value of a field as the user typed it: zahlLesen(), and 0 for a text
 /// that is not a number (the dialogs' convention).
 double zahlOderNull(QStringView text);
+
+} // namespace numbers

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace numbers {
+
 /// The text of @p x rounded to @p d decimals.
 ///
 /// Halves are rounded upwards (−2.5 → −2). Rounded values of magnitude below 10000 are
@@ -51,3 +53,5 @@ std::optional<int> fehlerDezimalen(double fehler);
 ///
 /// @return the text.
 QString mitFehlerText(double wert, double fehler, int ersatzDezimalen);
+
+} // namespace numbers

@@ -1,8 +1,10 @@
 // Fixed-decimal number texts, and values with their error.
-#include "ui/zahltext.h"
+#include "numbers/zahltext.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace numbers {
 
 QString zahlText(double x, int d)
 {
@@ -80,3 +82,5 @@ QString mitFehlerText(double wert, double fehler, int ersatzDezimalen)
     const double aufgerundet = std::ceil(skaliert * (1 - 1e-9)) / std::pow(10.0, *d);
     return kommaZahl(wert, *d) + QStringLiteral(" ± ") + kommaZahl(aufgerundet, *d);
 }
+
+} // namespace numbers
