@@ -80,7 +80,7 @@ werror-clang:
 
 # The whole test suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (-O1, every test), in its own build folder. Any
-# report fails the test; leaks are suppressed only inside Qt and fontconfig
+# report fails the test; leaks are suppressed only inside Qt, libdbus and fontconfig
 # (tools/lsan.supp says why for each).
 .PHONY: test-san
 SAN_BUILD    ?= build-san
