@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs one test program on its own X server with a window manager (openbox),
 # so that stacking and focus are decided as on a desktop, not by the
-# offscreen platform. Without Xvfb, openbox or xprop the test is skipped
-# (exit 77, which CTest reports as skipped).
+# offscreen platform. Without Xvfb, openbox or xprop, or where the X server
+# or the window manager cannot start (a container without the rights, say),
+# the test is skipped (exit 77, which CTest reports as skipped) and says why.
 #   tests/mitfenstermanager.sh PROGRAMM [ARGUMENTE...]
 set -u
 for p in Xvfb openbox xprop; do
@@ -26,7 +27,7 @@ xpid=$!
 i=0
 while [ ! -s "$tmp/anzeige" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
 if [ ! -s "$tmp/anzeige" ]; then
-  echo "Xvfb startet nicht:"; cat "$tmp/xvfb.log"; exit 1
+  echo "übersprungen: Xvfb startet hier nicht:"; cat "$tmp/xvfb.log"; exit 77
 fi
 DISPLAY=":$(head -n1 "$tmp/anzeige")"
 export DISPLAY
@@ -36,7 +37,7 @@ wmpid=$!
 i=0
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
   i=$((i + 1))
-  if [ $i -ge 100 ]; then echo "openbox startet nicht:"; cat "$tmp/openbox.log"; exit 1; fi
+  if [ $i -ge 100 ]; then echo "übersprungen: openbox startet hier nicht:"; cat "$tmp/openbox.log"; exit 77; fi
   sleep 0.1
 done
 QT_QPA_PLATFORM=xcb "$@"
