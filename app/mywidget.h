@@ -40,7 +40,8 @@ class QTextEdit;
 class QPainter;
 class QTableWidget;
 class CalcGehalt;
-namespace data { struct NativDatei; }
+namespace data {
+class JournalSchreiber; struct NativDatei; }
 class QToolButton;
 class MyFrame;
 class MyMess;
@@ -356,6 +357,16 @@ public:
     /// The recording has ended: not running any more, "Programm beenden"
     /// back, the status bar says so, and the recorded curve gets its end.
     void messungAbgeschlossen();
+    /// The journal of the running measurement: opened at the start in the
+    /// user's data folder ("journal/"), every recorded value appended as it
+    /// is recorded, marked finished at the clean end.
+    void journalBeginnen();
+    void journalNachtragen();
+    void journalBeenden();
+    /// The folder of the journals.
+    static QString journalOrdner();
+    std::unique_ptr<data::JournalSchreiber> journal;
+    QVector<int> journalGezaehlt;       // values in the journal, per channel
     /// The end of a one-channel recording: the curve is rebuilt from the
     /// rows recorded (the live list, else the list of values), with the
     /// units of the recording, and gets its info line.

@@ -3,6 +3,8 @@
 // Return-key recording and the recorded values' way into the store.
 #include "app/mywidget.h"
 
+#include "app/programmordner.h"
+#include "data/journalschreiber.h"
 #include "measurement/messablauf.h"
 #include "measurement/mymess.h"
 #include "measurement/mytaste.h"
@@ -14,6 +16,7 @@
 #include "ui/wertliste.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QColor>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -25,6 +28,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QVariant>
+
+#include <algorithm>
 #include <QAction>
 #include <QDateTime>
 #include <QStatusBar>
@@ -365,6 +370,7 @@ void MyWidget::messwertEintragen(double x, double y, const QString &xEinheit, co
     }
     pixelX.clear();
     pixelY.clear();
+    journalNachtragen();
     if (neuZeichnen)
         pB_zeichnenClicked();
 }
@@ -373,6 +379,7 @@ void MyWidget::zweiKanalKurvenZeigen()
 {
     if (!zweiKanalAufnahme)
         return;
+    journalNachtragen();
     // The channel buffers are what the end writes into the channel files.
     kanal1X = zweiKanalAufnahme->x(1);
     kanal1Y = zweiKanalAufnahme->y(1);
@@ -577,6 +584,77 @@ void MyWidget::messkurveNeuAufbauen(const QString &yEinheit)
     messInfos = QStringLiteral("Messreihe vom ") + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"))
                 + QStringLiteral(", ") + QString::number(xWerte.size()) + QStringLiteral(" Messwerte");
     kurvenInfos.append(messInfos);
+}
+
+// ---- The journal ----
+
+QString MyWidget::journalOrdner()
+{
+    return programmordner::benutzerOrdner() + QStringLiteral("/journal");
+}
+
+void MyWidget::journalBeginnen()
+{
+    if (journal)
+        return;
+    data::JournalKopf k;
+    k.start = QDateTime::currentDateTime();
+    k.modus = (taste && taste->zweiKanalTasten) ? QStringLiteral("zweiKanalTaste")
+              : tastenMessung                   ? QStringLiteral("taste")
+              : gleichlaufBuerette              ? QStringLiteral("gleichlauf")
+                                                : QStringLiteral("ohneVolumen");
+    k.xEinheit = (gleichlaufBuerette || tastenMessung || (taste && taste->zweiKanalTasten)) ? QStringLiteral("ml")
+                                                                                          : QStringLiteral("sec");
+    QList<MyMess *> messungen = findChildren<MyMess *>(QString(), Qt::FindDirectChildrenOnly);
+    std::sort(messungen.begin(), messungen.end(), [](MyMess *a, MyMess *b) { return a->kanal < b->kanal; });
+    for (MyMess *m : qAsConst(messungen)) {
+        if (k.geraete.size() >= 2)
+            break;
+        k.geraete << m->geraetName;
+        k.yEinheiten << (m->messeinheit.isEmpty() ? QStringLiteral("---") : m->messeinheit);
+        k.intervall = m->messintervall;
+    }
+    if (k.geraete.isEmpty())
+        return;
+    k.info = messInfos;
+    QDir().mkpath(journalOrdner());
+    auto j = std::make_unique<data::JournalSchreiber>();
+    const QString name = k.start.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) + QStringLiteral(".vxj");
+    // A journal that cannot be written must not stop the measurement; the
+    // status bar says that this run is not protected.
+    if (!j->oeffnen(QDir(journalOrdner()).filePath(name), k)) {
+        statusMelden(QStringLiteral("Das Messprotokoll für den Fall eines Absturzes kann nicht angelegt werden (%1).")
+                         .arg(j->fehler()));
+        return;
+    }
+    journal = std::move(j);
+    journalGezaehlt = QVector<int>(2, 0);
+}
+
+void MyWidget::journalNachtragen()
+{
+    if (!journal)
+        return;
+    auto nachtragen = [this](int kanal, const QVector<double> &xs, const QVector<double> &ys) {
+        int &n = journalGezaehlt[kanal - 1];
+        for (; n < xs.size() && n < ys.size(); ++n)
+            journal->wert({kanal, xs[n], ys[n]});
+    };
+    if (zweiKanalAufnahme) {
+        nachtragen(1, zweiKanalAufnahme->x(1), zweiKanalAufnahme->y(1));
+        nachtragen(2, zweiKanalAufnahme->x(2), zweiKanalAufnahme->y(2));
+    } else {
+        nachtragen(1, xWerte, yWerte);
+    }
+}
+
+void MyWidget::journalBeenden()
+{
+    if (!journal)
+        return;
+    journalNachtragen();
+    journal->beenden(QDateTime::currentDateTime());
+    journal.reset();
 }
 
 // ---- Keys ----

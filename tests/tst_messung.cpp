@@ -4,6 +4,9 @@
 // from the meter, a lost port, the locking of the main window, the lists
 // while recording, the burette choice and the Return-key recording.
 #include "messtest.h"
+#include "data/journal.h"
+
+#include <QDirIterator>
 #include "kleinerdatentraeger.h"
 
 #include "app/programmordner.h"
@@ -57,6 +60,7 @@ private slots:
     void ueberlaufZeigtOL();
     void faktorUeberlaufIstKeinMesswert();
     void aufnahmeSperrtUndEndeGibtFrei();
+    void journalHaeltJedenWert();
     void listenWaehrendDerAufnahme_data();
     void listenWaehrendDerAufnahme();
     void endeOhneMesswerte();
@@ -1107,6 +1111,50 @@ void TestMessung::messenMitGeladenerKurve()
     QVERIFY(!fenster("AD-Wandler-Auswahl"));
     QCOMPARE(w->xWerte, (QVector<double>{1, 2}));
     QVERIFY(!w->aktuelleMessung);
+}
+
+
+void TestMessung::journalHaeltJedenWert()
+{
+    // Every recorded value is in the journal as soon as it is recorded; the
+    // end marks the journal finished with exactly the values of the curve.
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    u.fake->feed(vc820(1.234));
+    QVERIFY(klick(w->messpanel.pB_messstart));
+    u.fake->feed(vc820(-2.5));
+    m->send2usb();
+    u.fake->feed(vc820(7.125));
+    m->send2usb();
+    const auto lesen = [&u] {
+        QDirIterator it(u.ordner.path(), {"*.vxj"}, QDir::Files, QDirIterator::Subdirectories);
+        QStringList pfade;
+        while (it.hasNext())
+            pfade << it.next();
+        QFile f(pfade.value(0));
+        f.open(QIODevice::ReadOnly);
+        return std::make_pair(int(pfade.size()), data::journalLesen(f.readAll()));
+    };
+    auto [anzahl, j] = lesen();
+    QCOMPARE(anzahl, 1);
+    QVERIFY(j.kopfGueltig);
+    QVERIFY(!j.beendet);
+    QCOMPARE(j.kopf.geraete, QStringList{"Voltcraft VC-820"});
+    QCOMPARE(j.kopf.xEinheit, QString("sec"));
+    QCOMPARE(j.werte.size(), w->yWerte.size());
+    QCOMPARE(j.werte.last().y, w->yWerte.last());
+    QCOMPARE(j.werte.size(), 3);
+    QVERIFY(klick(m->beendenKnopf));
+    const auto [anzahlDanach, fertig] = lesen();
+    QCOMPARE(anzahlDanach, 1);
+    QVERIFY(fertig.beendet);
+    QVector<double> ys;
+    for (const data::JournalWert &v : fertig.werte)
+        ys << v.y;
+    QCOMPARE(ys, w->yWerte);
 }
 
 QTEST_MAIN(TestMessung)
