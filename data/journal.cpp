@@ -30,6 +30,33 @@ int Journal::anzahl(int kanal) const
     return n;
 }
 
+QVector<JournalKurve> journalKurven(const Journal &j)
+{
+    QVector<JournalKurve> kurven;
+    for (int kanal = 1; kanal <= j.kopf.geraete.size(); ++kanal) {
+        JournalKurve k;
+        for (const JournalWert &w : j.werte)
+            if (w.kanal == kanal) {
+                k.x << w.x;
+                k.y << w.y;
+            }
+        if (k.x.isEmpty())
+            continue;
+        k.xEinheit = j.kopf.xEinheit;
+        k.yEinheit = j.kopf.yEinheiten.value(kanal - 1);
+        k.info = j.kopf.info;
+        kurven << k;
+    }
+    return kurven;
+}
+
+QString journalFrage(const Journal &j)
+{
+    return QStringLiteral("Eine Messung vom %1 Uhr (%2 Werte) wurde nicht beendet. Wiederherstellen?")
+        .arg(j.kopf.start.toString(QStringLiteral("dd.MM.yyyy, hh:mm")))
+        .arg(j.werte.size());
+}
+
 QByteArray journalKopfText(const JournalKopf &k)
 {
     QByteArray t = "VEXOLAB-Journal 1\n";

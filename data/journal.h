@@ -66,6 +66,21 @@ QByteArray journalWertZeile(int nummer, const JournalWert &w);
 /// The line that marks the journal finished.
 QByteArray journalEndeZeile(const QDateTime &ende);
 
+/// One curve of a journal, as the measurement would have left it.
+struct JournalKurve
+{
+    QVector<double> x, y;
+    QString xEinheit, yEinheit;
+    QString info;
+};
+
+/// The curves of a journal: one per channel that has values, channel 1 first.
+QVector<JournalKurve> journalKurven(const Journal &j);
+
+/// The question at the start for an unfinished journal: "Eine Messung vom
+/// 16.12.2026, 10:42 Uhr (312 Werte) wurde nicht beendet. Wiederherstellen?"
+QString journalFrage(const Journal &j);
+
 /// Reads a journal. Never fails: what cannot be read is counted in
 /// Journal::uebersprungen; a file without a complete header has
 /// kopfGueltig false.

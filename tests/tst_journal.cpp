@@ -17,6 +17,7 @@ private slots:
     void hinUndZurueck();
     void beschaedigt_data();
     void beschaedigt();
+    void kurvenUndFrage();
     void schreiberSynctHoechstensAlle200ms();
     void schreiberErsetztNichts();
 };
@@ -103,6 +104,24 @@ void TestJournal::beschaedigt()
     QCOMPARE(j.werte.size(), werte);
     QCOMPARE(j.uebersprungen, uebersprungen);
     QVERIFY(!j.beendet);
+}
+
+void TestJournal::kurvenUndFrage()
+{
+    // Two channels give two curves with their own units, in channel order.
+    const Journal j = journalLesen(journal(5, false));
+    const QVector<JournalKurve> k = journalKurven(j);
+    QCOMPARE(k.size(), 2);
+    QCOMPARE(k[0].yEinheit, QString("pH"));
+    QCOMPARE(k[1].yEinheit, QString("mS/cm"));
+    QCOMPARE(k[0].xEinheit, QString("ml"));
+    QCOMPARE(k[0].x.size() + k[1].x.size(), 5);
+    QCOMPARE(k[1].x.first(), 0.1);   // value 1 went to channel 2
+    QCOMPARE(journalFrage(j),
+             QString("Eine Messung vom 16.12.2026, 10:42 Uhr (5 Werte) wurde nicht beendet. Wiederherstellen?"));
+    // a channel without values gives no curve
+    const Journal eins = journalLesen(journalKopfText(kopf(2)) + journalWertZeile(1, {1, 0, 7}));
+    QCOMPARE(journalKurven(eins).size(), 1);
 }
 
 void TestJournal::schreiberSynctHoechstensAlle200ms()
