@@ -41,7 +41,7 @@ class QPainter;
 class QTableWidget;
 class CalcGehalt;
 namespace data {
-class JournalSchreiber; struct NativDatei; }
+class JournalSchreiber; struct Journal; struct NativDatei; }
 class QToolButton;
 class MyFrame;
 class MyMess;
@@ -365,6 +365,13 @@ public:
     void journalBeenden();
     /// The folder of the journals.
     static QString journalOrdner();
+    /// At start: asks for every unfinished journal whether to restore it
+    /// ("wiederherstellen": its curves, then the save dialog), to move it
+    /// to "verworfen/" or to keep it for later; finished journals older
+    /// than 7 days are removed.
+    void journalePruefen();
+    /// Loads the curves of a journal as the measurement would have left them.
+    void journalWiederherstellen(const data::Journal &j);
     std::unique_ptr<data::JournalSchreiber> journal;
     QVector<int> journalGezaehlt;       // values in the journal, per channel
     /// The end of a one-channel recording: the curve is rebuilt from the

@@ -161,6 +161,12 @@ Journal journalLesen(const QByteArray &inhalt)
         j.werte.append({kanal, x, y});
     }
     j.uebersprungen += int(zeilen.size()) - i;
+    // A journal restored after damage carries its end mark after the
+    // damaged lines: the last line decides whether it is finished.
+    if (!j.beendet && !zeilen.isEmpty() && zeilen.last().startsWith("ende ")) {
+        j.ende = QDateTime::fromString(QString::fromLatin1(zeilen.last().mid(5)), Qt::ISODate);
+        j.beendet = j.ende.isValid();
+    }
     return j;
 }
 

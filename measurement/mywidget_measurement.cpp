@@ -4,7 +4,9 @@
 #include "app/mywidget.h"
 
 #include "app/programmordner.h"
+#include "data/journal.h"
 #include "data/journalschreiber.h"
+#include "data/textdatei.h"
 #include "measurement/messablauf.h"
 #include "measurement/mymess.h"
 #include "measurement/mytaste.h"
@@ -17,6 +19,7 @@
 
 #include <QButtonGroup>
 #include <QDir>
+#include <QFileInfo>
 #include <QColor>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -646,6 +649,77 @@ void MyWidget::journalNachtragen()
     } else {
         nachtragen(1, xWerte, yWerte);
     }
+}
+
+void MyWidget::journalePruefen()
+{
+    QDir ordner(journalOrdner());
+    if (!ordner.exists())
+        return;
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    for (const QFileInfo &fi : ordner.entryInfoList({QStringLiteral("*.vxj")}, QDir::Files, QDir::Name)) {
+        QFile f(fi.filePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray inhalt = f.read(data::maxDateiGroesse);
+        const data::Journal j = data::journalLesen(inhalt);
+        f.close();
+        if (j.beendet) {
+            if (fi.lastModified().daysTo(jetzt) > 7)
+                QFile::remove(fi.filePath());
+            continue;
+        }
+        if (journal && journal->pfad() == fi.filePath())
+            continue;
+        const int k = dialoge::frage(this, QStringLiteral("Messung wiederherstellen"),
+                                     data::journalFrage(j),
+                                     {{QStringLiteral("wiederherstellen"), QMessageBox::YesRole},
+                                      {QStringLiteral("verwerfen"), QMessageBox::DestructiveRole},
+                                      {QStringLiteral("später"), QMessageBox::RejectRole}},
+                                     0, QMessageBox::Question,
+                                     j.uebersprungen > 0
+                                         ? QStringLiteral("%1 beschädigte Zeilen am Ende wurden übersprungen.").arg(j.uebersprungen)
+                                         : QString());
+        if (k == 1) {
+            ordner.mkpath(QStringLiteral("verworfen"));
+            QFile::rename(fi.filePath(), ordner.filePath(QStringLiteral("verworfen/") + fi.fileName()));
+        } else if (k == 0) {
+            // Restored once: marked finished, so that the next start does not ask again.
+            // A line cut by the crash is dropped, so that the mark stands on
+            // its own line and the cut value never reads as a whole one.
+            if (f.resize(inhalt.lastIndexOf('\n') + 1) && f.open(QIODevice::Append))
+                f.write(data::journalEndeZeile(jetzt));
+            f.close();
+            journalWiederherstellen(j);
+        }
+    }
+}
+
+void MyWidget::journalWiederherstellen(const data::Journal &j)
+{
+    const QVector<data::JournalKurve> kurven = data::journalKurven(j);
+    if (kurven.isEmpty() || kurvenAnzahl + kurven.size() > data::Kurvenspeicher::maxKurven)
+        return;
+    for (const data::JournalKurve &k : kurven)
+        kurveAnhaengen(k.x, k.y, k.xEinheit, k.yEinheit, k.info);
+    messInfos = j.kopf.info;
+    listWidget->clear();
+    listeNeuFuellen();
+    listWidget->show();
+    label->setText(QStringLiteral("%1 Messwerte").arg(xWerte.size()));
+    label->show();
+    xEinheitLabel->setText(xEinheiten.first());
+    yEinheitLabel->setText(yEinheiten.first());
+    xEinheitLabel->show();
+    yEinheitLabel->show();
+    if (kurven.size() > 1) {
+        kurve2LabelsAnlegen();
+        kurve2EinheitenZeigen();
+    }
+    rB_PunkteKurve->setChecked(true);
+    pB_zeichnenClicked();
+    statusMelden(QStringLiteral("Wiederhergestellte Messung vom %1").arg(j.kopf.start.toString(QStringLiteral("dd.MM.yyyy hh:mm"))));
+    infos_speichern();
 }
 
 void MyWidget::journalBeenden()

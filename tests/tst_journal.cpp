@@ -80,17 +80,20 @@ void TestJournal::beschaedigt_data()
     QTest::addColumn<bool>("kopfGueltig");
     QTest::addColumn<int>("werte");
     QTest::addColumn<int>("uebersprungen");
+    QTest::addColumn<bool>("beendet");
     const QByteArray ganz = journal(10, false);
-    QTest::newRow("unbeendet, heil") << ganz << true << 10 << 0;
-    QTest::newRow("mitten in der Zeile abgeschnitten") << ganz.left(ganz.size() - 4) << true << 9 << 1;
-    QTest::newRow("Müll am Ende") << ganz + QByteArray("\x00\x00\xff\xfe\nw 99 1 x y\n", 16) << true << 10 << 2;
+    QTest::newRow("unbeendet, heil") << ganz << true << 10 << 0 << false;
+    QTest::newRow("mitten in der Zeile abgeschnitten") << ganz.left(ganz.size() - 4) << true << 9 << 1 << false;
+    QTest::newRow("Müll am Ende") << ganz + QByteArray("\x00\x00\xff\xfe\nw 99 1 x y\n", 16) << true << 10 << 2 << false;
     QTest::newRow("Nummer fehlt") << journal(4, false) + journalWertZeile(6, {1, 1, 1}) + journalWertZeile(7, {1, 1, 1})
-                                  << true << 4 << 2;
-    QTest::newRow("nur der Kopf") << journalKopfText(kopf(1)) << true << 0 << 0;
-    QTest::newRow("Kopf abgeschnitten") << journalKopfText(kopf(1)).left(30) << false << 0 << 1;
-    QTest::newRow("leer") << QByteArray() << false << 0 << 0;
-    QTest::newRow("fremde Datei") << QByteArray("x;y\n1;2\n") << false << 0 << 2;
-    QTest::newRow("Kanal, den es nicht gibt") << journalKopfText(kopf(1)) + journalWertZeile(1, {2, 0, 1}) << true << 0 << 1;
+                                  << true << 4 << 2 << false;
+    QTest::newRow("nur der Kopf") << journalKopfText(kopf(1)) << true << 0 << 0 << false;
+    QTest::newRow("Kopf abgeschnitten") << journalKopfText(kopf(1)).left(30) << false << 0 << 1 << false;
+    QTest::newRow("leer") << QByteArray() << false << 0 << 0 << false;
+    QTest::newRow("fremde Datei") << QByteArray("x;y\n1;2\n") << false << 0 << 2 << false;
+    QTest::newRow("Müll, danach das Ende") << ganz + QByteArray("Müll\n") + journalEndeZeile(QDateTime::currentDateTime())
+                                          << true << 10 << 2 << true;
+    QTest::newRow("Kanal, den es nicht gibt") << journalKopfText(kopf(1)) + journalWertZeile(1, {2, 0, 1}) << true << 0 << 1 << false;
 }
 
 void TestJournal::beschaedigt()
@@ -99,11 +102,12 @@ void TestJournal::beschaedigt()
     QFETCH(bool, kopfGueltig);
     QFETCH(int, werte);
     QFETCH(int, uebersprungen);
+    QFETCH(bool, beendet);
     const Journal j = journalLesen(inhalt);
     QCOMPARE(j.kopfGueltig, kopfGueltig);
     QCOMPARE(j.werte.size(), werte);
     QCOMPARE(j.uebersprungen, uebersprungen);
-    QVERIFY(!j.beendet);
+    QCOMPARE(j.beendet, beendet);
 }
 
 void TestJournal::kurvenUndFrage()

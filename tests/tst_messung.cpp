@@ -61,6 +61,8 @@ private slots:
     void faktorUeberlaufIstKeinMesswert();
     void aufnahmeSperrtUndEndeGibtFrei();
     void journalHaeltJedenWert();
+    void journalBeimStart_data();
+    void journalBeimStart();
     void listenWaehrendDerAufnahme_data();
     void listenWaehrendDerAufnahme();
     void endeOhneMesswerte();
@@ -1155,6 +1157,68 @@ void TestMessung::journalHaeltJedenWert()
     for (const data::JournalWert &v : fertig.werte)
         ys << v.y;
     QCOMPARE(ys, w->yWerte);
+}
+
+
+void TestMessung::journalBeimStart_data()
+{
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<int>("kurven");        // curves in the store afterwards
+    QTest::addColumn<bool>("nochOffen");    // asked again at the next start
+    QTest::addColumn<bool>("verworfen");    // moved to "verworfen/"
+    QTest::newRow("wiederherstellen") << "wiederherstellen" << 2 << false << false;
+    QTest::newRow("verwerfen") << "verwerfen" << 0 << false << true;
+    QTest::newRow("später") << "später" << 0 << true << false;
+}
+
+void TestMessung::journalBeimStart()
+{
+    // An unfinished two-channel journal with a line cut by the crash.
+    QFETCH(QString, antwort);
+    QFETCH(int, kurven);
+    QFETCH(bool, nochOffen);
+    QFETCH(bool, verworfen);
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    data::JournalKopf k;
+    k.start = QDateTime(QDate(2026, 12, 16), QTime(10, 42));
+    k.modus = "ohneVolumen";
+    k.xEinheit = "sec";
+    k.geraete = QStringList{"Voltcraft VC-820", "Voltcraft ME-42"};
+    k.yEinheiten = QStringList{"pH", "mS/cm"};
+    k.info = "Titration";
+    QByteArray inhalt = data::journalKopfText(k);
+    for (int i = 1; i <= 6; ++i)
+        inhalt += data::journalWertZeile(i, {1 + (i - 1) % 2, double((i - 1) / 2), 7.0 + i});
+    inhalt += "w 7 1 3 1";   // cut while it was written
+    QDir().mkpath(MyWidget::journalOrdner());
+    const QString pfad = QDir(MyWidget::journalOrdner()).filePath("2026-12-16_10-42-00.vxj");
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+    f.close();
+
+    u.t->skript.knopf(antwort);
+    w->journalePruefen();
+    QString text;
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Frage, "Messung wiederherstellen", &text));
+    QCOMPARE(text, QString("Eine Messung vom 16.12.2026, 10:42 Uhr (6 Werte) wurde nicht beendet. Wiederherstellen?"));
+    QCOMPARE(u.t->skript.aufrufe().first().infoText, QString("1 beschädigte Zeilen am Ende wurden übersprungen."));
+    QCOMPARE(w->kurvenAnzahl, kurven);
+    if (kurven == 2) {
+        QCOMPARE(w->yEinheiten, (QStringList{"pH", "mS/cm"}));
+        QCOMPARE(w->xEinheiten, (QStringList{"sec", "sec"}));
+        QCOMPARE(w->yWerte, (QVector<double>{8, 10, 12, 9, 11, 13}));
+        QCOMPARE(w->listWidget->count(), 6);
+        // saving is offered at once
+        QVERIFY(fenster("Speicherung der Messreihe"));
+    }
+    QCOMPARE(QFile::exists(pfad), !verworfen);
+    QCOMPARE(QFile::exists(QDir(MyWidget::journalOrdner()).filePath("verworfen/2026-12-16_10-42-00.vxj")), verworfen);
+    // the next start asks only when the user chose "später"
+    u.t->skript.leeren();
+    w->journalePruefen();
+    QCOMPARE(dialogGezeigt(u.t->skript, Art::Frage, "Messung wiederherstellen"), nochOffen);
 }
 
 QTEST_MAIN(TestMessung)
