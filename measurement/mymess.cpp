@@ -170,7 +170,7 @@ void MyMess::tastenStartpunkt()
     w->messpanel.lE_Xaktuell->setText(QStringLiteral("0"));
     w->messpanel.lE_Yaktuell->setText(yText);
     w->listWidget->addItem(measurement::messzeile(1, QStringLiteral("0"), yText));
-    w->messwertEintragen(0.0, y, QStringLiteral("ml"), messeinheit.isEmpty() ? QStringLiteral("---") : messeinheit);
+    w->messwertEintragen(0.0, y, QStringLiteral("ml"), yEinheit());
 }
 
 void MyMess::aufnahmeAnzeigen()
@@ -282,7 +282,7 @@ void MyMess::schreibe_werte2list()
         w->messpanel.lE_Yaktuell->setText(yText);
     }
     const QString xEinheit = (w->gleichlaufBuerette || zweiKanalTasten) ? QStringLiteral("ml") : QStringLiteral("sec");
-    w->messwertEintragen(x, y, xEinheit, messeinheit.isEmpty() ? QStringLiteral("---") : messeinheit);
+    w->messwertEintragen(x, y, xEinheit, yEinheit());
     w->pB_rechteYachse->hide();
 }
 
@@ -311,7 +311,7 @@ void MyMess::beende_Messung()
     dialoge::information(w, QStringLiteral("Ende der Messung"),
                          w->xWerte.isEmpty() ? QStringLiteral("<b>Es liegen keine Messwerte vor!</b>")
                                              : QStringLiteral("<b>Die Messung wurde beendet!</b>"));
-    w->messkurveNeuAufbauen(messeinheit.isEmpty() ? QStringLiteral("---") : messeinheit);
+    w->messkurveNeuAufbauen(yEinheit());
     w->werteListeZeigen(m_listeWarSichtbar);
     w->messungAbgeschlossen();
     w->urXWerte = w->xWerte;
@@ -421,13 +421,13 @@ void MyMess::abbruch_parameter()
 void MyMess::abloesen()
 {
     // The form's buttons outlive this object; until its deferred deletion
-    // they must no longer reach it.
+    // they must no longer reach it. Its timers and port are stopped already
+    // (every caller ends or cancels through stillegen() first).
     MyWidget *w = mainwin;
     for (QObject *sender : {static_cast<QObject *>(w->messpanel.pB_messstart), static_cast<QObject *>(w->messpanel.pB_messparam),
                             static_cast<QObject *>(w->messpanel.pB_openttyusb), static_cast<QObject *>(w->messpanel.pB_zeigeUSB),
                             static_cast<QObject *>(w->messpanel.cB_portBox), static_cast<QObject *>(w->messpanel.cB_portBox->lineEdit())})
         disconnect(sender, nullptr, this, nullptr);
-    zeitgeberAnhalten();
 }
 
 void MyMess::verbergen()

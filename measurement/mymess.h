@@ -76,6 +76,9 @@ public:
     QVector<double> referenzWerte, anzeigeWerte;
     QPointer<MyKalibri> kalibrierDialog;
 
+    /// The unit of the recorded Y values: messeinheit, "---" when none was set.
+    QString yEinheit() const { return messeinheit.isEmpty() ? QStringLiteral("---") : messeinheit; }
+
     /// Channel of a two-channel measurement this meter records: 1 or 2.
     int kanal = 1;
 

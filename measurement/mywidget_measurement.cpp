@@ -815,7 +815,7 @@ void MyWidget::get_werte_taste_1_kanal()
 
     const int n = xWerte.size() + 1;
     messzeilenZeigen({measurement::messzeile(n, xText, yText)}, n);
-    messwertEintragen(x, y, QStringLiteral("ml"), m->messeinheit.isEmpty() ? QStringLiteral("---") : m->messeinheit);
+    messwertEintragen(x, y, QStringLiteral("ml"), m->yEinheit());
 }
 
 void MyWidget::get_werte_taste_2_kanal()
