@@ -373,6 +373,7 @@ public:
     /// Loads the curves of a journal as the measurement would have left them.
     void journalWiederherstellen(const data::Journal &j);
     std::unique_ptr<data::JournalSchreiber> journal;
+    QTimer *journalSyncUhr = nullptr;   // brings a value written between two syncs to the disk
     QVector<int> journalGezaehlt;       // values in the journal, per channel
     /// The end of a one-channel recording: the curve is rebuilt from the
     /// rows recorded (the live list, else the list of values), with the

@@ -44,7 +44,15 @@ QVector<JournalKurve> journalKurven(const Journal &j)
             continue;
         k.xEinheit = j.kopf.xEinheit;
         k.yEinheit = j.kopf.yEinheiten.value(kanal - 1);
-        k.info = j.kopf.info;
+        // The info line the end of the measurement would have given the
+        // curve, counted and dated from the journal.
+        const QString datum = j.kopf.start.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+        const QString n = QString::number(k.x.size());
+        k.info = j.kopf.geraete.size() > 1
+                     ? QStringLiteral("2-Kanalmessung vom %1, %2 Messwerte: %3. Messreihe").arg(datum, n).arg(kanal)
+                     : QStringLiteral("Messreihe vom %1, %2 Messwerte").arg(datum, n);
+        if (!j.kopf.info.isEmpty())
+            k.info += QStringLiteral(" (") + j.kopf.info + QLatin1Char(')');
         kurven << k;
     }
     return kurven;

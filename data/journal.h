@@ -35,7 +35,7 @@ struct JournalKopf
     QString xEinheit;           // "sec" or "ml"
     QStringList geraete;        // one per channel
     QStringList yEinheiten;     // one per channel ("---" when none was set)
-    QString info;               // one line
+    QString info;               // one line the user gave before the start; mostly empty
 };
 
 /// One recorded value.

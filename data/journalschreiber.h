@@ -37,6 +37,8 @@ public:
     bool offen() const { return m_datei.isOpen(); }
     int anzahl() const { return m_anzahl; }
     int syncs() const { return m_syncs; }
+    /// Values written since the last sync (they reach the disk with the next).
+    bool ungesichert() const { return m_ungesichert; }
     QString pfad() const { return m_datei.fileName(); }
     QString fehler() const { return m_fehler; }
 

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
@@ -619,7 +620,8 @@ void MyWidget::journalBeginnen()
     }
     if (k.geraete.isEmpty())
         return;
-    k.info = messInfos;
+    // The info text is entered only when the series is saved after its
+    // end; the recovered curves get the info line the end would give them.
     QDir().mkpath(journalOrdner());
     auto j = std::make_unique<data::JournalSchreiber>();
     const QString name = k.start.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) + QStringLiteral(".vxj");
@@ -632,6 +634,15 @@ void MyWidget::journalBeginnen()
     }
     journal = std::move(j);
     journalGezaehlt = QVector<int>(2, 0);
+    if (!journalSyncUhr) {
+        journalSyncUhr = new QTimer(this);
+        journalSyncUhr->setSingleShot(true);
+        journalSyncUhr->setInterval(int(data::JournalSchreiber::syncAbstandMs));
+        connect(journalSyncUhr, &QTimer::timeout, this, [this] {
+            if (journal && journal->ungesichert())
+                journal->sync();
+        });
+    }
 }
 
 void MyWidget::journalNachtragen()
@@ -649,6 +660,10 @@ void MyWidget::journalNachtragen()
     } else {
         nachtragen(1, xWerte, yWerte);
     }
+    // A value written right after a sync waits for the next value only as
+    // long as the sync interval: then the timer brings it to the disk.
+    if (journal->ungesichert() && !journalSyncUhr->isActive())
+        journalSyncUhr->start();
 }
 
 void MyWidget::journalePruefen()
@@ -729,6 +744,7 @@ void MyWidget::journalBeenden()
     journalNachtragen();
     journal->beenden(QDateTime::currentDateTime());
     journal.reset();
+    journalSyncUhr->stop();
 }
 
 // ---- Keys ----

@@ -121,6 +121,9 @@ void TestJournal::kurvenUndFrage()
     QCOMPARE(k[0].xEinheit, QString("ml"));
     QCOMPARE(k[0].x.size() + k[1].x.size(), 5);
     QCOMPARE(k[1].x.first(), 0.1);   // value 1 went to channel 2
+    // each curve gets the info line the end of the measurement would give it
+    QCOMPARE(k[1].info, QString("2-Kanalmessung vom 16.12.2026 10:42, %1 Messwerte: 2. Messreihe (%2)")
+                            .arg(k[1].x.size()).arg(j.kopf.info));
     QCOMPARE(journalFrage(j),
              QString("Eine Messung vom 16.12.2026, 10:42 Uhr (5 Werte) wurde nicht beendet. Wiederherstellen?"));
     // a channel without values gives no curve

@@ -5,6 +5,7 @@
 // while recording, the burette choice and the Return-key recording.
 #include "messtest.h"
 #include "data/journal.h"
+#include "data/journalschreiber.h"
 
 #include <QDirIterator>
 #include "kleinerdatentraeger.h"
@@ -61,6 +62,7 @@ private slots:
     void faktorUeberlaufIstKeinMesswert();
     void aufnahmeSperrtUndEndeGibtFrei();
     void journalHaeltJedenWert();
+    void journalSynctNachgezogen();
     void journalBeimStart_data();
     void journalBeimStart();
     void listenWaehrendDerAufnahme_data();
@@ -1159,6 +1161,25 @@ void TestMessung::journalHaeltJedenWert()
     QCOMPARE(ys, w->yWerte);
 }
 
+
+void TestMessung::journalSynctNachgezogen()
+{
+    // Return-key values come faster than the journal syncs the disk; the
+    // last of them reaches the disk a moment later without a next value.
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    QVERIFY(u.tastenmessungEinrichten(4.5));
+    QVERIFY(klick(w->messpanel.pB_messstart));
+    QVERIFY(w->journal);
+    // The value after a sync is written at once but synced only later.
+    for (int i = 0; i < 20 && !w->journal->ungesichert(); ++i)
+        QTest::keyClick(w, Qt::Key_Return);
+    QVERIFY(w->journal->ungesichert());
+    const int werte = w->journal->anzahl();
+    QCOMPARE(werte, w->yWerte.size());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->journal->ungesichert(), 1000);
+    QCOMPARE(w->journal->anzahl(), werte);
+}
 
 void TestMessung::journalBeimStart_data()
 {
