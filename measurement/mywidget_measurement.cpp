@@ -717,7 +717,8 @@ void MyWidget::journalWiederherstellen(const data::Journal &j)
         return;
     for (const data::JournalKurve &k : kurven)
         kurveAnhaengen(k.x, k.y, k.xEinheit, k.yEinheit, k.info);
-    messInfos = j.kopf.info;
+    // The info the save question offers, as after the end of a recording.
+    messInfos = kurven.last().info;
     listWidget->clear();
     listeNeuFuellen();
     listWidget->show();

@@ -1231,6 +1231,9 @@ void TestMessung::journalBeimStart()
         QCOMPARE(w->xEinheiten, (QStringList{"sec", "sec"}));
         QCOMPARE(w->yWerte, (QVector<double>{8, 10, 12, 9, 11, 13}));
         QCOMPARE(w->listWidget->count(), 6);
+        // the save question offers the info line the end would have given
+        QCOMPARE(w->kurvenInfos.size(), 2);
+        QCOMPARE(w->messInfos, QString("2-Kanalmessung vom 16.12.2026 10:42, 3 Messwerte: 2. Messreihe (Titration)"));
         // saving is offered at once
         QVERIFY(fenster("Speicherung der Messreihe"));
     }
