@@ -4,6 +4,7 @@
 #include "ui/deutsch.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QDir>
 
 int main(int argc, char *argv[])
@@ -20,5 +21,7 @@ int main(int argc, char *argv[])
     MyWidget w;
     w.show();
     w.startArgumente(QCoreApplication::arguments());
+    // A measurement that a crash or a power cut interrupted comes back first.
+    QTimer::singleShot(0, &w, &MyWidget::journalePruefen);
     return a.exec();
 }

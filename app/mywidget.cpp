@@ -2,6 +2,7 @@
 // state; the exit question, the about box and the help window.
 #include "app/mywidget.h"
 #include "ui/kurzlabel.h"
+#include "data/journalschreiber.h"
 
 #include "plot/punktlayer.h"
 #include "ui/dialoge.h"

@@ -40,7 +40,8 @@ class QTextEdit;
 class QPainter;
 class QTableWidget;
 class CalcGehalt;
-namespace data { struct NativDatei; }
+namespace data {
+class JournalSchreiber; struct Journal; struct NativDatei; }
 class QToolButton;
 class MyFrame;
 class MyMess;
@@ -356,6 +357,24 @@ public:
     /// The recording has ended: not running any more, "Programm beenden"
     /// back, the status bar says so, and the recorded curve gets its end.
     void messungAbgeschlossen();
+    /// The journal of the running measurement: opened at the start in the
+    /// user's data folder ("journal/"), every recorded value appended as it
+    /// is recorded, marked finished at the clean end.
+    void journalBeginnen();
+    void journalNachtragen();
+    void journalBeenden();
+    /// The folder of the journals.
+    static QString journalOrdner();
+    /// At start: asks for every unfinished journal whether to restore it
+    /// ("wiederherstellen": its curves, then the save dialog), to move it
+    /// to "verworfen/" or to keep it for later; finished journals older
+    /// than 7 days are removed.
+    void journalePruefen();
+    /// Loads the curves of a journal as the measurement would have left them.
+    void journalWiederherstellen(const data::Journal &j);
+    std::unique_ptr<data::JournalSchreiber> journal;
+    QTimer *journalSyncUhr = nullptr;   // brings a value written between two syncs to the disk
+    QVector<int> journalGezaehlt;       // values in the journal, per channel
     /// The end of a one-channel recording: the curve is rebuilt from the
     /// rows recorded (the live list, else the list of values), with the
     /// units of the recording, and gets its info line.

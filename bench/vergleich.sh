@@ -76,10 +76,12 @@ printf '%-46s %9s %9.1f %11s %11s %9s %9s %10s  %s\n' "33*10^6 Zeilen, $(( $(sta
     "$(echo "${g#* } / 1024" | bc -l)" "-" "-" "-" "-" "-" "<= 30 s, <= 1024 MiB"
 rm -f "$ORDNER/lang.vxl"
 
-# Window, simulation and decoders (thread CPU time, medians).
-ZIELE="$BUILD/bench/bench_ziele"
-if [ -x "$ZIELE" ]; then
+# Window, simulation and decoders (thread CPU time, medians); the journal's
+# cost per recorded value (wall clock on the recording thread).
+for ZIELE in "$BUILD/bench/bench_ziele" "$BUILD/bench/bench_journal"; do
+    [ -x "$ZIELE" ] || continue
     "$ZIELE" --tsv | while IFS="$(printf '\t')" read -r arbeit sek ziel; do
-        printf '%-46s %9s %9s %11s %11s %9s %9s %10s  %s\n' "$arbeit" "$sek" "-" "-" "-" "-" "-" "-" "<= $ziel s"
+        printf '%-46s %9s %9s %11s %11s %9s %9s %10s  %s\n' "$arbeit" "$sek" "-" "-" "-" "-" "-" "-" \
+            "$(if [ "$ziel" = - ]; then echo -; else echo "<= $ziel s"; fi)"
     done
-fi
+done

@@ -10,6 +10,10 @@ target_sources(appcore PRIVATE
   data/kurveninfos.cpp
   data/csvdatei.cpp
   data/kurvendateien.cpp
+  data/journal.h
+  data/journal.cpp
+  data/journalschreiber.h
+  data/journalschreiber.cpp
 )
 # CSV fields are split by libcsv (Debian libcsv-dev), linked statically so
 # that the program needs no further run-time package.

@@ -108,6 +108,7 @@ void MyMess::mess_start()
         return;
     aufnahmeVorbereiten();
     einrichtungAbschliessen();
+    mainwin->journalBeginnen();
     if (mainwin->tastenMessung && mainwin->xWerte.isEmpty())
         tastenStartpunkt();
     aufnahmeAnzeigen();
@@ -335,6 +336,9 @@ void MyMess::anhalten()
     referenzWerte.clear();
     anzeigeWerte.clear();
     stillegen();
+    // The recording is complete: the journal is finished before the end
+    // rebuilds the store from the rows.
+    w->journalBeenden();
     if (beendenKnopf)
         beendenKnopf->hide();
     w->messsperreAufheben();

@@ -3,6 +3,10 @@
 // Return-key recording and the recorded values' way into the store.
 #include "app/mywidget.h"
 
+#include "app/programmordner.h"
+#include "data/journal.h"
+#include "data/journalschreiber.h"
+#include "data/textdatei.h"
 #include "measurement/messablauf.h"
 #include "measurement/mymess.h"
 #include "measurement/mytaste.h"
@@ -14,6 +18,8 @@
 #include "ui/wertliste.h"
 
 #include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
 #include <QColor>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -24,7 +30,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVariant>
+
+#include <algorithm>
 #include <QAction>
 #include <QDateTime>
 #include <QStatusBar>
@@ -365,6 +374,7 @@ void MyWidget::messwertEintragen(double x, double y, const QString &xEinheit, co
     }
     pixelX.clear();
     pixelY.clear();
+    journalNachtragen();
     if (neuZeichnen)
         pB_zeichnenClicked();
 }
@@ -373,6 +383,7 @@ void MyWidget::zweiKanalKurvenZeigen()
 {
     if (!zweiKanalAufnahme)
         return;
+    journalNachtragen();
     // The channel buffers are what the end writes into the channel files.
     kanal1X = zweiKanalAufnahme->x(1);
     kanal1Y = zweiKanalAufnahme->y(1);
@@ -577,6 +588,164 @@ void MyWidget::messkurveNeuAufbauen(const QString &yEinheit)
     messInfos = QStringLiteral("Messreihe vom ") + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"))
                 + QStringLiteral(", ") + QString::number(xWerte.size()) + QStringLiteral(" Messwerte");
     kurvenInfos.append(messInfos);
+}
+
+// ---- The journal ----
+
+QString MyWidget::journalOrdner()
+{
+    return programmordner::benutzerOrdner() + QStringLiteral("/journal");
+}
+
+void MyWidget::journalBeginnen()
+{
+    if (journal)
+        return;
+    data::JournalKopf k;
+    k.start = QDateTime::currentDateTime();
+    k.modus = (taste && taste->zweiKanalTasten) ? QStringLiteral("zweiKanalTaste")
+              : tastenMessung                   ? QStringLiteral("taste")
+              : gleichlaufBuerette              ? QStringLiteral("gleichlauf")
+                                                : QStringLiteral("ohneVolumen");
+    k.xEinheit = (gleichlaufBuerette || tastenMessung || (taste && taste->zweiKanalTasten)) ? QStringLiteral("ml")
+                                                                                          : QStringLiteral("sec");
+    QList<MyMess *> messungen = findChildren<MyMess *>(QString(), Qt::FindDirectChildrenOnly);
+    std::sort(messungen.begin(), messungen.end(), [](MyMess *a, MyMess *b) { return a->kanal < b->kanal; });
+    for (MyMess *m : qAsConst(messungen)) {
+        if (k.geraete.size() >= 2)
+            break;
+        k.geraete << m->geraetName;
+        k.yEinheiten << (m->messeinheit.isEmpty() ? QStringLiteral("---") : m->messeinheit);
+        k.intervall = m->messintervall;
+    }
+    if (k.geraete.isEmpty())
+        return;
+    // The info text is entered only when the series is saved after its
+    // end; the recovered curves get the info line the end would give them.
+    QDir().mkpath(journalOrdner());
+    auto j = std::make_unique<data::JournalSchreiber>();
+    const QString name = k.start.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) + QStringLiteral(".vxj");
+    // A journal that cannot be written must not stop the measurement; the
+    // status bar says that this run is not protected.
+    if (!j->oeffnen(QDir(journalOrdner()).filePath(name), k)) {
+        statusMelden(QStringLiteral("Das Messprotokoll für den Fall eines Absturzes kann nicht angelegt werden (%1).")
+                         .arg(j->fehler()));
+        return;
+    }
+    journal = std::move(j);
+    journalGezaehlt = QVector<int>(2, 0);
+    if (!journalSyncUhr) {
+        journalSyncUhr = new QTimer(this);
+        journalSyncUhr->setSingleShot(true);
+        journalSyncUhr->setInterval(int(data::JournalSchreiber::syncAbstandMs));
+        connect(journalSyncUhr, &QTimer::timeout, this, [this] {
+            if (journal && journal->ungesichert())
+                journal->sync();
+        });
+    }
+}
+
+void MyWidget::journalNachtragen()
+{
+    if (!journal)
+        return;
+    auto nachtragen = [this](int kanal, const QVector<double> &xs, const QVector<double> &ys) {
+        int &n = journalGezaehlt[kanal - 1];
+        for (; n < xs.size() && n < ys.size(); ++n)
+            journal->wert({kanal, xs[n], ys[n]});
+    };
+    if (zweiKanalAufnahme) {
+        nachtragen(1, zweiKanalAufnahme->x(1), zweiKanalAufnahme->y(1));
+        nachtragen(2, zweiKanalAufnahme->x(2), zweiKanalAufnahme->y(2));
+    } else {
+        nachtragen(1, xWerte, yWerte);
+    }
+    // A value written right after a sync waits for the next value only as
+    // long as the sync interval: then the timer brings it to the disk.
+    if (journal->ungesichert() && !journalSyncUhr->isActive())
+        journalSyncUhr->start();
+}
+
+void MyWidget::journalePruefen()
+{
+    QDir ordner(journalOrdner());
+    if (!ordner.exists())
+        return;
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    for (const QFileInfo &fi : ordner.entryInfoList({QStringLiteral("*.vxj")}, QDir::Files, QDir::Name)) {
+        QFile f(fi.filePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray inhalt = f.read(data::maxDateiGroesse);
+        const data::Journal j = data::journalLesen(inhalt);
+        f.close();
+        if (j.beendet) {
+            if (fi.lastModified().daysTo(jetzt) > 7)
+                QFile::remove(fi.filePath());
+            continue;
+        }
+        if (journal && journal->pfad() == fi.filePath())
+            continue;
+        const int k = dialoge::frage(this, QStringLiteral("Messung wiederherstellen"),
+                                     data::journalFrage(j),
+                                     {{QStringLiteral("wiederherstellen"), QMessageBox::YesRole},
+                                      {QStringLiteral("verwerfen"), QMessageBox::DestructiveRole},
+                                      {QStringLiteral("später"), QMessageBox::RejectRole}},
+                                     0, QMessageBox::Question,
+                                     j.uebersprungen > 0
+                                         ? QStringLiteral("%1 beschädigte Zeilen am Ende wurden übersprungen.").arg(j.uebersprungen)
+                                         : QString());
+        if (k == 1) {
+            ordner.mkpath(QStringLiteral("verworfen"));
+            QFile::rename(fi.filePath(), ordner.filePath(QStringLiteral("verworfen/") + fi.fileName()));
+        } else if (k == 0) {
+            // Restored once: marked finished, so that the next start does not ask again.
+            // A line cut by the crash is dropped, so that the mark stands on
+            // its own line and the cut value never reads as a whole one.
+            if (f.resize(inhalt.lastIndexOf('\n') + 1) && f.open(QIODevice::Append))
+                f.write(data::journalEndeZeile(jetzt));
+            f.close();
+            journalWiederherstellen(j);
+        }
+    }
+}
+
+void MyWidget::journalWiederherstellen(const data::Journal &j)
+{
+    const QVector<data::JournalKurve> kurven = data::journalKurven(j);
+    if (kurven.isEmpty() || kurvenAnzahl + kurven.size() > data::Kurvenspeicher::maxKurven)
+        return;
+    for (const data::JournalKurve &k : kurven)
+        kurveAnhaengen(k.x, k.y, k.xEinheit, k.yEinheit, k.info);
+    // The info the save question offers, as after the end of a recording.
+    messInfos = kurven.last().info;
+    listWidget->clear();
+    listeNeuFuellen();
+    listWidget->show();
+    label->setText(QStringLiteral("%1 Messwerte").arg(xWerte.size()));
+    label->show();
+    xEinheitLabel->setText(xEinheiten.first());
+    yEinheitLabel->setText(yEinheiten.first());
+    xEinheitLabel->show();
+    yEinheitLabel->show();
+    if (kurven.size() > 1) {
+        kurve2LabelsAnlegen();
+        kurve2EinheitenZeigen();
+    }
+    rB_PunkteKurve->setChecked(true);
+    pB_zeichnenClicked();
+    statusMelden(QStringLiteral("Wiederhergestellte Messung vom %1").arg(j.kopf.start.toString(QStringLiteral("dd.MM.yyyy hh:mm"))));
+    infos_speichern();
+}
+
+void MyWidget::journalBeenden()
+{
+    if (!journal)
+        return;
+    journalNachtragen();
+    journal->beenden(QDateTime::currentDateTime());
+    journal.reset();
+    journalSyncUhr->stop();
 }
 
 // ---- Keys ----

@@ -146,6 +146,23 @@ struct Messumgebung
         return waehlen(geraet);
     }
 
+    /// "Messen", "gewöhnliche Bürette", the Return-key frame's "ok", then
+    /// the meter on the fake port with one reading of @p wert arrived.
+    MyMess *tastenmessungEinrichten(double wert)
+    {
+        if (!klick(w->pB_messen)
+            || !klick(knopf(fenster(QStringLiteral("Messung mit/ohne Bürette")), QStringLiteral("gewöhnliche Bürette"))))
+            return nullptr;
+        t->skript.knopf(QStringLiteral("weiter"));
+        if (!klick(knopf(fenster(QStringLiteral("Return-Tastenmessung")), QStringLiteral("ok"))))
+            return nullptr;
+        MyMess *m = waehlen(QStringLiteral("Voltcraft VC-820"));
+        if (!m || !portOeffnen(QStringLiteral("ttyFAKE0")))
+            return nullptr;
+        fake->feed(vc820(wert));
+        return m;
+    }
+
     /// Chooses the meter in the open meter choice.
     MyMess *waehlen(const QString &geraet)
     {

@@ -40,6 +40,13 @@ struct SimulatorProzess
     QVector<double> gesendet()
     {
         QVector<double> werte;
+        // The line of a value the program has already recorded may still
+        // wait in the pipe (the event loop reads it only now and then):
+        // drain the pipe first.
+        prozess.setReadChannel(QProcess::StandardError);
+        while (prozess.waitForReadyRead(30)) {
+        }
+        prozess.setReadChannel(QProcess::StandardOutput);
         const QString text = QString::fromLocal8Bit(prozess.readAllStandardError());
         const QRegularExpression zeile(QStringLiteral("^gesendet: (\\S+)$"), QRegularExpression::MultilineOption);
         for (auto it = zeile.globalMatch(text); it.hasNext();)

@@ -4,6 +4,10 @@
 // from the meter, a lost port, the locking of the main window, the lists
 // while recording, the burette choice and the Return-key recording.
 #include "messtest.h"
+#include "data/journal.h"
+#include "data/journalschreiber.h"
+
+#include <QDirIterator>
 #include "kleinerdatentraeger.h"
 
 #include "app/programmordner.h"
@@ -57,6 +61,10 @@ private slots:
     void ueberlaufZeigtOL();
     void faktorUeberlaufIstKeinMesswert();
     void aufnahmeSperrtUndEndeGibtFrei();
+    void journalHaeltJedenWert();
+    void journalSynctNachgezogen();
+    void journalBeimStart_data();
+    void journalBeimStart();
     void listenWaehrendDerAufnahme_data();
     void listenWaehrendDerAufnahme();
     void endeOhneMesswerte();
@@ -1107,6 +1115,134 @@ void TestMessung::messenMitGeladenerKurve()
     QVERIFY(!fenster("AD-Wandler-Auswahl"));
     QCOMPARE(w->xWerte, (QVector<double>{1, 2}));
     QVERIFY(!w->aktuelleMessung);
+}
+
+
+void TestMessung::journalHaeltJedenWert()
+{
+    // Every recorded value is in the journal as soon as it is recorded; the
+    // end marks the journal finished with exactly the values of the curve.
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.einrichten("Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(u.portOeffnen("ttyFAKE0"));
+    u.fake->feed(vc820(1.234));
+    QVERIFY(klick(w->messpanel.pB_messstart));
+    u.fake->feed(vc820(-2.5));
+    m->send2usb();
+    u.fake->feed(vc820(7.125));
+    m->send2usb();
+    const auto lesen = [&u] {
+        QDirIterator it(u.ordner.path(), {"*.vxj"}, QDir::Files, QDirIterator::Subdirectories);
+        QStringList pfade;
+        while (it.hasNext())
+            pfade << it.next();
+        QFile f(pfade.value(0));
+        f.open(QIODevice::ReadOnly);
+        return std::make_pair(int(pfade.size()), data::journalLesen(f.readAll()));
+    };
+    auto [anzahl, j] = lesen();
+    QCOMPARE(anzahl, 1);
+    QVERIFY(j.kopfGueltig);
+    QVERIFY(!j.beendet);
+    QCOMPARE(j.kopf.geraete, QStringList{"Voltcraft VC-820"});
+    QCOMPARE(j.kopf.xEinheit, QString("sec"));
+    QCOMPARE(j.werte.size(), w->yWerte.size());
+    QCOMPARE(j.werte.last().y, w->yWerte.last());
+    QCOMPARE(j.werte.size(), 3);
+    QVERIFY(klick(m->beendenKnopf));
+    const auto [anzahlDanach, fertig] = lesen();
+    QCOMPARE(anzahlDanach, 1);
+    QVERIFY(fertig.beendet);
+    QVector<double> ys;
+    for (const data::JournalWert &v : fertig.werte)
+        ys << v.y;
+    QCOMPARE(ys, w->yWerte);
+}
+
+
+void TestMessung::journalSynctNachgezogen()
+{
+    // Return-key values come faster than the journal syncs the disk; the
+    // last of them reaches the disk a moment later without a next value.
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    QVERIFY(u.tastenmessungEinrichten(4.5));
+    QVERIFY(klick(w->messpanel.pB_messstart));
+    QVERIFY(w->journal);
+    // The value after a sync is written at once but synced only later.
+    for (int i = 0; i < 20 && !w->journal->ungesichert(); ++i)
+        QTest::keyClick(w, Qt::Key_Return);
+    QVERIFY(w->journal->ungesichert());
+    const int werte = w->journal->anzahl();
+    QCOMPARE(werte, w->yWerte.size());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->journal->ungesichert(), 1000);
+    QCOMPARE(w->journal->anzahl(), werte);
+}
+
+void TestMessung::journalBeimStart_data()
+{
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<int>("kurven");        // curves in the store afterwards
+    QTest::addColumn<bool>("nochOffen");    // asked again at the next start
+    QTest::addColumn<bool>("verworfen");    // moved to "verworfen/"
+    QTest::newRow("wiederherstellen") << "wiederherstellen" << 2 << false << false;
+    QTest::newRow("verwerfen") << "verwerfen" << 0 << false << true;
+    QTest::newRow("später") << "später" << 0 << true << false;
+}
+
+void TestMessung::journalBeimStart()
+{
+    // An unfinished two-channel journal with a line cut by the crash.
+    QFETCH(QString, antwort);
+    QFETCH(int, kurven);
+    QFETCH(bool, nochOffen);
+    QFETCH(bool, verworfen);
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    data::JournalKopf k;
+    k.start = QDateTime(QDate(2026, 12, 16), QTime(10, 42));
+    k.modus = "ohneVolumen";
+    k.xEinheit = "sec";
+    k.geraete = QStringList{"Voltcraft VC-820", "Voltcraft ME-42"};
+    k.yEinheiten = QStringList{"pH", "mS/cm"};
+    k.info = "Titration";
+    QByteArray inhalt = data::journalKopfText(k);
+    for (int i = 1; i <= 6; ++i)
+        inhalt += data::journalWertZeile(i, {1 + (i - 1) % 2, double((i - 1) / 2), 7.0 + i});
+    inhalt += "w 7 1 3 1";   // cut while it was written
+    QDir().mkpath(MyWidget::journalOrdner());
+    const QString pfad = QDir(MyWidget::journalOrdner()).filePath("2026-12-16_10-42-00.vxj");
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+    f.close();
+
+    u.t->skript.knopf(antwort);
+    w->journalePruefen();
+    QString text;
+    QVERIFY(dialogGezeigt(u.t->skript, Art::Frage, "Messung wiederherstellen", &text));
+    QCOMPARE(text, QString("Eine Messung vom 16.12.2026, 10:42 Uhr (6 Werte) wurde nicht beendet. Wiederherstellen?"));
+    QCOMPARE(u.t->skript.aufrufe().first().infoText, QString("1 beschädigte Zeilen am Ende wurden übersprungen."));
+    QCOMPARE(w->kurvenAnzahl, kurven);
+    if (kurven == 2) {
+        QCOMPARE(w->yEinheiten, (QStringList{"pH", "mS/cm"}));
+        QCOMPARE(w->xEinheiten, (QStringList{"sec", "sec"}));
+        QCOMPARE(w->yWerte, (QVector<double>{8, 10, 12, 9, 11, 13}));
+        QCOMPARE(w->listWidget->count(), 6);
+        // the save question offers the info line the end would have given
+        QCOMPARE(w->kurvenInfos.size(), 2);
+        QCOMPARE(w->messInfos, QString("2-Kanalmessung vom 16.12.2026 10:42, 3 Messwerte: 2. Messreihe (Titration)"));
+        // saving is offered at once
+        QVERIFY(fenster("Speicherung der Messreihe"));
+    }
+    QCOMPARE(QFile::exists(pfad), !verworfen);
+    QCOMPARE(QFile::exists(QDir(MyWidget::journalOrdner()).filePath("verworfen/2026-12-16_10-42-00.vxj")), verworfen);
+    // the next start asks only when the user chose "später"
+    u.t->skript.leeren();
+    w->journalePruefen();
+    QCOMPARE(dialogGezeigt(u.t->skript, Art::Frage, "Messung wiederherstellen"), nochOffen);
 }
 
 QTEST_MAIN(TestMessung)

@@ -3,7 +3,8 @@
 // serial port, records, ends, and the curve holds what the meter showed.
 // Also the Return-key and constant-flow burette modes, a meter that sends
 // garbage and overloads, one that falls silent, one that is pulled out during
-// the recording, and a port name that does not open.
+// the recording, and a port name that does not open. And a recording killed
+// with SIGKILL in the middle, restored from its journal at the next start.
 #include "messtest.h"
 #include "simulatorprozess.h"
 
@@ -11,13 +12,16 @@
 #include "measurement/qtserialport.h"
 
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTextStream>
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
 
 using namespace messtest;
 
@@ -189,6 +193,82 @@ MyMess *vc820Aufnahme(messtest::Messumgebung &u, const QString &pfad, int werte)
     return QTest::qWaitFor([w, werte] { return w->xWerte.size() >= werte; }, 5000) ? m : nullptr;
 }
 
+/// The recording that the crash test kills: this test program started a
+/// second time with "--aufnahme PFAD1 [PFAD2]" records from the simulator(s)
+/// at PFAD1 (a VC-820, pH, every second) and PFAD2 (an ME-42, mS, every two
+/// seconds) until it is killed. It reports its folders ("ordner", "journal")
+/// and then every value as soon as it is in the store ("wert KANAL X Y").
+int aufnahmeBisZumAbbruch(const QStringList &pfade)
+{
+    Messumgebung u(false);
+    // The killed process cannot clean up; the test removes the folder.
+    u.ordner.setAutoRemove(false);
+    MyWidget *w = u.w;
+    bool bereit = false;
+    if (pfade.size() == 1) {
+        MyMess *m = u.einrichten(QStringLiteral("Voltcraft VC-820"));
+        bereit = m && intervallSetzen(w, QStringLiteral("1"), QStringLiteral("pH")) && u.portOeffnen(pfade[0])
+                 && QTest::qWaitFor([m] { return m->wertErhalten(); }, 5000);
+    } else if (pfade.size() == 2) {
+        bereit = zweiKanalEinrichten(u, QStringLiteral("ohne Volumenerfassung"), pfade[0], QStringLiteral("1"),
+                                     pfade[1], QStringLiteral("2"));
+    }
+    QTextStream aus(stdout);
+    if (!bereit || !klick(w->messpanel.pB_messstart)) {
+        aus << "fehler\n";
+        return 1;
+    }
+    aus << "ordner " << u.ordner.path() << "\njournal " << MyWidget::journalOrdner() << Qt::endl;
+    const bool zwei = pfade.size() == 2;
+    const QVector<double> *xs[2] = {zwei ? &w->kanal1X : &w->xWerte, &w->kanal2X};
+    const QVector<double> *ys[2] = {zwei ? &w->kanal1Y : &w->yWerte, &w->kanal2Y};
+    int gemeldet[2] = {0, 0};
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 60000) {
+        QTest::qWait(5);
+        for (int k = 0; k < 2; ++k)
+            for (; gemeldet[k] < qMin(xs[k]->size(), ys[k]->size()); ++gemeldet[k])
+                aus << "wert " << k + 1 << ' ' << QString::number(xs[k]->at(gemeldet[k]), 'g', 17) << ' '
+                    << QString::number(ys[k]->at(gemeldet[k]), 'g', 17) << '\n';
+        aus.flush();
+    }
+    return 1;
+}
+
+/// What the killed recording reported.
+struct Abbruch
+{
+    QString ordner, journal;
+    QVector<double> x[2], y[2];
+
+    void lesen(const QByteArray &zeile)
+    {
+        const QStringList w = QString::fromLocal8Bit(zeile).trimmed().split(QLatin1Char(' '));
+        if (w.size() == 2 && w[0] == QLatin1String("ordner"))
+            ordner = w[1];
+        else if (w.size() == 2 && w[0] == QLatin1String("journal"))
+            journal = w[1];
+        else if (w.size() == 4 && w[0] == QLatin1String("wert")) {
+            const int k = w[1].toInt() - 1;
+            x[k] << w[2].toDouble();
+            y[k] << w[3].toDouble();
+        }
+    }
+};
+
+/// Whether @p ist holds exactly the values reported, or those and one
+/// more at the end: a value in the journal that was not yet reported when
+/// the process was killed.
+QString gleichGemeldet(const QVector<double> &ist, const QVector<double> &gemeldet)
+{
+    if (ist.size() != gemeldet.size() && ist.size() != gemeldet.size() + 1)
+        return QString("%1 Werte statt %2").arg(ist.size()).arg(gemeldet.size());
+    if (ist.mid(0, gemeldet.size()) != gemeldet)
+        return QStringLiteral("andere Werte");
+    return QString();
+}
+
 } // namespace
 
 class TestMessungE2e : public QObject
@@ -218,6 +298,8 @@ private slots:
     void zweiKanalEinGeraetFaelltAus_data();
     void zweiKanalEinGeraetFaelltAus();
     void zweiKanalTasten();
+    void abgebrochenUndWiederhergestellt_data();
+    void abgebrochenUndWiederhergestellt();
 };
 
 // With VEXOLAB_BILDER set to a folder, pictures of the window are kept there
@@ -912,5 +994,121 @@ void TestMessungE2e::zweiKanalTasten()
     QCOMPARE(k1.xEinheit, QString("ml"));
 }
 
-QTEST_MAIN(TestMessungE2e)
+
+void TestMessungE2e::abgebrochenUndWiederhergestellt_data()
+{
+    QTest::addColumn<int>("kanaele");
+    QTest::addColumn<int>("werte");   // values reported before the kill
+    QTest::newRow("ein Gerät") << 1 << 5;
+    QTest::newRow("zwei Geräte") << 2 << 7;
+}
+
+void TestMessungE2e::abgebrochenUndWiederhergestellt()
+{
+    // A recording killed with SIGKILL after some values; the next start
+    // restores every value that was recorded, with its units.
+    QFETCH(int, kanaele);
+    QFETCH(int, werte);
+    Simulator ph, leitf;
+    QVERIFY(ph.starten({"vc820", "--reihe", "rampe", "--start", "4", "--ende", "9", "--dauer", "40", "--intervall", "150"}));
+    QStringList args{"--aufnahme", ph.pfad};
+    if (kanaele == 2) {
+        QVERIFY(leitf.starten({"me42", "--reihe", "rampe", "--start", "100", "--ende", "300", "--dauer", "40"}));
+        args << leitf.pfad;
+    }
+    QProcess aufnahme;
+    aufnahme.start(QCoreApplication::applicationFilePath(), args);
+    QVERIFY(aufnahme.waitForStarted(5000));
+    Abbruch a;
+    auto gemeldet = [&a] { return a.x[0].size() + a.x[1].size(); };
+    QElapsedTimer uhr;
+    uhr.start();
+    while (gemeldet() < werte && aufnahme.state() == QProcess::Running && uhr.elapsed() < 40000) {
+        aufnahme.waitForReadyRead(100);
+        while (aufnahme.canReadLine())
+            a.lesen(aufnahme.readLine());
+    }
+    ::kill(pid_t(aufnahme.processId()), SIGKILL);
+    QVERIFY(aufnahme.waitForFinished(5000));
+    // what was reported before the kill and read only now counts as well
+    for (const QByteArray &zeile : aufnahme.readAllStandardOutput().split('\n'))
+        a.lesen(zeile);
+    struct Aufraeumen
+    {
+        QString ordner;
+        ~Aufraeumen()
+        {
+            if (ordner.contains(QLatin1String("tst_messung_e2e")))
+                QDir(ordner).removeRecursively();
+        }
+    } aufraeumen{a.ordner};
+    QCOMPARE(aufnahme.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(gemeldet() >= werte, qPrintable(QString::fromLocal8Bit(aufnahme.readAllStandardError())));
+    if (kanaele == 2)
+        QVERIFY(!a.x[1].isEmpty());
+
+    // The next start, in another process, with the journal of the killed one.
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    const QStringList journale = QDir(a.journal).entryList({"*.vxj"}, QDir::Files);
+    QCOMPARE(journale.size(), 1);
+    QVERIFY(QDir().mkpath(MyWidget::journalOrdner()));
+    QVERIFY(QFile::copy(a.journal + "/" + journale[0], MyWidget::journalOrdner() + "/" + journale[0]));
+    u.t->skript.knopf("wiederherstellen");
+    w->journalePruefen();
+    QString frage;
+    QVERIFY(dialogGezeigt(u.t->skript, dialoge::Art::Frage, "Messung wiederherstellen", &frage));
+    QVERIFY2(QRegularExpression("^Eine Messung vom \\d\\d\\.\\d\\d\\.\\d{4}, \\d\\d:\\d\\d Uhr \\(\\d+ Werte\\) "
+                                "wurde nicht beendet\\. Wiederherstellen\\?$").match(frage).hasMatch(),
+             qPrintable(frage));
+    QVERIFY2(frage.contains(QString("(%1 Werte)").arg(w->xWerte.size())), qPrintable(frage));
+
+    QCOMPARE(w->kurvenAnzahl, kanaele);
+    const QVector<double> x1 = kanaele == 2 ? w->xWerte.mid(0, w->kurvenBereiche.value(1) + 1) : w->xWerte;
+    const QVector<double> y1 = kanaele == 2 ? w->yWerte.mid(0, x1.size()) : w->yWerte;
+    QCOMPARE(gleichGemeldet(x1, a.x[0]), QString());
+    QCOMPARE(gleichGemeldet(y1, a.y[0]), QString());
+    QCOMPARE(w->xEinheiten.first(), QString("sec"));
+    QCOMPARE(w->yEinheiten.first(), QString("pH"));
+    const QString datum = "^%1 vom \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d, %2 Messwerte%3$";
+    if (kanaele == 1) {
+        QVERIFY2(QRegularExpression(QString(datum).arg("Messreihe").arg(x1.size()).arg(""))
+                     .match(w->kurvenInfos.value(0)).hasMatch(),
+                 qPrintable(w->kurvenInfos.value(0)));
+    } else {
+        QCOMPARE(w->yWerte.mid(x1.size()).size(), w->xWerte.size() - x1.size());
+        QCOMPARE(gleichGemeldet(w->xWerte.mid(x1.size()), a.x[1]), QString());
+        QCOMPARE(gleichGemeldet(w->yWerte.mid(x1.size()), a.y[1]), QString());
+        QCOMPARE(w->xEinheiten, (QStringList{"sec", "sec"}));
+        QCOMPARE(w->yEinheiten, (QStringList{"pH", "mS"}));
+        for (int k = 0; k < 2; ++k)
+            QVERIFY2(QRegularExpression(QString(datum).arg("2-Kanalmessung")
+                                            .arg(k == 0 ? x1.size() : w->xWerte.size() - x1.size())
+                                            .arg(QString(": %1\\. Messreihe").arg(k + 1)))
+                         .match(w->kurvenInfos.value(k)).hasMatch(),
+                     qPrintable(w->kurvenInfos.value(k)));
+    }
+    // Saving is offered at once, and the saved file holds the restored values.
+    const data::NativDatei d = speichern(u, u.ordner.filePath("gerettet.vxl"));
+    QVERIFY2(d.ok(), qPrintable(d.fehler.text));
+    QCOMPARE(d.x, x1);
+    QCOMPARE(d.y, y1);
+    QCOMPARE(d.yEinheit, QString("pH"));
+    // The journal is marked finished: the next start does not ask again.
+    u.t->skript.leeren();
+    w->journalePruefen();
+    QVERIFY(!dialogGezeigt(u.t->skript, dialoge::Art::Frage, "Messung wiederherstellen"));
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.value(1) == QLatin1String("--aufnahme"))
+        return aufnahmeBisZumAbbruch(args.mid(2));
+    TestMessungE2e test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_messung_e2e.moc"

@@ -349,13 +349,8 @@ void TestZweiKanalMessung::grossanzeigeTastenmessung()
     // or closed, as the fields and the list do.
     Messumgebung u(true);
     MyWidget *w = u.w;
-    QVERIFY(klick(w->pB_messen));
-    QVERIFY(klick(knopf(fenster("Messung mit/ohne Bürette"), "gewöhnliche Bürette")));
-    u.t->skript.knopf("weiter");
-    QVERIFY(klick(knopf(fenster("Return-Tastenmessung"), "ok")));
-    MyMess *m = u.waehlen("Voltcraft VC-820");
-    QVERIFY(m && u.portOeffnen("ttyFAKE0"));
-    u.fake->feed(vc820(6.89));
+    MyMess *m = u.tastenmessungEinrichten(6.89);
+    QVERIFY(m);
     QVERIFY(klick(w->messpanel.pB_messstart));
     ticksAnhalten({m});
     u.fake->feed(vc820(6.95));
