@@ -211,19 +211,21 @@ int main(int argc, char *argv[])
         aus << QStringLiteral("%1%2\n").arg(ziele[a], 11, 'f', 0).arg(faktor, 9, 'f', 1);
     }
 
-    // The triprotic simulation (phosphoric acid) at 0.1 ml steps.
+    // The triprotic simulation (phosphoric acid) at 0.1 ml steps, the
+    // charge balance solved at each of its 401 points.
     chemistry::SimEingabe e;
     e.pK1 = 2.15;
     e.pK2 = 7.2;
     e.pK3 = 12.35;
     e.schrittMl = 0.1;
     int punkte = 0;
-    const double sim = median(5, [&] { punkte = chemistry::simulieren(e).xMl.size(); });
+    const double zielSimMs = 5;
+    const double sim = median(21, [&] { punkte = chemistry::simulieren(e).xMl.size(); });
     if (tsv)
-        zeile(QStringLiteral("Simulation dreiprotonig 0.1 ml (%1 Punkte)").arg(punkte), sim, 100);
+        zeile(QStringLiteral("Simulation dreiprotonig 0.1 ml (%1 Punkte)").arg(punkte), sim, zielSimMs);
     else
-        aus << QStringLiteral("\nSimulation dreiprotonig, 0.1 ml (%1 Punkte): %2 ms CPU (Ziel 100)\n")
-                   .arg(punkte).arg(sim, 0, 'f', 1);
+        aus << QStringLiteral("\nSimulation dreiprotonig, 0.1 ml (%1 Punkte): %2 ms CPU (Ziel %3)\n")
+                   .arg(punkte).arg(sim, 0, 'f', 2).arg(zielSimMs, 0, 'f', 0);
 
     // Each decoder with its frame collection: a stream of frames fed in
     // 64-byte pieces, every frame cut out, checked and decoded.

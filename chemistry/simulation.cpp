@@ -5,7 +5,9 @@
 #include "numbers/zahllesen.h"
 #include "numbers/zahltext.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace chemistry {
 
@@ -14,54 +16,117 @@ namespace {
 constexpr double kw = 1e-14;
 // The titrant NaOH (HCl) is an electrolyte with dissociation constant 1000.
 constexpr double kTitrator = 1000;
-constexpr double toleranz = 1e-4;
-// Ordinary inputs settle within 300000 steps (triprotic acids, points next
-// to an equivalence point); the bound only ends
-// runs that would never settle.
-constexpr int maxSchritte = 5000000;
+constexpr double ln10 = 2.302585092994045684;
+// Newton steps stop below this change of the pH (quadratic convergence
+// takes the last step far below it); the bound of steps only ends a
+// search in the rounding noise of the balance.
+constexpr double phGenauigkeit = 1e-13;
+constexpr int maxSchritte = 200;
 
-bool passt(double ist, double soll) { return std::abs(ist / soll - 1) < toleranz; }
-
-// Charge balance with the acid and titrant balances solved exactly for x:
-// cations minus anions, rising strictly with x.
-double ladungsUeberschuss(int n, const double k[3], double t, double nT, double x)
+// The charge balance of one point with the acid and titrant balances
+// solved exactly for x = [H+]:
+//   f(x) = x + N·K/(K + Kw/x) − Kw/x − T·n̄(x),
+// n̄ the mean charge of the acid's anions, Σ i·β_i / Σ β_i with
+// β_i = K1·…·Ki / x^i. f rises strictly with x; its derivative by ln x is
+//   x + Kw/x + N·K·u/(K + u)² + T·Var(i),
+// all terms positive, the variance of the charge under the weights β_i.
+struct Ladungsbilanz
 {
-    const double u = kw / x;
-    const double b1 = k[0] / x, b2 = n >= 2 ? b1 * k[1] / x : 0, b3 = n >= 3 ? b2 * k[2] / x : 0;
-    const double anionen = t * (b1 + 2 * b2 + 3 * b3) / (1 + b1 + b2 + b3);
-    return x + nT * kTitrator / (kTitrator + u) - u - anionen;
-}
+    int n;
+    const double *k;
+    double t, nT;
 
-// The balances above hold only to 1e-4 of their largest terms; near an
-// equivalence point [H+] and [OH−] are far smaller than those, and the pH
-// would be off by tenths. Bisection on the pH around the iteration's value
-// finds the exact root of the charge balance.
-double verfeinern(int n, const double k[3], double t, double nT, double x)
-{
-    double unten = -std::log10(x) - 0.5, oben = unten + 1;
-    while (unten > -5 && ladungsUeberschuss(n, k, t, nT, std::pow(10.0, -unten)) < 0)
-        unten -= 1;
-    while (oben < 19 && ladungsUeberschuss(n, k, t, nT, std::pow(10.0, -oben)) > 0)
-        oben += 1;
-    for (int i = 0; i < 100 && oben - unten > 1e-12; ++i) {
-        const double mitte = (unten + oben) / 2;
-        (ladungsUeberschuss(n, k, t, nT, std::pow(10.0, -mitte)) > 0 ? unten : oben) = mitte;
+    struct Wert
+    {
+        double f, ableitung;    // ableitung: df/dpH, negative
+    };
+
+    Wert bei(double ph) const
+    {
+        const double x = std::exp(-ph * ln10), u = kw / x, y = 1 / x;
+        const double b1 = k[0] * y, b2 = n >= 2 ? b1 * k[1] * y : 0, b3 = n >= 3 ? b2 * k[2] * y : 0;
+        const double s0 = 1 + b1 + b2 + b3, s1 = b1 + 2 * b2 + 3 * b3, s2 = b1 + 4 * b2 + 9 * b3;
+        const double mittel = s1 / s0;
+        const double varianz = std::max(0.0, s2 / s0 - mittel * mittel);
+        const double titrator = kTitrator + u;
+        const double f = x + nT * kTitrator / titrator - u - t * mittel;
+        const double dLnX = x + u + nT * kTitrator * u / (titrator * titrator) + t * varianz;
+        return {f, -ln10 * dLnX};
     }
-    return std::pow(10.0, -(unten + oben) / 2);
+};
+
+// The root of the balance in pH: first a bracket, widened from @p start in
+// doubling steps towards the root but not beyond @p grenzeUnten and
+// @p grenzeOben (a root outside gives that limit), then Newton steps inside
+// the bracket, a bisection in place of any step that would leave it or
+// would not halve the step before. Not a number when the balance itself is
+// not finite (inputs not finite).
+double wurzel(const Ladungsbilanz &b, double start, double grenzeUnten, double grenzeOben)
+{
+    // f > 0 below the root (too much H+), f < 0 above it.
+    double unten = std::clamp(start, grenzeUnten, grenzeOben);
+    Ladungsbilanz::Wert wu = b.bei(unten);
+    if (!std::isfinite(wu.f))
+        return std::numeric_limits<double>::quiet_NaN();
+    double oben = unten;
+    Ladungsbilanz::Wert wo = wu;
+    double weite = 0.5;
+    if (wu.f > 0) {
+        do {
+            unten = oben;
+            wu = wo;
+            if (unten >= grenzeOben)
+                return grenzeOben;
+            oben = std::min(unten + weite, grenzeOben);
+            wo = b.bei(oben);
+            weite *= 2;
+        } while (wo.f > 0);
+    } else {
+        while (wu.f < 0) {
+            oben = unten;
+            wo = wu;
+            if (oben <= grenzeUnten)
+                return grenzeUnten;
+            unten = std::max(oben - weite, grenzeUnten);
+            wu = b.bei(unten);
+            weite *= 2;
+        }
+    }
+    if (wu.f == 0)
+        return unten;
+    if (wo.f == 0)
+        return oben;
+    // Start at the end nearer to the root by its value.
+    const bool vonUnten = std::abs(wu.f) < std::abs(wo.f);
+    double ph = vonUnten ? unten : oben;
+    Ladungsbilanz::Wert w = vonUnten ? wu : wo;
+    double schritt = oben - unten, schrittVorher = schritt;
+    for (int i = 0; i < maxSchritte; ++i) {
+        const double newton = ph - w.f / w.ableitung;
+        if (!(newton > unten && newton < oben) || std::abs(2 * w.f) > std::abs(schrittVorher * w.ableitung)) {
+            schrittVorher = schritt;
+            schritt = (oben - unten) / 2;
+            ph = unten + schritt;
+        } else {
+            schrittVorher = schritt;
+            schritt = ph - newton;
+            ph = newton;
+        }
+        if (std::abs(schritt) < phGenauigkeit)
+            break;
+        w = b.bei(ph);
+        if (w.f == 0)
+            break;
+        (w.f > 0 ? unten : oben) = ph;
+    }
+    return ph;
 }
 
 } // namespace
 
 double phLadungsbilanz(int n, const double k[3], double gesamtSaeure, double gesamtTitrator)
 {
-    // The charge excess rises strictly with [H+], so it falls with the pH:
-    // bisection on the pH between -3 and 17 always brackets the root.
-    double unten = -3, oben = 17;
-    for (int i = 0; i < 64 && oben - unten > 1e-13; ++i) {
-        const double mitte = (unten + oben) / 2;
-        (ladungsUeberschuss(n, k, gesamtSaeure, gesamtTitrator, std::pow(10.0, -mitte)) > 0 ? unten : oben) = mitte;
-    }
-    return (unten + oben) / 2;
+    return wurzel(Ladungsbilanz{n, k, gesamtSaeure, gesamtTitrator}, 7, -3, 17);
 }
 
 int protolyseStufen(const SimEingabe &e)
@@ -82,37 +147,6 @@ int punktAnzahl(const SimEingabe &e)
     return static_cast<int>(k % 2 == 0 ? k + 1 : k + 2);
 }
 
-std::optional<double> protonenKonzentration(int n, const double k[3], double gesamtSaeure,
-                                            double gesamtTitrator, bool titratorZugegeben)
-{
-    // Start values and exponent by the number of steps.
-    double x = n == 1 ? 1e-4 : 1e-3;
-    double s = n == 1 ? 0.1 : 1e-4;
-    double g = 0.1;
-    const double e = n == 3 ? 0.3 : 0.5;
-    for (int schritt = 0; schritt < maxSchritte; ++schritt) {
-        if (!std::isfinite(x) || !std::isfinite(s) || !std::isfinite(g) || x <= 0)
-            return std::nullopt;
-        const double a1 = k[0] * s / x;
-        const double a2 = n >= 2 ? k[1] * a1 / x : 0;
-        const double a3 = n >= 3 ? k[2] * a2 / x : 0;
-        const double u = kw / x;
-        const double w = titratorZugegeben ? kTitrator * g / u : 0;
-        const double anionen = u + a1 + 2 * a2 + 3 * a3;
-        const double kationen = x + w;
-        const double saeure = s + a1 + a2 + a3;
-        if (!passt(kationen, anionen))
-            x *= std::pow(anionen / kationen, e);
-        else if (!passt(saeure, gesamtSaeure))
-            s *= std::pow(gesamtSaeure / saeure, e);
-        else if (!titratorZugegeben || passt(g + w, gesamtTitrator))
-            return verfeinern(n, k, gesamtSaeure, titratorZugegeben ? gesamtTitrator : 0, x);
-        else
-            g *= std::pow(gesamtTitrator / (g + w), e);
-    }
-    return std::nullopt;
-}
-
 SimKurve simulieren(const SimEingabe &e, const std::function<void(int)> &fortschritt)
 {
     SimKurve kurve;
@@ -120,33 +154,31 @@ SimKurve simulieren(const SimEingabe &e, const std::function<void(int)> &fortsch
     if (n == 0)
         return kurve;
     const int p = punktAnzahl(e);
-    const int mitte = p / 2;
     const double k[3] = {std::pow(10.0, -e.pK1), std::pow(10.0, -e.pK2), std::pow(10.0, -e.pK3)};
     const double v0 = e.vTitrandMl / 1000;
     // Steps are whole tenths of a ml; X = i · step from integers keeps the
     // values exact decimals (10 ml, not 9.999999999999998).
     const long long zehntel = std::llround(e.schrittMl * 10);
+    kurve.xMl.reserve(p);
+    kurve.ph.reserve(p);
+    // Each point starts from the pH of the one before, which is close to it
+    // except at an equivalence point; the limits lie far beyond any school
+    // concentration and keep [H+] and [OH−] within double range.
+    double ph = 7;
     for (int i = 0; i < p; ++i) {
         if (fortschritt)
             fortschritt(i);
         const double xMl = static_cast<double>(i * zehntel) / 10;
         const double vt = xMl / 1000;
-        const double gesamtSaeure = e.cTitrand * v0 / (v0 + vt);
-        const double gesamtTitrator = e.cTitrator * vt / (v0 + vt);
-        const std::optional<double> h = protonenKonzentration(n, k, gesamtSaeure, gesamtTitrator, i > 0);
-        if (!h) {
+        const Ladungsbilanz bilanz{n, k, e.cTitrand * v0 / (v0 + vt), e.cTitrator * vt / (v0 + vt)};
+        ph = wurzel(bilanz, ph, -40, 54);
+        if (!std::isfinite(ph)) {
             kurve = SimKurve();
             kurve.konvergiert = false;
             return kurve;
         }
-        double ph = -std::log10(*h);
-        // A strong acid (base) is exactly neutral at its equivalence point.
-        if (n == 1 && e.pK1 <= 1.3 && i == mitte)
-            ph = 7;
-        if (e.base)
-            ph = 14 - ph;
         kurve.xMl << xMl;
-        kurve.ph << numbers::zahlOderNull(numbers::zahlText(ph, 2));
+        kurve.ph << numbers::zahlOderNull(numbers::zahlText(e.base ? 14 - ph : ph, 2));
     }
     return kurve;
 }

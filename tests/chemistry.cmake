@@ -1,5 +1,5 @@
 # Tests of the chemistry calculators and the pH curve simulation.
-add_core_test(tst_simulation)
+add_core_test(tst_simulation bilanziteration.h)
 add_core_test(tst_anpassung titration.h)
 add_core_test(tst_phwert)
 add_core_test(tst_gehalt)

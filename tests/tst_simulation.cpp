@@ -1,9 +1,13 @@
 // The simulated neutralisation curve against the exact solution of the charge
-// balance, found here independently by bisection; point grid and middle point.
+// balance, found here independently by bisection, and against the former
+// balance iteration with its refinement (bilanziteration.h); point grid, and
+// a strong acid's points around its equivalence volume.
+#include "bilanziteration.h"
 #include "chemistry/simulation.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using chemistry::SimEingabe;
@@ -44,6 +48,17 @@ SimEingabe eingabe(double pK1, double pK2, double pK3, bool base, double schritt
     return e;
 }
 
+SimEingabe konzentrationen(SimEingabe e, double cTitrator, double cTitrand, double vTitrandMl)
+{
+    e.cTitrator = cTitrator;
+    e.cTitrand = cTitrand;
+    e.vTitrandMl = vTitrandMl;
+    return e;
+}
+
+// Every step of the step list of the presets dialog.
+const double schritte[] = {0.1, 0.2, 0.3, 0.4, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0};
+
 } // namespace
 
 Q_DECLARE_METATYPE(SimEingabe)
@@ -56,10 +71,12 @@ private slots:
     void kurveGegenLadungsbilanz();
     void punktAnzahl_data();
     void punktAnzahl();
-    void starkeSaeureNeutralInDerMitte_data();
-    void starkeSaeureNeutralInDerMitte();
+    void gleichDerBilanziteration_data();
+    void gleichDerBilanziteration();
+    void starkeSaeureNachLadungsbilanz_data();
+    void starkeSaeureNachLadungsbilanz();
     void ohnePKKeineKurve();
-    void schrankeAendertGewoehnlicheErgebnisseNicht();
+    void nichtEndlichKeineKurve();
 };
 
 void TestSimulation::kurveGegenLadungsbilanz_data()
@@ -77,6 +94,10 @@ void TestSimulation::kurveGegenLadungsbilanz_data()
     QTest::newRow("ammonia 4.75") << eingabe(4.75, 0, 0, true) << 201 << 20.0;
     QTest::newRow("carbonate ion 3.67/7.65") << eingabe(3.67, 7.65, 0, true) << 301 << 30.0;
     QTest::newRow("phosphate ion 1.62/6.80/11.85") << eingabe(1.62, 6.80, 11.85, true) << 401 << 40.0;
+    QTest::newRow("hydrochloric acid 5 mol/l, pH below 0")
+        << konzentrationen(eingabe(-6, 0, 0, false), 5, 5, 10) << 201 << 20.0;
+    QTest::newRow("acetic acid 1e-5 mol/l, near water")
+        << konzentrationen(eingabe(4.75, 0, 0, false), 1e-5, 1e-5, 10) << 201 << 20.0;
 }
 
 void TestSimulation::kurveGegenLadungsbilanz()
@@ -125,26 +146,90 @@ void TestSimulation::punktAnzahl()
     QCOMPARE(chemistry::simulieren(e).xMl.size(), punkte);
 }
 
-void TestSimulation::starkeSaeureNeutralInDerMitte_data()
+void TestSimulation::gleichDerBilanziteration_data()
 {
     QTest::addColumn<SimEingabe>("e");
-    QTest::newRow("hydrochloric acid -6") << eingabe(-6, 0, 0, false);
-    QTest::newRow("nitric acid -1.32") << eingabe(-1.32, 0, 0, false);
-    QTest::newRow("pKS 1.3 exactly") << eingabe(1.3, 0, 0, false);
-    QTest::newRow("strong base -1.74") << eingabe(-1.74, 0, 0, true);
+    struct System
+    {
+        const char *name;
+        SimEingabe e;
+    };
+    const System systeme[] = {
+        {"acetic acid 4.75", eingabe(4.75, 0, 0, false)},
+        {"hydrocyanic acid 9.21", eingabe(9.21, 0, 0, false)},
+        {"hydrochloric acid -6", eingabe(-6, 0, 0, false)},
+        {"nitric acid -1.32", eingabe(-1.32, 0, 0, false)},
+        {"acid pKS 1.3", eingabe(1.3, 0, 0, false)},
+        {"acetic acid 0.01 mol/l, 25 ml, NaOH 0.02", konzentrationen(eingabe(4.75, 0, 0, false), 0.02, 0.01, 25)},
+        {"carbonic acid 6.35/10.33", eingabe(6.35, 10.33, 0, false)},
+        {"oxalic acid 1.25/4.27", eingabe(1.25, 4.27, 0, false)},
+        {"sulfuric acid -3/1.92", eingabe(-3, 1.92, 0, false)},
+        {"phosphoric acid 2.15/7.20/12.38", eingabe(2.15, 7.20, 12.38, false)},
+        {"phosphoric acid 2.15/7.2/12.35", eingabe(2.15, 7.2, 12.35, false)},
+        {"citric acid 3.13/4.76/6.40", eingabe(3.13, 4.76, 6.40, false)},
+        {"citric acid 0.05 mol/l, 20 ml, NaOH 0.2", konzentrationen(eingabe(3.13, 4.76, 6.40, false), 0.2, 0.05, 20)},
+        {"ammonia 4.75", eingabe(4.75, 0, 0, true)},
+        {"sodium hydroxide -1.74", eingabe(-1.74, 0, 0, true)},
+        {"carbonate ion 3.67/7.65", eingabe(3.67, 7.65, 0, true)},
+        {"phosphate ion 1.62/6.80/11.85", eingabe(1.62, 6.80, 11.85, true)},
+    };
+    for (const System &s : systeme) {
+        for (double schritt : schritte) {
+            SimEingabe e = s.e;
+            e.schrittMl = schritt;
+            QTest::addRow("%s, step %.1f ml", s.name, schritt) << e;
+        }
+    }
 }
 
-void TestSimulation::starkeSaeureNeutralInDerMitte()
+void TestSimulation::gleichDerBilanziteration()
 {
     QFETCH(SimEingabe, e);
     const chemistry::SimKurve k = chemistry::simulieren(e);
-    QCOMPARE(k.xMl.size(), 201);
-    QCOMPARE(k.ph[100], 7.0);
-    // The points beside the middle are the model's own: acid before, base after.
-    const double vorher = k.ph[99], nachher = k.ph[101];
-    QVERIFY(e.base ? vorher > 7.5 && nachher < 6.5 : vorher < 6.5 && nachher > 7.5);
-    QVERIFY(std::abs(k.ph[99] - exakterWert(e, 9.9)) <= 0.02);
-    QVERIFY(std::abs(k.ph[0] - exakterWert(e, 0)) <= 0.02);
+    const std::optional<QVector<double>> vorher = bilanziteration::kurve(e);
+    QVERIFY(vorher);
+    QVERIFY(k.konvergiert);
+    QCOMPARE(k.ph.size(), vorher->size());
+    QStringList abweichungen;
+    for (int i = 0; i < k.ph.size(); ++i)
+        if (k.ph[i] != vorher->at(i))
+            abweichungen << QString("V = %1 ml: %2 statt %3").arg(k.xMl[i]).arg(k.ph[i]).arg(vorher->at(i));
+    QVERIFY2(abweichungen.isEmpty(), qPrintable(abweichungen.join("; ")));
+}
+
+void TestSimulation::starkeSaeureNachLadungsbilanz_data()
+{
+    QTest::addColumn<SimEingabe>("e");
+    QTest::addColumn<double>("ml");
+    QTest::addColumn<double>("soll");
+    // Off the equivalence volume the middle point is the balance's own.
+    QTest::newRow("HCl, step 0.3: middle at 9.9 ml") << eingabe(-6, 0, 0, false, 0.3) << 9.9 << 3.30;
+    QTest::newRow("HCl, step 1.5: middle at 10.5 ml") << eingabe(-6, 0, 0, false, 1.5) << 10.5 << 11.39;
+    QTest::newRow("HCl, step 3.0: middle at 9.0 ml") << eingabe(-6, 0, 0, false, 3.0) << 9.0 << 2.28;
+    QTest::newRow("NaOH, step 0.3: middle at 9.9 ml") << eingabe(-1.74, 0, 0, true, 0.3) << 9.9 << 10.70;
+    // On it the balance itself gives pH 7.
+    QTest::newRow("HCl, step 0.1: 10 ml") << eingabe(-6, 0, 0, false, 0.1) << 10.0 << 7.00;
+    QTest::newRow("HCl, step 2.5: 10 ml") << eingabe(-6, 0, 0, false, 2.5) << 10.0 << 7.00;
+    QTest::newRow("nitric acid, step 0.2: 10 ml") << eingabe(-1.32, 0, 0, false, 0.2) << 10.0 << 7.00;
+    QTest::newRow("NaOH, step 0.5: 10 ml") << eingabe(-1.74, 0, 0, true, 0.5) << 10.0 << 7.00;
+    // pKS 1.3 is not strong at 0.05 mol/l: its anion makes the solution
+    // slightly basic at the equivalence point.
+    QTest::newRow("pKS 1.3, step 0.1: 10 ml") << eingabe(1.3, 0, 0, false, 0.1) << 10.0 << 7.15;
+}
+
+void TestSimulation::starkeSaeureNachLadungsbilanz()
+{
+    QFETCH(SimEingabe, e);
+    QFETCH(double, ml);
+    QFETCH(double, soll);
+    const chemistry::SimKurve k = chemistry::simulieren(e);
+    const int i = k.xMl.indexOf(ml);
+    QVERIFY(i >= 0);
+    QCOMPARE(k.ph[i], soll);
+    QVERIFY(std::abs(k.ph[i] - exakterWert(e, ml)) <= 0.005 + 1e-9);
+    // pH 7.00 appears only where the balance gives it, at 10 ml.
+    const int neutral = int(std::count(k.ph.begin(), k.ph.end(), 7.0));
+    QCOMPARE(neutral, soll == 7.0 ? 1 : 0);
 }
 
 void TestSimulation::ohnePKKeineKurve()
@@ -155,19 +240,12 @@ void TestSimulation::ohnePKKeineKurve()
     QCOMPARE(chemistry::protolyseStufen(eingabe(0, 4, 0, false)), 0);
 }
 
-void TestSimulation::schrankeAendertGewoehnlicheErgebnisseNicht()
+void TestSimulation::nichtEndlichKeineKurve()
 {
-    // Acetic acid at every point: the iteration ends by its balances, long
-    // before the bound, and gives the same [H+] as an unbounded run would
-    // (checked against the balance residual itself).
-    const double k[3] = {std::pow(10.0, -4.75), 0, 0};
-    for (double vt : {0.0, 5.0, 9.9, 10.0, 10.1, 19.9}) {
-        const double t = 0.1 * 10 / (10 + vt), n = 0.1 * vt / (10 + vt);
-        const std::optional<double> x = chemistry::protonenKonzentration(1, k, t, n, vt > 0);
-        QVERIFY(x);
-        SimEingabe e = eingabe(4.75, 0, 0, false);
-        QVERIFY(std::abs(-std::log10(*x) - exakterWert(e, vt)) < 0.02);
-    }
+    const chemistry::SimKurve k = chemistry::simulieren(eingabe(std::nan(""), 0, 0, false));
+    QVERIFY(!k.konvergiert);
+    QVERIFY(k.xMl.isEmpty());
+    QVERIFY(k.ph.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSimulation)
