@@ -686,6 +686,16 @@ void MyWidget::journalePruefen()
         }
         if (journal && journal->pfad() == fi.filePath())
             continue;
+        const auto beiseitelegen = [&ordner, &fi] {
+            ordner.mkpath(QStringLiteral("verworfen"));
+            QFile::rename(fi.filePath(), ordner.filePath(QStringLiteral("verworfen/") + fi.fileName()));
+        };
+        // Nothing recorded (ended right after the start, or a header that the
+        // crash cut): nothing to ask about; the file is kept aside all the same.
+        if (j.werte.isEmpty()) {
+            beiseitelegen();
+            continue;
+        }
         const int k = dialoge::frage(this, QStringLiteral("Messung wiederherstellen"),
                                      data::journalFrage(j),
                                      {{QStringLiteral("wiederherstellen"), QMessageBox::YesRole},
@@ -696,8 +706,7 @@ void MyWidget::journalePruefen()
                                          ? QStringLiteral("%1 beschädigte Zeilen am Ende wurden übersprungen.").arg(j.uebersprungen)
                                          : QString());
         if (k == 1) {
-            ordner.mkpath(QStringLiteral("verworfen"));
-            QFile::rename(fi.filePath(), ordner.filePath(QStringLiteral("verworfen/") + fi.fileName()));
+            beiseitelegen();
         } else if (k == 0) {
             // Restored once: marked finished, so that the next start does not ask again.
             // A line cut by the crash is dropped, so that the mark stands on

@@ -65,6 +65,8 @@ private slots:
     void journalSynctNachgezogen();
     void journalBeimStart_data();
     void journalBeimStart();
+    void journalAufraeumen_data();
+    void journalAufraeumen();
     void listenWaehrendDerAufnahme_data();
     void listenWaehrendDerAufnahme();
     void endeOhneMesswerte();
@@ -1243,6 +1245,55 @@ void TestMessung::journalBeimStart()
     u.t->skript.leeren();
     w->journalePruefen();
     QCOMPARE(dialogGezeigt(u.t->skript, Art::Frage, "Messung wiederherstellen"), nochOffen);
+}
+
+void TestMessung::journalAufraeumen_data()
+{
+    QTest::addColumn<int>("werte");
+    QTest::addColumn<bool>("beendet");
+    QTest::addColumn<int>("alterTage");
+    QTest::addColumn<QString>("bleibt");   // "journal", "verworfen" or "" (removed)
+    QTest::addColumn<bool>("gefragt");
+    QTest::newRow("beendet, 8 Tage") << 3 << true << 8 << "" << false;
+    QTest::newRow("beendet, 6 Tage") << 3 << true << 6 << "journal" << false;
+    QTest::newRow("offen, 30 Tage") << 3 << false << 30 << "journal" << true;
+    QTest::newRow("offen, nur Kopf") << 0 << false << 0 << "verworfen" << false;
+}
+
+void TestMessung::journalAufraeumen()
+{
+    // At the start: finished journals go after seven days, unfinished ones
+    // are asked about however old, and one without values is put aside.
+    QFETCH(int, werte);
+    QFETCH(bool, beendet);
+    QFETCH(int, alterTage);
+    QFETCH(QString, bleibt);
+    QFETCH(bool, gefragt);
+    Messumgebung u(false);
+    data::JournalKopf k;
+    k.start = QDateTime::currentDateTime().addDays(-alterTage);
+    k.modus = "ohneVolumen";
+    k.xEinheit = "sec";
+    k.geraete = QStringList{"Voltcraft VC-820"};
+    k.yEinheiten = QStringList{"pH"};
+    QByteArray inhalt = data::journalKopfText(k);
+    for (int i = 1; i <= werte; ++i)
+        inhalt += data::journalWertZeile(i, {1, double(i), 7.0});
+    if (beendet)
+        inhalt += data::journalEndeZeile(k.start.addSecs(600));
+    QDir ordner(MyWidget::journalOrdner());
+    QVERIFY(ordner.mkpath("."));
+    QFile f(ordner.filePath("j.vxj"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+    QVERIFY(f.flush());
+    QVERIFY(f.setFileTime(k.start.addSecs(600), QFileDevice::FileModificationTime));
+    f.close();
+    u.t->skript.knopf("später");
+    u.w->journalePruefen();
+    QCOMPARE(dialogGezeigt(u.t->skript, Art::Frage, "Messung wiederherstellen"), gefragt);
+    QCOMPARE(QFile::exists(ordner.filePath("j.vxj")), bleibt == "journal");
+    QCOMPARE(QFile::exists(ordner.filePath("verworfen/j.vxj")), bleibt == "verworfen");
 }
 
 QTEST_MAIN(TestMessung)
