@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -102,13 +103,15 @@ void MyWidget::schritteAufbauen(QMenu *menue)
 
 void MyWidget::schritteLeisteAufbauen()
 {
-    QToolBar *leiste = addToolBar(QStringLiteral("Bearbeiten"));
+    // The row of the tool bars is full; the two arrows sit at the right end of the menu bar.
+    auto *leiste = new QToolBar(QStringLiteral("Bearbeiten"), menuBar());
     leiste->setObjectName(QStringLiteral("Bearbeiten"));
     leiste->setMovable(false);
     leiste->setIconSize(QSize(20, 20));
     leiste->setToolButtonStyle(Qt::ToolButtonIconOnly);     // the step's name is the tool tip
     leiste->addAction(rueckgaengigAktion);
     leiste->addAction(wiederholenAktion);
+    menuBar()->setCornerWidget(leiste, Qt::TopRightCorner);
 }
 
 editing::Speicherstand MyWidget::standAufnehmen() const
