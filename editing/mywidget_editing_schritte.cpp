@@ -13,6 +13,7 @@
 #include "ui/wertliste.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,7 +21,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
-#include <QToolBar>
 #include <QToolButton>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -103,14 +103,21 @@ void MyWidget::schritteAufbauen(QMenu *menue)
 
 void MyWidget::schritteLeisteAufbauen()
 {
-    // The row of the tool bars is full; the two arrows sit at the right end of the menu bar.
-    auto *leiste = new QToolBar(QStringLiteral("Bearbeiten"), menuBar());
+    // The row of the tool bars is full; the two arrows sit at the right end
+    // of the menu bar, lower than it, so that nothing below the bar moves.
+    auto *leiste = new QWidget(menuBar());
     leiste->setObjectName(QStringLiteral("Bearbeiten"));
-    leiste->setMovable(false);
-    leiste->setIconSize(QSize(20, 20));
-    leiste->setToolButtonStyle(Qt::ToolButtonIconOnly);     // the step's name is the tool tip
-    leiste->addAction(rueckgaengigAktion);
-    leiste->addAction(wiederholenAktion);
+    auto *reihe = new QHBoxLayout(leiste);
+    reihe->setContentsMargins(0, 0, 4, 0);
+    reihe->setSpacing(0);
+    for (QAction *a : {rueckgaengigAktion, wiederholenAktion}) {
+        auto *k = new QToolButton(leiste);
+        k->setDefaultAction(a);     // the step's name is the tool tip
+        k->setAutoRaise(true);
+        k->setIconSize(QSize(16, 16));
+        k->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        reihe->addWidget(k);
+    }
     menuBar()->setCornerWidget(leiste, Qt::TopRightCorner);
 }
 

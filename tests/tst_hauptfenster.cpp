@@ -228,9 +228,12 @@ void TestHauptfenster::werkzeugleisten()
     const QList<QToolBar *> leisten = t.w->findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(leisten.size(), 7);
     // Undo and redo have their bar at the right end of the menu bar.
-    auto *schritte = qobject_cast<QToolBar *>(t.w->menuBar()->cornerWidget(Qt::TopRightCorner));
-    QVERIFY(schritte);
-    QCOMPARE(schritte->actions(), (QList<QAction *>{t.w->rueckgaengigAktion, t.w->wiederholenAktion}));
+    QWidget *ecke = t.w->menuBar()->cornerWidget(Qt::TopRightCorner);
+    QVERIFY(ecke);
+    QList<QAction *> pfeile;
+    for (QToolButton *k : ecke->findChildren<QToolButton *>())
+        pfeile << k->defaultAction();
+    QCOMPARE(pfeile, (QList<QAction *>{t.w->rueckgaengigAktion, t.w->wiederholenAktion}));
     QCOMPARE(leisten[nr]->windowTitle(), titel);
     QToolButton *b = t.w->werkzeugKnoepfe[nr];
     QCOMPARE(b->parentWidget(), leisten[nr]);
