@@ -44,7 +44,7 @@ clean:
 # Benchmarks (never part of the tests): the redraw, loading and whole-process
 # figures, the last against gnuplot when it is installed (gnuplot-nox).
 .PHONY: bench
-BENCHS := bench_plot bench_hauptfenster bench_dateiladen bench_gesamt bench_ziele bench_auswertung bench_csv bench_journal
+BENCHS := bench_plot bench_hauptfenster bench_dateiladen bench_gesamt bench_ziele bench_auswertung bench_csv bench_journal bench_rueckgaengig
 bench:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) --target $(BENCHS) -j $(JOBS)

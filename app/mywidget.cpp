@@ -65,6 +65,7 @@ MyWidget::MyWidget(QWidget *parent)
     auswertungsPunkte = new PunktLayer(this);
     connect(punkte, &PunktLayer::punktGeklickt, this, &MyWidget::punktGeklickt);
     connect(auswertungsPunkte, &PunktLayer::punktGeklickt, this, &MyWidget::punktGeklickt);
+    letzterStand = standAufnehmen();    // the start, to which every step can be taken back
 }
 
 MyWidget::~MyWidget()
@@ -137,11 +138,14 @@ void MyWidget::menuesAufbauen()
     menuBar()->setFont(QFont(QStringLiteral("Sans"), 12));
     QMenu *menue = nullptr;
     QString menueName;
+    QMenu *bearbeitenMenue = nullptr;   // the menu of the editing entries, which undo joins
     QAction *csvAktion = nullptr;
     for (const Eintrag &e : eintraege) {
         const QString name = QString::fromUtf8(e.menue);
         if (name != menueName) {
             menue = menuBar()->addMenu(name);
+            if (name == QLatin1String("Messwerte"))
+                bearbeitenMenue = menue;
             menueName = name;
         }
         auto *a = new QAction(QString::fromUtf8(e.text), this);
@@ -166,6 +170,7 @@ void MyWidget::menuesAufbauen()
     }
     if (csvAktion)
         menuAktionen.append(csvAktion);
+    schritteAufbauen(bearbeitenMenue);
 }
 
 void MyWidget::werkzeugleistenAufbauen()
@@ -202,6 +207,7 @@ void MyWidget::werkzeugleistenAufbauen()
         werkzeugKnoepfe.append(b);
     }
     infosKnopf = werkzeugKnoepfe.last();
+    schritteLeisteAufbauen();
 }
 
 void MyWidget::verbindungenHerstellen()
@@ -215,6 +221,13 @@ void MyWidget::verbindungenHerstellen()
     connect(pB_messen, &QPushButton::clicked, this, &MyWidget::frame_tastenmessung);
     connect(pB_rechteYachse, &QPushButton::clicked, this, &MyWidget::daten_rechteY_Achse);
     connect(slider_Xachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Xachse);
+    // A drag of a slider is one step, however many positions it passes.
+    for (QSlider *s : {slider_Xachse, slider_Yachse}) {
+        connect(s, &QSlider::sliderPressed, this, &MyWidget::schrittBeginnen);
+        connect(s, &QSlider::sliderReleased, this, [this, s] {
+            schrittBeenden(s == slider_Xachse ? QStringLiteral("X-Achse skalieren") : QStringLiteral("Y-Achse skalieren"));
+        });
+    }
     connect(slider_Yachse, &QSlider::valueChanged, this, &MyWidget::skaliere_Yachse);
     connect(messpanel.pB_grossanzeige, &QPushButton::clicked, this, &MyWidget::pB_GrossanzeigeKlick);
     // Each style button redraws when it gets checked, "Linien-Kurve" too, so

@@ -6,6 +6,7 @@
 #include "data/kurvenspeicher.h"
 #include "data/textdatei.h"
 #include "data/zweikanal.h"
+#include "editing/schritt.h"
 #include "chemistry/anpassung.h"
 #include "evaluation/aequivalenzvergleich.h"
 #include "evaluation/steigung.h"
@@ -26,6 +27,8 @@
 #include <optional>
 
 class QAction;
+class QMenu;
+class QUndoStack;
 class QDragEnterEvent;
 class QDropEvent;
 class QComboBox;
@@ -408,6 +411,30 @@ public:
     /// Writes the units entered in the units dialog to the labels of its curve.
     void einheitenSetzen(const QString &xEinheit, const QString &yEinheit);
 
+    // ---- Undo and redo ----
+    QUndoStack *schritte = nullptr;             // one step per change of the curves or their display
+    QAction *rueckgaengigAktion = nullptr;      // "Rückgängig: …"
+    QAction *wiederholenAktion = nullptr;       // "Wiederholen: …"
+    QAction *schritteAktion = nullptr;          // "Bearbeitungsschritte"
+    QPointer<MyFrame> schritteFenster;          // "Bearbeitungsschritte" with the list of steps
+    /// The store as the last step left it; every step is a difference from it.
+    editing::Speicherstand letzterStand;
+    int schrittTiefe = 0;                       // open brackets; only the outermost makes a step
+    bool messSchrittOffen = false;              // a measurement's step runs from its lock to its release
+    /// The store's part of a step and what the window shows of it.
+    editing::Speicherstand standAufnehmen() const;
+    /// Writes @p s into the store and the window and redraws.
+    void standHerstellen(const editing::Speicherstand &s);
+    void anzeigeSetzen(const editing::Anzeige &a);
+    /// Takes a step back (or does it again) from letzterStand.
+    void schrittAnwenden(editing::Schritt &schritt, bool zurueck);
+    /// Brackets a change: what the store went through in between becomes
+    /// one step named @p text (bearbeitung::Schrittklammer does both).
+    void schrittBeginnen();
+    void schrittBeenden(const QString &text);
+    /// Ends the step of a measurement, if one is open.
+    void messSchrittSchliessen();
+
     // ---- Chemistry ----
     QString auswahlName;                // chosen acid or base
     double auswahlPKS = -111;           // pKS (calculator) or first pK (simulation)
@@ -583,6 +610,8 @@ public slots:
     void new_Yug_Koorsys();
     void new_Yog_Koorsys();
     void xwerte2ml();
+    /// "Bearbeitungsschritte": the steps, a click goes back to one.
+    void bearbeitungsschritte();
 
     // Evaluation
     void dreigeraden_methode();
@@ -648,6 +677,8 @@ private:
     void formAufbauen();
     void menuesAufbauen();
     void werkzeugleistenAufbauen();
+    void schritteAufbauen(QMenu *menue);
+    void schritteLeisteAufbauen();
     void verbindungenHerstellen();
     void startzustand();
 };

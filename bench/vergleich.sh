@@ -85,3 +85,13 @@ for ZIELE in "$BUILD/bench/bench_ziele" "$BUILD/bench/bench_journal"; do
             "$(if [ "$ziel" = - ]; then echo -; else echo "<= $ziel s"; fi)"
     done
 done
+
+# The undo steps: memory of 50 steps on 10^5 values, time per step.
+if [ -x "$BUILD/bench/bench_rueckgaengig" ]; then
+    "$BUILD/bench/bench_rueckgaengig" --tsv | while IFS="$(printf '\t')" read -r arbeit wert ziel; do
+        case "$arbeit" in
+        *MiB*) printf '%-46s %9s %9s %11s %11s %9s %9s %10s  %s\n' "$arbeit" "-" "$wert" "-" "-" "-" "-" "-" "<= $ziel MiB" ;;
+        *) printf '%-46s %9s %9s %11s %11s %9s %9s %10s  %s\n' "$arbeit" "$wert" "-" "-" "-" "-" "-" "-" "$ziel" ;;
+        esac
+    done
+fi

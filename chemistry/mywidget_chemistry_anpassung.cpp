@@ -2,6 +2,7 @@
 // window: the curve choice, the dialog with the fixed quantities, the fitted
 // curve as a further curve and the result box.
 #include "app/mywidget.h"
+#include "editing/mywidget_editing.h"
 
 #include "chemistry/anpassung.h"
 #include "ui/dateirahmen.h"
@@ -132,6 +133,7 @@ void MyWidget::anpassungRechnen()
 
 void MyWidget::anpassungsKurveAnhaengen(const chemistry::AnpassungsEingabe &e, const chemistry::Anpassung &a)
 {
+    bearbeitung::Schrittklammer klammer(this, QStringLiteral("angepasste Kurve"));
     QVector<double> x, y;
     modellKurve(e, a, *std::max_element(e.xMl.begin(), e.xMl.end()), x, y);
     const bool zweiteKurve = kurvenAnzahl == 1;

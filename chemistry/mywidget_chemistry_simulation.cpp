@@ -2,6 +2,7 @@
 // the acid or base table, own input, the presets dialog, and the simulated
 // curve appended to the store as if it had been measured.
 #include "app/mywidget.h"
+#include "editing/mywidget_editing.h"
 
 #include "chemistry/simulation.h"
 #include "chemistry/tabelle.h"
@@ -228,6 +229,7 @@ void MyWidget::simulationRechnen(double schrittMl, const QStringList &texte)
         simulationBeenden();
         return;
     }
+    bearbeitung::Schrittklammer klammer(this, QStringLiteral("pH-Kurve simulieren: ") + name);
     const int kurvenVorher = listWidget->count() > 0 ? kurvenAnzahl : 0;
     messInfos = QStringLiteral("Neutralis. von ") + texte[2] + QStringLiteral(" ml ") + name + QStringLiteral(" (")
         + texte[1] + QStringLiteral(" M) ") + QStringLiteral("mit ") + texte[0] + QStringLiteral(" M ") + titrator

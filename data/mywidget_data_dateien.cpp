@@ -2,6 +2,7 @@
 // further file, the file dialog, native files at once, and for every other
 // file the preview in which the user clicks the first X and the first Y value.
 #include "app/mywidget.h"
+#include "editing/mywidget_editing.h"
 #include "app/programmordner.h"
 
 #include "data/csvdatei.h"
@@ -129,6 +130,7 @@ bool MyWidget::dateiLaden(const QString &pfad)
         }
         dateiPfad = pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1);
         dateiEndung = endung;
+        bearbeitung::Schrittklammer klammer(this, QStringLiteral("Datei laden: ") + QFileInfo(pfad).fileName());
         nativKurveUebernehmen(d);
         geladeneDateiAnzeigen(pfad, d.uebersprungen);
         return true;
@@ -300,6 +302,7 @@ void MyWidget::tabelle_dateivorschau_clicked(int zeile, int spalte)
         vorschauAuswahlLeeren();
         return;
     }
+    bearbeitung::Schrittklammer klammer(this, QStringLiteral("Datei laden: ") + QFileInfo(vorschauDatei).fileName());
     xEinheitDatei = k.kopf.xEinheit;
     yEinheitDatei = k.kopf.yEinheit;
     const bool gruenLabels = (listWidget->count() > 0 && kurvenAnzahl == 1)

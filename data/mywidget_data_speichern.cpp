@@ -2,6 +2,7 @@
 // loading the files of a two-channel measurement, and the info texts of the
 // loaded series.
 #include "app/mywidget.h"
+#include "editing/mywidget_editing.h"
 
 #include "data/csvdatei.h"
 #include "ui/dateirahmen.h"
@@ -301,6 +302,7 @@ void MyWidget::zweiKanalSatzRetten()
 
 void MyWidget::lade_2Kanal()
 {
+    bearbeitung::Schrittklammer klammer(this, QStringLiteral("2-Kanalmessung laden"));
     alleKurvenLoeschen();
     const QString pfade[] = {QStringLiteral("./") + data::zweiKanalDatei1,
                              QStringLiteral("./") + data::zweiKanalDatei2};

@@ -75,6 +75,17 @@ private:
 
 } // namespace
 
+Schrittklammer::Schrittklammer(MyWidget *w, QString text)
+    : m_w(w), m_text(std::move(text))
+{
+    m_w->schrittBeginnen();
+}
+
+Schrittklammer::~Schrittklammer()
+{
+    m_w->schrittBeenden(m_text);
+}
+
 void vorgabeErsetzbar(QLineEdit *feld)
 {
     feld->installEventFilter(new AllesWaehlen(feld));
@@ -194,6 +205,7 @@ void MyWidget::kurvenLoeschenBestaetigt(bool zweiKanalWarGeladen)
     // working directory; deleting its curves returns to the program folder.
     if (zweiKanalWarGeladen && !startVerzeichnis.isEmpty())
         QDir::setCurrent(startVerzeichnis);
+    bearbeitung::Schrittklammer klammer(this, QStringLiteral("alle Messkurven löschen"));
     zweiKanalLaden = false;
     gleichlaufBuerette = false;
     alleKurvenLoeschen();
@@ -204,6 +216,7 @@ void MyWidget::kurvenLoeschenBestaetigt(bool zweiKanalWarGeladen)
 
 void MyWidget::kurve_anzeigen()
 {
+    bearbeitung::Schrittklammer klammer(this, QStringLiteral("verborgene Kurven anzeigen"));
     kurveVerborgen.fill(false);
     if (listWidget->count() > 0 && kurvenAnzahl > 1) {
         verborgenAnzahl = 0;
@@ -257,6 +270,7 @@ void MyWidget::messwertLoeschen(int index)
         loeschModusBeenden(this);
         return;
     }
+    bearbeitung::Schrittklammer klammer(this, QStringLiteral("Messwert %1 löschen").arg(index + 1));
     if (!rB_PunkteKurve->isChecked() && !rB_PunkteLinienKurve->isChecked())
         bearbeitung::stilSetzen(rB_PunkteKurve);
     editing::wertEntfernen(*this, index);
@@ -330,6 +344,7 @@ void MyWidget::bereichLoeschen(const QString &unten, const QString &oben)
                                  -1, QMessageBox::Warning);
     if (k != 0)
         return;
+    bearbeitung::Schrittklammer klammer(this, QStringLiteral("Bereich %1–%2 löschen").arg(loeschUnten).arg(loeschOben));
     editing::bereichEntfernen(*this, loeschUnten, loeschOben);
     listeNachLoeschen(this);
     if (wertAnzahl < 8)
@@ -384,6 +399,7 @@ void MyWidget::kurveLoeschen(int kurve)
 {
     if (kurve < 1 || kurve > kurvenAnzahl || kurvenAnzahl < 2 || listWidget->count() == 0)
         return;
+    bearbeitung::Schrittklammer klammer(this, QStringLiteral("Kurve %1 löschen").arg(kurve));
     if (rechteYAchse)
         hide_rechteYachse();
     pB_rechteYachse->hide();
@@ -417,6 +433,7 @@ void MyWidget::kurveVerbergen(int kurve)
     // The dialog may have waited: the last visible curve stays visible.
     if (kurve >= 1 && kurve <= kurvenAnzahl && !kurveVerborgen[std::size_t(kurve - 1)]
         && kurvenAnzahl - verborgenAnzahl > 1) {
+        bearbeitung::Schrittklammer klammer(this, QStringLiteral("Kurve %1 verbergen").arg(kurve));
         kurveVerborgen[std::size_t(kurve - 1)] = true;
         ++verborgenAnzahl;
         sichtbareListe(this);
@@ -428,6 +445,7 @@ void MyWidget::vertauscheMesswerte()
 {
     if (listWidget->count() == 0)
         return;
+    bearbeitung::Schrittklammer klammer(this, QStringLiteral("Messwerte vertauschen"));
     listWidget->clear();
     if (!messungLaeuft) {
         if (!urEinheitenLabels)
@@ -447,6 +465,7 @@ void MyWidget::UrMesswerteHolen()
     const bool zweiKanal = istZweiKanal(this);
     if (kurvenAnzahl > 1 && !zweiKanal)
         return;
+    bearbeitung::Schrittklammer klammer(this, QStringLiteral("ursprüngliche Messwerte"));
     {
         // Position 0 is never applied; it must not switch the curve style either.
         const QSignalBlocker x(slider_Xachse), y(slider_Yachse);

@@ -1,6 +1,8 @@
 // Small steps that the editing slots of the main window share.
 #pragma once
 
+#include <QString>
+
 class MyWidget;
 class QLineEdit;
 class QRadioButton;
@@ -23,5 +25,26 @@ void vorgabeErsetzbar(QLineEdit *feld);
 
 /// Deletes both formula labels of the value transformation.
 void formelLabelsLoeschen(MyWidget *w);
+
+/// Shows @p text on the formula label of the X (or Y) axis; an empty text
+/// removes the label.
+void formelLabelSetzen(MyWidget *w, bool xAchse, const QString &text);
+
+/// Makes everything the store goes through between its construction and its
+/// end one undo step named @p text (nested brackets join the outer one).
+class Schrittklammer
+{
+public:
+    Schrittklammer(MyWidget *w, QString text);
+    ~Schrittklammer();
+    Schrittklammer(const Schrittklammer &) = delete;
+    Schrittklammer &operator=(const Schrittklammer &) = delete;
+    /// The name, when it is known only after the change.
+    void benennen(const QString &text) { m_text = text; }
+
+private:
+    MyWidget *m_w;
+    QString m_text;
+};
 
 } // namespace bearbeitung

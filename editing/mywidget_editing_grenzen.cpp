@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -42,6 +43,11 @@ const Grenze grenzArten[] = {
     {"Y-Grenzwert", "Y-Obergrenze :", "Y-Obergrenze : ", "Y-Obergrenze: ",
      &data::Kurvenspeicher::yMax, &data::Kurvenspeicher::yMin, true},
 };
+
+QString schieberSchritt(bool xAchse)
+{
+    return xAchse ? QStringLiteral("X-Achse skalieren") : QStringLiteral("Y-Achse skalieren");
+}
 
 QString gText(double v)
 {
@@ -75,6 +81,7 @@ bool schieberBereit(MyWidget *w, int wert)
 void grenzeAendern(MyWidget *w, int i)
 {
     const Grenze &g = grenzArten[i];
+    bearbeitung::Schrittklammer klammer(w, QString::fromUtf8(g.frage).remove(QStringLiteral(" :")) + QStringLiteral(" ändern"));
     double &wert = w->*g.wert;
     bool ok = false;
     double neu = dialoge::zahlEingabe(w->grenzenRahmen, QString::fromUtf8(g.titel), QString::fromUtf8(g.frage),
@@ -133,6 +140,7 @@ void MyWidget::alteKoorSysGrenzen()
 {
     if (!werteVorhanden())
         return;
+    bearbeitung::Schrittklammer klammer(this, QStringLiteral("ursprüngliche Koordinatenwerte"));
     pixelX.clear();
     pixelY.clear();
     grenzenAusDaten(xWerte, yWerte);
@@ -144,6 +152,9 @@ void MyWidget::skaliere_Xachse(int wert)
 {
     if (!schieberBereit(this, wert))
         return;
+    std::optional<bearbeitung::Schrittklammer> klammer;
+    if (!slider_Xachse->isSliderDown())     // a drag is one step from press to release
+        klammer.emplace(this, schieberSchritt(true));
     const int richtung = editing::schieberRichtung(sliderXPosition, wert);
     if (const auto b = editing::schieberSchritt({xMin, xMax}, richtung, 1.0)) {
         xMin = b->min;
@@ -159,6 +170,9 @@ void MyWidget::skaliere_Yachse(int wert)
 {
     if (!schieberBereit(this, wert))
         return;
+    std::optional<bearbeitung::Schrittklammer> klammer;
+    if (!slider_Yachse->isSliderDown())
+        klammer.emplace(this, schieberSchritt(false));
     const int richtung = editing::schieberRichtung(sliderYPosition, wert);
     if (const auto b = editing::schieberSchritt({yMin, yMax}, richtung, 0.1 * sliderYMax)) {
         yMin = b->min;
@@ -205,6 +219,7 @@ void MyWidget::XYeinheit_label()
 
 void MyWidget::einheitenSetzen(const QString &xEinheit, const QString &yEinheit)
 {
+    bearbeitung::Schrittklammer klammer(this, QStringLiteral("Einheiten setzen"));
     const bool kurve2 = einheitenKurve == 2;
     MyLabel *xLabel = kurve2 ? x2EinheitLabel : xEinheitLabel;
     MyLabel *yLabel = kurve2 ? y2EinheitLabel : yEinheitLabel;
@@ -276,6 +291,7 @@ void MyWidget::xwerte2ml()
             return;
         }
     }
+    bearbeitung::Schrittklammer klammer(this, QStringLiteral("X-Werte in ml umrechnen"));
     if (!urEinheitenLabels)
         urEinheitenLabels = std::make_pair(xEinheitLabel->text(), yEinheitLabel->text());
     xWerte = ml;

@@ -87,6 +87,18 @@ void bearbeitung::formelLabelsLoeschen(MyWidget *w)
     delete w->yFormelLabel;
 }
 
+void bearbeitung::formelLabelSetzen(MyWidget *w, bool xAchse, const QString &text)
+{
+    const Achse achse = xAchse ? Achse::X : Achse::Y;
+    if (text.isEmpty()) {
+        delete formelLabel(w, achse);
+        return;
+    }
+    QLabel *l = formelLabel(w, achse);
+    (l ? l : formelLabelNeu(w, achse))->setText(text);
+    formelLabel(w, achse)->show();
+}
+
 void MyWidget::Messwerte_umrechnen()
 {
     if (!werteVorhanden())
@@ -135,6 +147,8 @@ void MyWidget::umrechnungAnwenden(const QString &schluessel, const QString &eing
                          QStringLiteral("<b>Bei Umrechnungen darf nur\neine Messkurve vorliegen!</b>"));
         return;
     }
+    bearbeitung::Schrittklammer klammer(this, art->achse == Achse::X ? QStringLiteral("X-Werte umrechnen")
+                                                                     : QStringLiteral("Y-Werte umrechnen"));
     QVector<double> &werte = art->achse == Achse::X ? xWerte : yWerte;
     editing::Umrechnung u;
     if (art->art == editing::Umrechnungsart::Formel) {

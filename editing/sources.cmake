@@ -4,10 +4,12 @@ target_sources(appcore PRIVATE
   editing/formel.cpp
   editing/loeschen.cpp
   editing/grenzen.cpp
+  editing/schritt.cpp
 )
 target_sources(appui PRIVATE
   editing/mywidget_editing.cpp
   editing/mywidget_editing_umrechnen.cpp
   editing/mywidget_editing_grenzen.cpp
+  editing/mywidget_editing_schritte.cpp
   editing/myframe_editing.cpp
 )

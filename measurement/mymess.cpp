@@ -313,9 +313,9 @@ void MyMess::beende_Messung()
                                              : QStringLiteral("<b>Die Messung wurde beendet!</b>"));
     w->messkurveNeuAufbauen(yEinheit());
     w->werteListeZeigen(m_listeWarSichtbar);
-    w->messungAbgeschlossen();
     w->urXWerte = w->xWerte;
     w->urYWerte = w->yWerte;
+    w->messungAbgeschlossen();
     aktiviere_verborgenes();
     abloesen();
     // Saving needs values; with none the end message has said so already.

@@ -2,6 +2,7 @@
 // ways on, the meter choice that creates the measurement object, the
 // Return-key recording and the recorded values' way into the store.
 #include "app/mywidget.h"
+#include "editing/mywidget_editing.h"
 
 #include "app/programmordner.h"
 #include "data/journal.h"
@@ -454,6 +455,13 @@ void MyWidget::hauptknoepfeZeigen(bool sichtbar)
 
 void MyWidget::fuerMessungSperren()
 {
+    // What the recording does to the store is one step, from here to its end.
+    if (!messSchrittOffen) {
+        messSchrittOffen = true;
+        schrittBeginnen();
+    }
+    if (schritteFenster)
+        schritteFenster->setEnabled(false);
     QList<QObject *> sperren;
     for (QAction *a : qAsConst(messGesperrteAktionen))
         sperren << a;
@@ -478,6 +486,12 @@ void MyWidget::messsperreAufheben()
     for (QObject *o : qAsConst(messSperre))
         o->blockSignals(false);
     messSperre.clear();
+    if (schritteFenster)
+        schritteFenster->setEnabled(true);
+    // Cancelled before it recorded: the step closes here (a recording that
+    // ends closes it once its curve is complete).
+    if (!messungLaeuft)
+        messSchrittSchliessen();
 }
 
 bool MyWidget::werteListeVerbergen()
@@ -560,6 +574,15 @@ void MyWidget::messungAbgeschlossen()
     pB_beenden->show();
     statusMelden(QStringLiteral("Die Aufnahme von Messwerten ist abgeschlossen"));
     kurvenEnden.append(wertAnzahl);
+    messSchrittSchliessen();
+}
+
+void MyWidget::messSchrittSchliessen()
+{
+    if (!messSchrittOffen)
+        return;
+    messSchrittOffen = false;
+    schrittBeenden(QStringLiteral("Messung"));
 }
 
 void MyWidget::messkurveNeuAufbauen(const QString &yEinheit)
@@ -724,6 +747,7 @@ void MyWidget::journalWiederherstellen(const data::Journal &j)
     const QVector<data::JournalKurve> kurven = data::journalKurven(j);
     if (kurven.isEmpty() || kurvenAnzahl + kurven.size() > data::Kurvenspeicher::maxKurven)
         return;
+    bearbeitung::Schrittklammer klammer(this, QStringLiteral("Messung wiederherstellen"));
     for (const data::JournalKurve &k : kurven)
         kurveAnhaengen(k.x, k.y, k.xEinheit, k.yEinheit, k.info);
     // The info the save question offers, as after the end of a recording.

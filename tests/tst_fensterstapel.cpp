@@ -128,6 +128,12 @@ void TestFensterstapel::rahmenVorne_data()
                w->KoorSystemVeraendern();
            })
         << "Änderung der Koordinaten-Grenzen";
+    QTest::newRow("Bearbeitungsschritte")
+        << Oeffner([](MyWidget *w) {
+               bearbeitungstest::werteLaden(w, {0, 10, 20}, {1.5, 2, 3.25});
+               w->bearbeitungsschritte();
+           })
+        << "Bearbeitungsschritte";
 }
 
 void TestFensterstapel::rahmenVorne()

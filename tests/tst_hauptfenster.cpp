@@ -225,8 +225,15 @@ void TestHauptfenster::werkzeugleisten()
     QFETCH(QString, text);
     QFETCH(QString, tipp);
     GuiTest t;
-    const QList<QToolBar *> leisten = t.w->findChildren<QToolBar *>();
+    const QList<QToolBar *> leisten = t.w->findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(leisten.size(), 7);
+    // Undo and redo have their bar at the right end of the menu bar.
+    QWidget *ecke = t.w->menuBar()->cornerWidget(Qt::TopRightCorner);
+    QVERIFY(ecke);
+    QList<QAction *> pfeile;
+    for (QToolButton *k : ecke->findChildren<QToolButton *>())
+        pfeile << k->defaultAction();
+    QCOMPARE(pfeile, (QList<QAction *>{t.w->rueckgaengigAktion, t.w->wiederholenAktion}));
     QCOMPARE(leisten[nr]->windowTitle(), titel);
     QToolButton *b = t.w->werkzeugKnoepfe[nr];
     QCOMPARE(b->parentWidget(), leisten[nr]);

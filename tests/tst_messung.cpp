@@ -792,7 +792,10 @@ void TestMessung::aufnahmeSperrtUndEndeGibtFrei()
                         frei << a->text();
                 }
     QCOMPARE(frei, (QStringList{"alle Werte &anzeigen", "&keine Werte anzeigen"}));
-    QCOMPARE(gesperrt, w->menuAktionen.size() + 1 - 2);
+    // The menu entries, "Datei öffnen" and the three of the undo steps, but the two above.
+    QCOMPARE(gesperrt, w->menuAktionen.size() + 1 + 3 - 2);
+    for (QAction *a : {w->rueckgaengigAktion, w->wiederholenAktion, w->schritteAktion})
+        QVERIFY(a->signalsBlocked());
     QAction *oeffnen = w->oeffnenAktion;
     QVERIFY(oeffnen && oeffnen->text() == "Datei &öffnen..." && oeffnen->signalsBlocked());
     QVERIFY(w->listWidget->signalsBlocked());
