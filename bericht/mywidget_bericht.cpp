@@ -111,10 +111,11 @@ void MyWidget::berichtAlsPdf()
     puffer.open(QIODevice::WriteOnly);
     bool gemalt = false;
     {
+        const bericht::Daten d = berichtDaten(wahl->wertetabelle);
         QPdfWriter schreiber(&puffer);
-        schreiber.setTitle(bericht::titel(berichtDaten(wahl->wertetabelle)));
+        schreiber.setTitle(bericht::titel(d));
         schreiber.setCreator(QStringLiteral("VEXOLAB"));
-        gemalt = bericht::berichtMalen(schreiber, berichtDaten(wahl->wertetabelle), wahl->schwarzWeiss) > 0;
+        gemalt = bericht::berichtMalen(schreiber, d, wahl->schwarzWeiss) > 0;
     }
     const data::Meldung fehler = gemalt ? data::schreibeDatei(name, pdf, false) : data::Meldung();
     if (!gemalt || !fehler.text.isEmpty()) {
@@ -134,10 +135,11 @@ void MyWidget::berichtDrucken()
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setFullPage(true);      // the report keeps its own margins
     drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setDocName(bericht::titel(berichtDaten(false)));
+    const bericht::Daten d = berichtDaten(wahl->wertetabelle);
+    drucker.setDocName(bericht::titel(d));
     if (!dialoge::drucken(this, druckTitel, drucker))
         return;
-    if (bericht::berichtMalen(drucker, berichtDaten(wahl->wertetabelle), wahl->schwarzWeiss) == 0)
+    if (bericht::berichtMalen(drucker, d, wahl->schwarzWeiss) == 0)
         meldung(druckTitel, QStringLiteral("Der Bericht konnte nicht gedruckt werden!"));
 }
 
