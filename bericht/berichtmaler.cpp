@@ -157,12 +157,18 @@ void achsenMalen(QPainter &p, const QRectF &r, const Daten &d, bool schwarzWeiss
     yLabels(d.links, false, links);
     const Kurve *erste = d.kurven.isEmpty() ? nullptr : &d.kurven.first();
     const Kurve *zweite = d.kurven.size() > 1 ? &d.kurven[1] : nullptr;
-    // Units: X at the right end below the labels, Y above the axis.
+    // Units: X at the right end below the labels (with the right axis at the
+    // end of its own label row, the row below holds curve 2's labels), Y above
+    // the axis.
+    const QRectF xEinheitRechts(r.right() + 6 * mm, xTexte, 20 * mm, zeile);
     p.setFont(schrift(8.5, true));
     if (erste) {
         p.setPen(links);
-        p.drawText(QRectF(r.right() - 40 * mm, xTexte + zeile, 40 * mm, zeile), Qt::AlignRight | Qt::AlignTop,
-                   einheit(erste->xEinheit));
+        if (d.rechteAchse && zweite)
+            p.drawText(xEinheitRechts, Qt::AlignLeft | Qt::AlignTop, einheit(erste->xEinheit));
+        else
+            p.drawText(QRectF(r.right() - 40 * mm, xTexte + zeile, 40 * mm, zeile), Qt::AlignRight | Qt::AlignTop,
+                       einheit(erste->xEinheit));
         p.drawText(QRectF(r.left() - 22.5 * mm, r.top() - zeile - 1.5 * mm, 40 * mm, zeile),
                    Qt::AlignLeft | Qt::AlignBottom, einheit(erste->yEinheit));
     }
@@ -172,8 +178,7 @@ void achsenMalen(QPainter &p, const QRectF &r, const Daten &d, bool schwarzWeiss
         yLabels(d.rechts, true, rechts);
         p.setFont(schrift(8.5, true));
         p.setPen(rechts);
-        p.drawText(QRectF(r.right() - 40 * mm, xTexte + 2 * zeile, 40 * mm, zeile), Qt::AlignRight | Qt::AlignTop,
-                   einheit(zweite->xEinheit));
+        p.drawText(xEinheitRechts.translated(0, zeile), Qt::AlignLeft | Qt::AlignTop, einheit(zweite->xEinheit));
         p.drawText(QRectF(r.right() - 20 * mm, r.top() - zeile - 1.5 * mm, 40 * mm, zeile),
                    Qt::AlignRight | Qt::AlignBottom, einheit(zweite->yEinheit));
     }

@@ -6,6 +6,7 @@
 
 #include "bericht/berichtmaler.h"
 #include "plot/achse.h"
+#include "ui/wertliste.h"
 
 #include <QImage>
 #include <QProcess>
@@ -22,6 +23,7 @@ class TestBerichtfenster : public QObject
 private slots:
     void pdfBericht_data();
     void pdfBericht();
+    void zweiKurvenRechteAchse();
     void druckenInPdf();
     void druckenAbgebrochen();
     void svgBild_data();
@@ -69,6 +71,34 @@ dialoge::Antwort optionen(bool wertetabelle, bool schwarzWeiss)
     dialoge::Antwort a;
     a.haken = {wertetabelle, schwarzWeiss};
     return a;
+}
+
+// Coloured and dark pixels inside the plot frame of the rendered first page.
+struct Flaeche
+{
+    int punkte = 0, blau = 0, gruen = 0, dunkel = 0;
+};
+
+Flaeche plotFlaeche(const QString &pdf, bool rechteAchse)
+{
+    Flaeche f;
+    const int dpi = 50;
+    QTemporaryDir dir;
+    if (!werkzeug("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", "1", "-l", "1", "-singlefile", pdf,
+                               dir.path() + "/seite"}))
+        return f;
+    const QImage bild(dir.path() + "/seite.png");
+    const QRectF mm = bericht::plotRahmenMm(rechteAchse);
+    const QRect r = QRectF(mm.topLeft() * dpi / 25.4, mm.size() * dpi / 25.4).toRect().adjusted(3, 3, -3, -3);
+    for (int y = r.top(); y <= r.bottom() && !bild.isNull(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            ++f.punkte;
+            f.blau += c.blue() > c.red() + 60 && c.blue() > c.green() + 60;
+            f.gruen += c.green() > c.red() + 60 && c.green() > c.blue() + 40;
+            f.dunkel += qGray(c.rgb()) < 90;
+        }
+    return f;
 }
 
 // A drag with the left button from @p von to @p bis on the main window.
@@ -155,27 +185,51 @@ void TestBerichtfenster::pdfBericht()
         QVERIFY2(woerter.contains(a.text), qPrintable(a.text + " / " + achsen));
 
     // The rendered page: the curve fills the plot area, in dark blue or in black.
-    const int dpi = 50;
-    QVERIFY(werkzeug("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", "1", "-l", "1", "-singlefile", pdf,
-                                  dir.path() + "/seite"}));
-    const QImage bild(dir.path() + "/seite.png");
-    QVERIFY(!bild.isNull());
-    const QRectF mm = bericht::plotRahmenMm(false);
-    const QRect flaeche = QRectF(mm.topLeft() * dpi / 25.4, mm.size() * dpi / 25.4).toRect().adjusted(3, 3, -3, -3);
-    int blauePunkte = 0, dunklePunkte = 0;
-    for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
-        for (int x = flaeche.left(); x <= flaeche.right(); ++x) {
-            const QColor c = bild.pixelColor(x, y);
-            blauePunkte += c.blue() > c.red() + 60 && c.blue() > c.green() + 60;
-            dunklePunkte += qGray(c.rgb()) < 90;
-        }
-    const int flaechePunkte = flaeche.width() * flaeche.height();
+    const Flaeche f = plotFlaeche(pdf, false);
+    QVERIFY(f.punkte > 0);
     if (schwarzWeiss) {
-        QCOMPARE(blauePunkte, 0);
-        QVERIFY2(dunklePunkte > flaechePunkte / 200, qPrintable(QString::number(dunklePunkte)));
+        QCOMPARE(f.blau, 0);
+        QVERIFY2(f.dunkel > f.punkte / 200, qPrintable(QString::number(f.dunkel)));
     } else {
-        QVERIFY2(blauePunkte > flaechePunkte / 200, qPrintable(QString::number(blauePunkte)));
+        QVERIFY2(f.blau > f.punkte / 200, qPrintable(QString::number(f.blau)));
     }
+}
+
+void TestBerichtfenster::zweiKurvenRechteAchse()
+{
+    if (!popplerDa())
+        QSKIP("pdftotext/pdftoppm fehlen (Debian-Paket poppler-utils)");
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    lade(t, QString::fromUtf8(beispiel));
+    // A second curve in other units, on the right axis.
+    QVector<double> x, y;
+    for (int i = 0; i <= 40; ++i) {
+        x << i * 5.0;
+        y << 200 + 3.0 * i;
+    }
+    w->kurveAnhaengen(x, y, "s", "mV", "Leitfähigkeit");
+    w->listWidget->clear();
+    w->listeNeuFuellen();
+    w->kurveAbschliessen();
+    w->daten_rechteY_Achse();
+    QVERIFY(w->rechteYAchse);
+    t.skript.leeren();
+    QTemporaryDir dir;
+    t.skript.antworte(optionen(false, false));
+    t.skript.datei(dir.path() + "/zwei.pdf");
+    w->berichtAlsPdf();
+    const QString pdf = dir.path() + "/zwei.pdf";
+    const QString text = pdfText(pdf).simplified();
+    QVERIFY2(text.contains("Kurve 2: Leitfähigkeit"), qPrintable(text));
+    QVERIFY(text.contains("Auswertungen keine"));
+    // The right axis is labelled with curve 2's limits and units.
+    const QStringList woerter = text.split(' ');
+    for (const QString &soll : {QString("mV"), QString("s"), QString("200.00"), QString("320.00")})
+        QVERIFY2(woerter.contains(soll), qPrintable(soll + " / " + text));
+    const Flaeche f = plotFlaeche(pdf, true);
+    QVERIFY2(f.blau > f.punkte / 200, qPrintable(QString::number(f.blau)));
+    QVERIFY2(f.gruen > f.punkte / 400, qPrintable(QString::number(f.gruen)));
 }
 
 void TestBerichtfenster::druckenInPdf()
