@@ -13,6 +13,7 @@
 #include "ui/wertliste.h"
 
 #include <QAction>
+#include <iterator>
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDir>
@@ -104,6 +105,9 @@ void MyWidget::menuesAufbauen()
         {"Datei", "Datei &öffnen...", "Ctrl+O", "Datei|Öffnen", "Öffnet eine Datei mit Messwerten", &MyWidget::pB_einlesenClicked, gesperrt, Eintrag::oeffnen},
         {"Datei", "Datei &speichern...", "Ctrl+S", "Datei|Speichern", "Speichert eine Datei mit Messwerten", &MyWidget::infos_speichern, gesperrt},
         {"Datei", "Als CSV speichern", "", "Datei|CSV", "Speichert alle Messkurven als Tabelle für eine Tabellenkalkulation", &MyWidget::alsCsvSpeichern, gesperrt, Eintrag::listenEnde},
+        {"Datei", "Bericht drucken …", "", "Datei|Bericht drucken", "Druckt einen Bericht mit Messkurve, Auswertungen und Bearbeitungsschritten", &MyWidget::berichtDrucken, gesperrt, Eintrag::listenEnde},
+        {"Datei", "Bericht als PDF speichern …", "", "Datei|Bericht PDF", "Speichert einen Bericht mit Messkurve, Auswertungen und Bearbeitungsschritten als PDF", &MyWidget::berichtAlsPdf, gesperrt, Eintrag::listenEnde},
+        {"Datei", "Bild als SVG speichern …", "", "Datei|SVG", "Speichert einen mit der Maus gewählten Bereich als Vektorgrafik (SVG)", &MyWidget::bildAlsSvg, gesperrt, Eintrag::listenEnde},
         {"Datei", "Beenden", "Ctrl+Q", "Datei|Beenden", "Programm beenden", &MyWidget::pB_beendenClicked, gesperrt},
         {"Messwerte", "Messwerte &laden", "Ctrl+L", "Messwerte|Laden", "neue Messwerte einlesen", &MyWidget::pB_einlesenClicked, gesperrt},
         {"Messwerte", "Messkurve &zeichnen", "Ctrl+Z", "Messwerte|Zeichnen", "Messwerte grafisch darstellen", &MyWidget::pB_zeichnenClicked, gesperrt},
@@ -139,7 +143,9 @@ void MyWidget::menuesAufbauen()
     QMenu *menue = nullptr;
     QString menueName;
     QMenu *bearbeitenMenue = nullptr;   // the menu of the editing entries, which undo joins
-    QAction *csvAktion = nullptr;
+    // Entries added later go to the end of the list, in menu order; a
+    // separator closes their group.
+    QList<QAction *> spaeter;
     for (const Eintrag &e : eintraege) {
         const QString name = QString::fromUtf8(e.menue);
         if (name != menueName) {
@@ -160,16 +166,16 @@ void MyWidget::menuesAufbauen()
             menuAktionen.append(a);
             break;
         case Eintrag::listenEnde:
-            csvAktion = a;
-            menue->addSeparator();
+            spaeter.append(a);
+            if (&e + 1 == std::end(eintraege) || (&e + 1)->platz != Eintrag::listenEnde)
+                menue->addSeparator();
             break;
         case Eintrag::oeffnen:
             oeffnenAktion = a;
             break;
         }
     }
-    if (csvAktion)
-        menuAktionen.append(csvAktion);
+    menuAktionen.append(spaeter);
     schritteAufbauen(bearbeitenMenue);
 }
 

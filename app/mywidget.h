@@ -3,6 +3,7 @@
 // definitions are spread over <folder>/mywidget_<folder>.cpp by subsystem.
 #pragma once
 
+#include "bericht/bericht.h"
 #include "data/kurvenspeicher.h"
 #include "data/textdatei.h"
 #include "data/zweikanal.h"
@@ -170,6 +171,21 @@ public:
     /// list, its label, the style buttons and, with one curve, the sliders).
     /// @return each hidden widget with its visibility before.
     QVector<QPair<QWidget *, bool>> bitmapWidgetsVerbergen();
+    /// The armed region selection makes an SVG image instead of a PNG.
+    bool svgAuswahl = false;
+    /// Writes the region @p r of the window as an SVG image (file dialog first).
+    void svgSpeichern(const QRect &r);
+
+    // ---- Report ----
+    /// The results of the evaluations done since the curves were loaded, as
+    /// the report lists them; emptied when all curves are deleted.
+    QVector<bericht::Ergebnis> berichtErgebnisse;
+    /// The editing steps the report lists, in plain words, oldest first; no
+    /// function, or an empty list, leaves the section out.
+    std::function<QStringList()> bearbeitungsSchritte;
+    /// Everything the report shows, from the store, the plot's limits and
+    /// unit labels, the results and the editing steps.
+    bericht::Daten berichtDaten(bool wertetabelle);
 
     // ---- Shared helpers ----
     /// Warning box with the main window as parent, bold text and Ok.
@@ -585,6 +601,12 @@ public slots:
     void kurven_infos();
     void Bitmap();
     void in_list_click();
+    /// "Bild als SVG speichern …": arms the region selection for an SVG image.
+    void bildAlsSvg();
+
+    // Report
+    void berichtDrucken();
+    void berichtAlsPdf();
 
     // Editing
     void vertauscheMesswerte();

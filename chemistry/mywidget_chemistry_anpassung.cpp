@@ -128,6 +128,7 @@ void MyWidget::anpassungRechnen()
     cTitrator = e.cTitrator;
     vTitrand = e.vTitrandMl;
     anpassungsKurveAnhaengen(e, a);
+    bericht::ergebnisMerken(berichtErgebnisse, bericht::anpassungsErgebnis(auswertungsKurve, a, e.cTitrator, e.vTitrandMl));
     dialoge::information(this, anpassungTitel, ergebnisText(a));
 }
 

@@ -242,6 +242,7 @@ void MyWidget::simulationRechnen(double schrittMl, const QStringList &texte)
     // now (values deleted before stay deleted when the originals are
     // restored), and a split of the curves set by hand no longer applies.
     kurveAnhaengen(kurve.xMl, kurve.ph, QStringLiteral("ml"), QStringLiteral("pH"), messInfos);
+    bericht::ergebnisMerken(berichtErgebnisse, bericht::simulationsErgebnis(e, name, titrator));
     urXWerte = xWerte;
     urYWerte = yWerte;
     kurve1Ende = 0;

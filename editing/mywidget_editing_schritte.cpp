@@ -72,6 +72,14 @@ void MyWidget::schritteAufbauen(QMenu *menue)
 {
     schritte = new QUndoStack(this);
     schritte->setUndoLimit(0);
+    // The report lists the steps done so far (those undone are not part of
+    // what it shows).
+    bearbeitungsSchritte = [this] {
+        QStringList texte;
+        for (int i = 0; i < schritte->index(); ++i)
+            texte << schritte->text(i);
+        return texte;
+    };
     rueckgaengigAktion = schritte->createUndoAction(this, QStringLiteral("Rückgängig:"));
     wiederholenAktion = schritte->createRedoAction(this, QStringLiteral("Wiederholen:"));
     // Without a step the entries read plainly, not with the colon of the prefix.

@@ -353,12 +353,18 @@ void MyWidget::dreiGeradenAuswerten()
     grenzKreise = r.grenzKreise;
     // The result stays in the status bar, whether or not the list is shown.
     const int kurve = qMax(0, data::kurveVonIndex(kurvenBereiche, grenzen.value(0)));
-    if (r.aequivalenzpunkt)
+    if (r.aequivalenzpunkt) {
         auswertungsErgebnisZeigen(evaluation::ergebnisZeile(QStringLiteral("ÄP"), *r.aequivalenzpunkt,
                                                             xEinheiten.value(kurve), yEinheiten.value(kurve),
                                                             r.gleichungen));
-    else
+        bericht::ergebnisMerken(berichtErgebnisse,
+                                bericht::aepErgebnis(QStringLiteral("3-Geradenmethode"), kurve, *r.aequivalenzpunkt,
+                                                     xEinheiten.value(kurve), yEinheiten.value(kurve), r.gleichungen));
+    } else {
         auswertungsErgebnisZeigen(r.gleichungen.join(QStringLiteral("   |   ")).simplified());
+        if (!r.gleichungen.isEmpty())
+            bericht::ergebnisMerken(berichtErgebnisse, bericht::geradenErgebnis(kurve, r.gleichungen));
+    }
     dreiGeradenModus = false;
     aepAnzeigen = false;
     gleichungenAnzeigen = false;
@@ -417,6 +423,7 @@ void MyWidget::auswertungZuruecksetzen()
     gleichungenText.clear();
     flaechen.clear();
     grenzKreise.clear();
+    berichtErgebnisse.clear();
     steigungAnzeige = false;
     steigungen.clear();
     qDeleteAll(linienListe);

@@ -73,6 +73,7 @@ void MyWidget::gcFlaechenAuswerten()
     const evaluation::GcFlaechen r = evaluation::gcFlaechen(xWerte, yWerte, grenzen, yMin);
     flaechen = r.flaechen;
     flaechen.append(r.summe);
+    bericht::ergebnisMerken(berichtErgebnisse, bericht::gcErgebnis(r.flaechen, r.summe));
     // The earlier result is replaced, not ended: closed once it is no longer current.
     if (QPointer<QWidget> alt = gcErgebnisFenster) {
         gcErgebnisFenster.clear();

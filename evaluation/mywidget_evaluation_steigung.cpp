@@ -76,6 +76,10 @@ void MyWidget::steigungenAuswerten(evaluation::SteigungsFall fall)
     auswertungsErgebnisZeigen(evaluation::ergebnisZeile(QStringLiteral("ÄP (Steigung)"),
                                                         QPointF(xWerte[aepIndex], yWerte[aepIndex]),
                                                         xEinheiten.value(kurve), yEinheiten.value(kurve)));
+    bericht::ergebnisMerken(berichtErgebnisse,
+                            bericht::aepErgebnis(QStringLiteral("Steigungsmethode"), kurve,
+                                                 QPointF(xWerte[aepIndex], yWerte[aepIndex]),
+                                                 xEinheiten.value(kurve), yEinheiten.value(kurve)));
     listWidget->addItems({QStringLiteral("----------------------"), QStringLiteral("ÄP (Steigung):"),
                           QStringLiteral(" X:  ") + numbers::zahlText(xWerte[aepIndex], 2),
                           QStringLiteral(" Y:  ") + numbers::zahlText(yWerte[aepIndex], 2)});

@@ -157,6 +157,9 @@ void MyWidget::vergleichRechnen(double von, double bis)
     if (!vergleichsFenster)
         vergleichsFenster = vergleichsFensterBauen(this);
     vergleichsTabelleFuellen(methodenPunkte, von, bis);
+    bericht::ergebnisMerken(berichtErgebnisse,
+                            bericht::vergleichsErgebnis(auswertungsKurve, methodenPunkte, xEinheiten.value(auswertungsKurve),
+                                                        yEinheiten.value(auswertungsKurve)));
     vergleichsMarkenSetzen(methodenPunkte);
     vergleichsFenster->show();
     vergleichsFenster->raise();

@@ -371,6 +371,7 @@ void MyWidget::mouseReleaseEvent(QMouseEvent *)
         auswahlFertig(r);
     bitmapFarbe = false;
     bitmapSW = false;
+    svgAuswahl = false;
 }
 
 QVector<QPair<QWidget *, bool>> MyWidget::bitmapWidgetsVerbergen()
@@ -388,6 +389,10 @@ QVector<QPair<QWidget *, bool>> MyWidget::bitmapWidgetsVerbergen()
 
 void MyWidget::auswahlFertig(const QRect &r)
 {
+    if (svgAuswahl) {
+        svgSpeichern(r);
+        return;
+    }
     const QVector<QPair<QWidget *, bool>> vorher = bitmapWidgetsVerbergen();
     bitmapAufnahme = true;      // the paint event must not show the style buttons again
     QImage bild = grab(r).toImage();
@@ -434,4 +439,5 @@ void MyWidget::Bitmap()
     bitmapFarbe = wahl == 1;
     bitmapSW = wahl == 2;
     auswahlModus = bitmapFarbe || bitmapSW;
+    svgAuswahl = false;
 }

@@ -86,6 +86,11 @@ void TestAnpassungsfenster::beispielTitration()
     // At the half-equivalence point the pH of the curve is the fitted pKS.
     QVERIFY(std::abs(t.w->yWerte[werte + 50] - pks.first) < 0.02);
     QVERIFY(!t.w->anpassungsDialog->isVisible());
+    // The report lists pKS and c with their errors as the box shows them.
+    const bericht::Ergebnis &e = t.w->berichtErgebnisse.last();
+    QCOMPARE(e.titel, QString("Angepasste Simulation (Kurve 1)"));
+    QVERIFY2(box.text.contains(e.zeilen[0]) && e.zeilen[0].startsWith("pKS = "), qPrintable(e.zeilen.join('|')));
+    QVERIFY2(box.text.contains(e.zeilen[1]) && e.zeilen[1].startsWith("c(Säure) = "), qPrintable(e.zeilen.join('|')));
 }
 
 void TestAnpassungsfenster::falscheEingabe_data()

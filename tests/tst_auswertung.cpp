@@ -6,6 +6,7 @@
 #include "ui/wertliste.h"
 
 #include "evaluation/flaechen.h"
+#include "numbers/zahltext.h"
 #include "plot/mypunkt.h"
 #include "plot/punktlayer.h"
 #include "ui/mylinie.h"
@@ -303,6 +304,13 @@ void TestAuswertung::essigsaeure()
     }
     QCOMPARE(ep, 1);
     QCOMPARE(unsichtbar, 8);    // six line ends, two intersections
+    // the report lists the point with its method and the three equations
+    QCOMPARE(w->berichtErgebnisse.size(), 1);
+    const bericht::Ergebnis &e = w->berichtErgebnisse.first();
+    QCOMPARE(e.titel, QString("Äquivalenzpunkt: 3-Geradenmethode (Kurve 1)"));
+    QVERIFY2(e.zeilen.first().startsWith("ÄP: X = " + zeilen[10].mid(5)), qPrintable(e.zeilen.first()));
+    QCOMPARE(e.zeilen.size(), 4);
+    QCOMPARE(e.punkte.size(), 1);
     // the limits window with the equations
     const QStringList text = w->grenzenTextfeld->toPlainText().split('\n');
     QCOMPARE(text.size(), 9 + 1 + 3);
@@ -530,6 +538,12 @@ void TestAuswertung::gcFuenfFlaechen()
     const evaluation::GcFlaechen soll = evaluation::gcFlaechen(w->xWerte, w->yWerte, grenzen, w->yMin);
     QCOMPARE(w->flaechen.size(), 6);
     QCOMPARE(w->flaechen.last(), soll.summe);
+    // the report's table: head, five areas with their share, the sum
+    const QVector<QStringList> tabelle = w->berichtErgebnisse.last().tabelle;
+    QCOMPARE(tabelle.size(), 7);
+    QCOMPARE(tabelle[1], (QStringList{"A1", numbers::zahlText(soll.flaechen[0], 2),
+                                      numbers::zahlText(soll.flaechen[0] * 100 / soll.summe, 2) + " %"}));
+    QCOMPARE(tabelle[6][1], numbers::zahlText(soll.summe, 2));
     QWidget *e = w->gcErgebnisFenster;
     QVERIFY(e && e->isVisible());
     QCOMPARE(e->windowTitle(), QString("rel. Flächeneinheiten FE"));
@@ -755,8 +769,10 @@ void TestAuswertung::alleKurvenLoeschen()
     w->Flaechen_Integration();
     weiter(w, "2");
     klicke(w, 3);
+    QVERIFY(!w->berichtErgebnisse.isEmpty());
     w->alleKurvenLoeschen();
     loeschen();
+    QVERIFY(w->berichtErgebnisse.isEmpty());
     QVERIFY(!w->gcModus && !w->dreiGeradenModus);
     QCOMPARE(w->geradenAnzahl, 0);
     QVERIFY(w->grenzen.isEmpty());

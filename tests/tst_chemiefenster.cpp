@@ -272,6 +272,11 @@ void TestChemiefenster::simulationUeberGeladenerKurve()
     QCOMPARE(w->kurvenInfos.last(), QString("Neutralis. von 10 ml Essigsäure (0.1 M) mit 0.1 M NaOHaq (simul. Werte)"));
     QCOMPARE(w->x2EinheitLabel->text(), QString("<font color=darkGreen>ml</font>"));
     QVERIFY(!w->rB_PunkteKurve->signalsBlocked());
+    // The report names the simulation's parameters.
+    QCOMPARE(w->berichtErgebnisse.size(), 1);
+    QCOMPARE(w->berichtErgebnisse[0].titel, QString("pH-Simulation: Essigsäure"));
+    QCOMPARE(w->berichtErgebnisse[0].zeilen, (QStringList{"pKS1 = 4,75", "c(Essigsäure) = 0,1000 mol/l, V = 10,00 ml",
+                                                          "Maßlösung: NaOHaq, c = 0,1000 mol/l, Schritt 0,10 ml"}));
 }
 
 void TestChemiefenster::simulationAbbruchGibtKnoepfeFrei()

@@ -91,9 +91,9 @@ void TestCsvAustausch::menueintrag()
     GuiTest t;
     const QList<QAction *> datei = t.w->menuBar()->actions().first()->menu()->actions();
     QCOMPARE(datei[2]->text(), QString("Als CSV speichern"));
-    QVERIFY(datei[3]->isSeparator());
     // Blocked with the other entries while a measurement runs.
-    QCOMPARE(t.w->menuAktionen.last(), datei[2]);
+    QVERIFY(t.w->menuAktionen.contains(datei[2]));
+    QVERIFY(t.w->messGesperrteAktionen.contains(datei[2]));
 }
 
 void TestCsvAustausch::ohneWerte()

@@ -96,6 +96,9 @@ void TestHauptfenster::menueEintraege_data()
     row("Datei", "Datei &öffnen...", QKeySequence("Ctrl+O"), "Öffnet eine Datei mit Messwerten");
     row("Datei", "Datei &speichern...", QKeySequence("Ctrl+S"), "Speichert eine Datei mit Messwerten");
     row("Datei", "Als CSV speichern", QKeySequence(), "Speichert alle Messkurven als Tabelle für eine Tabellenkalkulation");
+    row("Datei", "Bericht drucken …", QKeySequence(), "Druckt einen Bericht mit Messkurve, Auswertungen und Bearbeitungsschritten");
+    row("Datei", "Bericht als PDF speichern …", QKeySequence(), "Speichert einen Bericht mit Messkurve, Auswertungen und Bearbeitungsschritten als PDF");
+    row("Datei", "Bild als SVG speichern …", QKeySequence(), "Speichert einen mit der Maus gewählten Bereich als Vektorgrafik (SVG)");
     row("Datei", "Beenden", QKeySequence("Ctrl+Q"), "Programm beenden");
     row("Messwerte", "Messwerte &laden", QKeySequence("Ctrl+L"), "neue Messwerte einlesen");
     row("Messwerte", "Messkurve &zeichnen", QKeySequence("Ctrl+Z"), "Messwerte grafisch darstellen");
@@ -153,16 +156,24 @@ void TestHauptfenster::menueReihenfolgeUndTrenner()
         menues << m->text();
     QCOMPARE(menues, (QStringList{"Datei", "Messwerte", "Koordinatensystem", "Messkurve", "Hilfe"}));
     const QList<QAction *> datei = t.w->menuBar()->actions().first()->menu()->actions();
-    QCOMPARE(datei.size(), 5);
-    QVERIFY(datei[3]->isSeparator());
-    // every entry but "Datei &öffnen..." in menu order, "Als CSV speichern"
-    // last; 5th and 6th stay usable while measuring
-    QCOMPARE(t.w->menuAktionen.size(), 31);
+    QCOMPARE(datei.size(), 8);
+    QStringList dateiTexte;
+    for (QAction *a : datei)
+        dateiTexte << a->text();
+    QCOMPARE(dateiTexte, (QStringList{"Datei &öffnen...", "Datei &speichern...", "Als CSV speichern",
+                                      "Bericht drucken …", "Bericht als PDF speichern …",
+                                      "Bild als SVG speichern …", "", "Beenden"}));
+    QVERIFY(datei[6]->isSeparator());
+    // every entry but "Datei &öffnen..." in menu order, the entries added
+    // later ("Als CSV speichern" to "Bild als SVG speichern …") last; 5th and
+    // 6th stay usable while measuring
+    QCOMPARE(t.w->menuAktionen.size(), 34);
     QCOMPARE(t.w->menuAktionen.first()->text(), QString("Datei &speichern..."));
     QCOMPARE(t.w->menuAktionen[4]->text(), QString("alle Werte &anzeigen"));
     QCOMPARE(t.w->menuAktionen[5]->text(), QString("&keine Werte anzeigen"));
     QCOMPARE(t.w->menuAktionen[29]->text(), QString("über &vexolab"));
-    QCOMPARE(t.w->menuAktionen.last()->text(), QString("Als CSV speichern"));
+    QCOMPARE(t.w->menuAktionen[30]->text(), QString("Als CSV speichern"));
+    QCOMPARE(t.w->menuAktionen.last()->text(), QString("Bild als SVG speichern …"));
 }
 
 void TestHauptfenster::statusTippErscheint()
@@ -250,7 +261,8 @@ void TestHauptfenster::keineDatenWaechter_data()
                           "Messwert&bereich löschen", "Koordinatensystem &verändern",
                           "ursprüngliche Koordinaten&werte", "rechte &Y-Achse einblenden",
                           "Äquivalenzpunkt: &3-Geradenmethode", "&Flächeninhalte bestimmen",
-                          "Messkurve lösche&n"})
+                          "Messkurve lösche&n", "Bericht drucken …", "Bericht als PDF speichern …",
+                          "Bild als SVG speichern …"})
         QTest::newRow(a) << QString::fromUtf8(a);
 }
 

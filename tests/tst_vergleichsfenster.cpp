@@ -91,9 +91,18 @@ void TestVergleichsfenster::beispielTitration()
     for (int i = 0; i < 4; ++i)
         QVERIFY2(tips[i].startsWith(tab->item(i, 0)->text() + ":\nX = " + tab->item(i, 1)->text()),
                  qPrintable(tips[i]));
-    // Running it again replaces the markers instead of adding to them.
+    // The report takes the window's table and verdict.
+    QCOMPARE(t.w->berichtErgebnisse.size(), 1);
+    const bericht::Ergebnis &e = t.w->berichtErgebnisse.first();
+    QCOMPARE(e.tabelle.size(), 5);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(e.tabelle[i + 1].mid(0, 3), (QStringList{tab->item(i, 0)->text(), tab->item(i, 1)->text(),
+                                                          tab->item(i, 2)->text()}));
+    QCOMPARE(e.zeilen, (QStringList{label(f, "spanne"), label(f, "urteil").remove("<b>").remove("</b>")}));
+    // Running it again replaces the markers instead of adding to them, and the result in the report.
     t.w->aep_methodenvergleich();
     QCOMPARE(markenTips(t.w.get()).size(), 4);
+    QCOMPARE(t.w->berichtErgebnisse.size(), 1);
     QCOMPARE(t.skript.anzahl(), 1);     // only the file dialog
 }
 

@@ -8,9 +8,10 @@ set -u
 liste() {
   case "$1" in
     make)  echo "make" ;;
-    bau)   echo "build-essential cmake qtbase5-dev libqt5serialport5-dev qttranslations5-l10n fonts-dejavu-core libcsv-dev" ;;
-    # The stacking test runs on its own X server with a window manager.
-    test)  echo "$(liste bau) xauth xvfb openbox x11-utils" ;;
+    bau)   echo "build-essential cmake qtbase5-dev libqt5serialport5-dev libqt5svg5-dev qttranslations5-l10n fonts-dejavu-core libcsv-dev" ;;
+    # The stacking test runs on its own X server with a window manager; the
+    # report test reads its PDF back with pdftotext and pdftoppm.
+    test)  echo "$(liste bau) xauth xvfb openbox x11-utils poppler-utils" ;;
     # The build of every target with clang (make werror-clang).
     clang) echo "$(liste bau) clang" ;;
     fuzz)  echo "clang llvm" ;;

@@ -3,9 +3,16 @@
 #include "ui/deutsch.h"
 #include "numbers/zahllesen.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace dialoge {
 
@@ -220,6 +227,70 @@ double zahlEingabe(QWidget *eltern, const QString &titel, const QString &label, 
         return antw.ok ? qBound(minimum, numbers::zahlOderNull(antw.text), maximum) : wert;
     }
     return QInputDialog::getDouble(eltern, titel, label, wert, minimum, maximum, dezimalen, ok);
+}
+
+std::optional<QVector<bool>> optionen(QWidget *eltern, const QString &titel, const QString &text,
+                                      const QStringList &optionen, const QVector<bool> &vorgabe)
+{
+    QVector<bool> haken(optionen.size(), false);
+    for (int i = 0; i < haken.size() && i < vorgabe.size(); ++i)
+        haken[i] = vorgabe[i];
+    if (skriptAktiv()) {
+        Aufruf a;
+        a.art = Art::Optionen;
+        a.titel = titel;
+        a.text = text;
+        a.optionen = optionen;
+        a.haken = haken;
+        a.eltern = eltern;
+        const Antwort antw = frageSkript(a);
+        if (!antw.ok)
+            return std::nullopt;
+        for (int i = 0; i < haken.size() && i < antw.haken.size(); ++i)
+            haken[i] = antw.haken[i];
+        return haken;
+    }
+    QDialog dlg(eltern);
+    dlg.setWindowTitle(titel);
+    auto *spalte = new QVBoxLayout(&dlg);
+    spalte->addWidget(new QLabel(text, &dlg));
+    QVector<QCheckBox *> kaesten;
+    for (int i = 0; i < optionen.size(); ++i) {
+        kaesten << new QCheckBox(optionen[i], &dlg);
+        kaesten.last()->setChecked(haken[i]);
+        spalte->addWidget(kaesten.last());
+    }
+    auto *knoepfe = new QDialogButtonBox(&dlg);
+    QPushButton *weiter = knoepfe->addButton(QStringLiteral("weiter"), QDialogButtonBox::AcceptRole);
+    knoepfe->addButton(QStringLiteral("abbrechen"), QDialogButtonBox::RejectRole);
+    weiter->setDefault(true);
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    spalte->addWidget(knoepfe);
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    for (int i = 0; i < kaesten.size(); ++i)
+        haken[i] = kaesten[i]->isChecked();
+    return haken;
+}
+
+bool drucken(QWidget *eltern, const QString &titel, QPrinter &drucker)
+{
+    if (skriptAktiv()) {
+        Aufruf a;
+        a.art = Art::Drucken;
+        a.titel = titel;
+        a.eltern = eltern;
+        const Antwort antw = frageSkript(a);
+        if (!antw.ok || antw.text.isEmpty())
+            return false;
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(antw.text);
+        return true;
+    }
+    QPrintDialog dlg(&drucker, eltern);
+    dlg.setWindowTitle(titel);
+    return dlg.exec() == QDialog::Accepted;
 }
 
 } // namespace dialoge

@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace dialoge {
@@ -23,7 +25,9 @@ enum class Art {
     DateiSpeichern,
     Verzeichnis,
     TextEingabe,
-    ZahlEingabe
+    ZahlEingabe,
+    Optionen,       // check boxes with "weiter" and "abbrechen"
+    Drucken         // the print dialog
 };
 
 /// One button of a question box: its German text and its role.
@@ -48,6 +52,8 @@ struct Aufruf
     QString infoText;             // question boxes: informative text below the text
     double minimum = 0, maximum = 0;  // number input: allowed range
     int dezimalen = 0;            // number input: decimals
+    QStringList optionen;         // option dialog: texts of the check boxes
+    QVector<bool> haken;          // option dialog: their preset state
     QWidget *eltern = nullptr;
 };
 
@@ -57,6 +63,8 @@ struct Antwort
     int knopf = -1;               // question: index of the chosen button; -1 closed
     QString text;                 // file name, folder or input text; empty = cancelled
     bool ok = true;               // input dialogs: false = cancelled
+    QVector<bool> haken;          // option dialog: state of each check box
+                                  // (missing entries keep their preset)
 };
 
 using Skript = std::function<Antwort(const Aufruf &)>;
@@ -123,5 +131,18 @@ QString textEingabe(QWidget *eltern, const QString &titel, const QString &label,
 /// @return the number entered; @p wert when cancelled (@p ok false then).
 double zahlEingabe(QWidget *eltern, const QString &titel, const QString &label, double wert,
                    double minimum, double maximum, int dezimalen, bool *ok);
+
+/// A small dialog with one check box per text of @p optionen, preset by
+/// @p vorgabe, and the buttons "abbrechen" and "weiter".
+///
+/// @return the state of every check box; nothing when cancelled.
+std::optional<QVector<bool>> optionen(QWidget *eltern, const QString &titel, const QString &text,
+                                      const QStringList &optionen, const QVector<bool> &vorgabe);
+
+/// Qt's print dialog for @p drucker. A script that answers with a text
+/// (and ok) has the printer write a PDF file of that name instead.
+///
+/// @return true when the user chose to print.
+bool drucken(QWidget *eltern, const QString &titel, QPrinter &drucker);
 
 } // namespace dialoge
