@@ -80,7 +80,9 @@ bool vorneUndAktiv(QWidget *f, QString *meldung)
         return false;
     }
     const WId id = f->winId();
-    for (int i = 0; i < 50; ++i) {
+    // Up to 15 s: on a busy machine (sanitizers, parallel builds) the
+    // window manager's focus change reaches the program late.
+    for (int i = 0; i < 150; ++i) {
         if (obersterFenster() == id && aktivesFenster() == id && f->isActiveWindow())
             return true;
         QTest::qWait(100);
