@@ -2,7 +2,7 @@
 #include "plot/plotzeichner.h"
 
 #include "plot/achse.h"
-#include "plot/liniensegment.h"
+#include "plot/linienzug.h"
 #include "plot/scalemap.h"
 
 #include <QFont>
@@ -71,12 +71,8 @@ void drawYAchse(QPainter &p, int textVersatz, double achseX, double untere, doub
     p.restore();
 }
 
-void drawLines(QPainter &p, const QVector<double> &pixelX, const QVector<double> &pixelY,
-               const QVector<int> &kurvenBereiche, const std::array<bool, 4> &kurveVerborgen,
-               bool zweiKanal, double punktGroesse)
+void drawLines(QPainter &p, const QVector<Segment> &segmente, double punktGroesse)
 {
-    const QVector<Segment> segmente =
-        linienSegmente(PixelCache{pixelX, pixelY}, kurvenBereiche, kurveVerborgen, zweiKanal);
     if (segmente.isEmpty())
         return;
     p.save();
@@ -97,13 +93,21 @@ void drawLines(QPainter &p, const QVector<double> &pixelX, const QVector<double>
             ausgeben();
             kurve = s.kurve;
         }
-        // Many values share a pixel: a line equal to the one just drawn, in
-        // the same opaque pen without antialiasing, changes no pixel.
+        // A line equal to the one just drawn, in the same opaque pen
+        // without antialiasing, changes no pixel.
         if (lauf.isEmpty() || !(lauf.last() == s.linie))
             lauf.append(s.linie);
     }
     ausgeben();
     p.restore();
+}
+
+void drawLines(QPainter &p, const QVector<double> &pixelX, const QVector<double> &pixelY,
+               const QVector<int> &kurvenBereiche, const std::array<bool, 4> &kurveVerborgen,
+               bool zweiKanal, double punktGroesse)
+{
+    drawLines(p, spaltenLinien(PixelCache{pixelX, pixelY}, kurvenBereiche, kurveVerborgen, zweiKanal),
+              punktGroesse);
 }
 
 } // namespace plot

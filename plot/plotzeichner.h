@@ -3,6 +3,8 @@
 // painter's state as they found it.
 #pragma once
 
+#include "plot/liniensegment.h"
+
 #include <QColor>
 #include <QVector>
 #include <Qt>
@@ -34,9 +36,13 @@ void drawXAchse(QPainter &p, int zeilenVersatz, double untere, double obere,
 void drawYAchse(QPainter &p, int textVersatz, double achseX, double untere, double obere,
                 const QColor &farbe, Qt::Alignment ausrichtung, bool rechteAchse);
 
-/// The lines between the values (see plot::linienSegmente()) with a pen
-/// 2 pixels wide in the curve colours, clipped to x 310, y 86 − r, width
-/// 581 + r, height 362 + r with r = int(@p punktGroesse / 2).
+/// The lines @p segmente in store order with a pen 2 pixels wide in the
+/// colours of their curves, clipped to x 310, y 86 − r, width 581 + r,
+/// height 362 + r with r = int(@p punktGroesse / 2).
+void drawLines(QPainter &p, const QVector<Segment> &segmente, double punktGroesse);
+
+/// The lines between the values (see plot::linienSegmente()), drawn as
+/// plot::spaltenLinien() gives them.
 ///
 /// @param pixelX, pixelY pixel offsets of every value from the plot origin
 void drawLines(QPainter &p, const QVector<double> &pixelX, const QVector<double> &pixelY,

@@ -93,24 +93,29 @@ std::optional<QPoint> punktEcke(double px, double py, double punktGroesse)
     return ecke;
 }
 
-QVector<PunktPlatz> punktePlatzieren(const PixelCache &cache, const QVector<int> &kurvenBereiche,
-                                     const std::array<bool, 4> &kurveVerborgen,
-                                     double punktGroesse)
+std::vector<Ecke> punktEcken(const QVector<double> &xWerte, const QVector<double> &yWerte,
+                             const QVector<int> &kurvenBereiche, const std::array<bool, 4> &ohneMarker,
+                             const Abbildung &abbildung, double punktGroesse)
 {
-    QVector<PunktPlatz> plaetze;
+    const int n = qMin(xWerte.size(), yWerte.size());
+    std::vector<Ecke> ecken(static_cast<std::size_t>(n));
     if (kurvenBereiche.isEmpty())
-        return plaetze;
-    const int n = qMin(cache.x.size(), cache.y.size());
-    plaetze.reserve(n);
-    for (int c = qMax(0, kurvenBereiche.first()); c < n; ++c) {
-        const int k = data::kurveVonIndex(kurvenBereiche, c);
-        if (k < 0 || k >= int(kurveVerborgen.size()) || kurveVerborgen[static_cast<std::size_t>(k)])
+        return ecken;
+    const int erster = qMax(0, kurvenBereiche.first());
+    for (const data::Kurvenabschnitt &a : data::kurvenAbschnitte(kurvenBereiche, n)) {
+        if (a.kurve >= int(ohneMarker.size()) || ohneMarker[std::size_t(a.kurve)])
             continue;
-        const auto ecke = punktEcke(cache.x[c], cache.y[c], punktGroesse);
-        if (ecke)
-            plaetze.append({c, k, *ecke});
+        // The maps of the curve, as pixelVersatz() chooses them.
+        const bool eigene = abbildung.rechteAchse && (a.kurve == 0 || a.kurve == 1);
+        const ScaleMap &mx = eigene ? (a.kurve == 0 ? abbildung.k1X : abbildung.x2) : abbildung.x;
+        const ScaleMap &my = eigene ? (a.kurve == 0 ? abbildung.k1Y : abbildung.y2) : abbildung.y;
+        for (int i = qMax(a.von, erster); i < a.bis; ++i) {
+            const auto e = punktEcke(mx.toPixel(xWerte[i]), my.toPixel(yWerte[i]), punktGroesse);
+            if (e)
+                ecken[std::size_t(i)] = {qint16(e->x()), qint16(e->y())};
+        }
     }
-    return plaetze;
+    return ecken;
 }
 
 QString punktTooltip(int wertNr, int kurve, int kurvenAnzahl, double x, double y)
