@@ -99,7 +99,8 @@ void MyWidget::pB_zeichnenClicked()
     if (!werteVorhanden())
         return;
     punkte->leeren();
-    update();
+    // Only the plot is painted again: the other widgets do not change.
+    update(plot::zeichenBereich(width()));
     auswertungsPunkte->leeren();
     qDeleteAll(linienListe);
     linienListe.clear();
@@ -128,7 +129,7 @@ void MyWidget::pB_zeichnenClicked()
         rechteYAchse = false;
         pB_rechteYachse->hide();
     }
-    update();
+    update(plot::zeichenBereich(width()));
     punkteSetzen();
     if (kurvenAnzahl >= 2) {
         slider_Xachse->setValue(0);

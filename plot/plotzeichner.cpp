@@ -33,6 +33,11 @@ QColor kurvenFarbe(int kurve)
     return kurve >= 0 && kurve < 4 ? QColor(farben[kurve]) : QColor(Qt::black);
 }
 
+QRect zeichenBereich(int fensterBreite)
+{
+    return QRect(200, 60, qMax(0, fensterBreite - 200), 440);
+}
+
 void drawStartbild(QPainter &p, int fensterHoehe)
 {
     p.save();
@@ -83,8 +88,9 @@ void drawLines(QPainter &p, const QVector<Segment> &segmente, double punktGroess
     QVector<QLine> lauf;
     lauf.reserve(segmente.size());
     int kurve = segmente.first().kurve;
+    QColor farbe = kurvenFarbe(kurve);
     auto ausgeben = [&]() {
-        p.setPen(QPen(kurvenFarbe(kurve), 2));
+        p.setPen(QPen(farbe, 2));
         p.drawLines(lauf);
         lauf.clear();
     };
@@ -92,11 +98,21 @@ void drawLines(QPainter &p, const QVector<Segment> &segmente, double punktGroess
         if (s.kurve != kurve) {
             ausgeben();
             kurve = s.kurve;
+            farbe = kurvenFarbe(kurve);
         }
-        // A line equal to the one just drawn, in the same opaque pen
-        // without antialiasing, changes no pixel.
-        if (lauf.isEmpty() || !(lauf.last() == s.linie))
-            lauf.append(s.linie);
+        const QLine &l = s.linie;
+        if (l.x1() == l.x2()) {
+            // A vertical line 2 pixels wide with square caps (or a point, a
+            // square of 2 by 2) covers the pixel columns x − 1 and x, from
+            // one row above its top to its bottom row: a rectangle, which is
+            // filled far faster than a line is stroked.
+            const int oben = qMin(l.y1(), l.y2()), unten = qMax(l.y1(), l.y2());
+            p.fillRect(QRect(l.x1() - 1, oben - 1, 2, unten - oben + 2), farbe);
+        } else if (lauf.isEmpty() || !(lauf.last() == l)) {
+            // A line equal to the one just drawn, in the same opaque pen
+            // without antialiasing, changes no pixel.
+            lauf.append(l);
+        }
     }
     ausgeben();
     p.restore();

@@ -6,6 +6,7 @@
 #include "plot/liniensegment.h"
 
 #include <QColor>
+#include <QRect>
 #include <QVector>
 #include <Qt>
 
@@ -18,6 +19,11 @@ namespace plot {
 /// Colour of curve @p kurve (0 to 3): dark blue, dark green, blue, green;
 /// black for any other number.
 QColor kurvenFarbe(int kurve);
+
+/// The part of a main window @p fensterBreite pixels wide that the plot's
+/// painting reaches: the area with its axes, their labels and the start
+/// picture (from x 200 and y 60, 440 pixels high).
+QRect zeichenBereich(int fensterBreite);
 
 /// The start picture of an empty plot: "VEXOLAB" in Verdana 60 pt bold,
 /// light gray, its base line starting at (205, @p fensterHoehe / 2).
