@@ -344,35 +344,41 @@ const QImage &PunktLayer::bild(MyPunkt::Aussehen a, const QColor &farbe, double 
     return *m_bilder.insert(s, b);
 }
 
-void PunktLayer::wertmarkenMalen(QPainter &maler, const QRect &bereich, const QRegion &region, bool einfach)
+std::vector<int> PunktLayer::zuMalendeWerte(const QRect &eckenBereich)
 {
-    if (m_gitter.empty())
-        return;
     // Value markers without a record of their own all have the same shape
     // (their looks differ only in colour), so at one position the last
     // (topmost) covers every earlier one: only that one is drawn, which
     // gives the same pixels. Records of single value markers are drawn each
     // in its place.
-    const int seite = int(m_werte.durchmesser + 2);
-    const QRect eckenBereich = QRect(bereich.topLeft() - QPoint(seite - 1, seite - 1),
-                                     bereich.size() + QSize(seite - 1, seite - 1))
-                               & m_gitterRahmen;
-    if (eckenBereich.isEmpty())
-        return;
-    m_gemalt.assign((m_gitter.size() + 63) / 64, 0);
+    std::vector<int> werte;
     const int links = m_gitterRahmen.left(), oben = m_gitterRahmen.top();
     const std::size_t breite = std::size_t(m_gitterRahmen.width());
-    struct Eintrag
-    {
-        int wert, kurve;
-    };
-    std::vector<Eintrag> reihe;   // from the top down
+    const bool gleicheForm = std::all_of(m_geweckt.begin(), m_geweckt.end(), [](const auto &g) {
+        const MyPunkt::Aussehen a = g.second.aussehen();
+        return a == MyPunkt::Aussehen::Normal || a == MyPunkt::Aussehen::Hervorgehoben
+               || a == MyPunkt::Aussehen::Gedrueckt;
+    });
+    if (gleicheForm) {
+        // Then records too cover what lies under them at their position:
+        // the last value of each position is enough, and the grid holds it.
+        for (int y = eckenBereich.top(); y <= eckenBereich.bottom(); ++y) {
+            const int *zeile = &m_gitter[std::size_t(y - oben) * breite];
+            for (int x = eckenBereich.left(); x <= eckenBereich.right(); ++x)
+                if (zeile[x - links] >= 0)
+                    werte.push_back(zeile[x - links]);
+        }
+        std::sort(werte.begin(), werte.end());
+        return werte;
+    }
+    // Otherwise (an invisible record may uncover what lies under it) every
+    // value is looked at, from the top down: the last of each position and
+    // every record.
+    m_gemalt.assign((m_gitter.size() + 63) / 64, 0);
     auto g = m_geweckt.rbegin();
     const plot::Ecke *ecken = m_werte.ecken.data();
     for (int a = m_abschnitte.size() - 1; a >= 0; --a) {
         const data::Kurvenabschnitt &ab = m_abschnitte[a];
-        if (ab.kurve >= 4)
-            continue;
         for (int i = ab.bis - 1; i >= ab.von; --i) {
             const plot::Ecke e = ecken[i];
             if (!e.gesetzt() || !eckenBereich.contains(e.x, e.y))
@@ -387,22 +393,38 @@ void PunktLayer::wertmarkenMalen(QPainter &maler, const QRect &bereich, const QR
                     continue;
                 wort |= maske;
             }
-            reihe.push_back({i, ab.kurve});
+            werte.push_back(i);
         }
     }
+    std::reverse(werte.begin(), werte.end());
+    return werte;
+}
+
+void PunktLayer::wertmarkenMalen(QPainter &maler, const QRect &bereich, const QRegion &region, bool einfach)
+{
+    if (m_gitter.empty())
+        return;
+    const int seite = int(m_werte.durchmesser + 2);
+    // The corners of the markers that reach into the area.
+    const QRect eckenBereich = QRect(bereich.topLeft() - QPoint(seite - 1, seite - 1),
+                                     bereich.size() + QSize(seite - 1, seite - 1))
+                               & m_gitterRahmen;
+    if (eckenBereich.isEmpty())
+        return;
     const MyPunkt::Aussehen vorlage = m_vorlage.aussehen();
-    for (auto it = reihe.rbegin(); it != reihe.rend(); ++it) {
-        const QPoint ecke = ecken[it->wert].punkt();
-        const QRect r(ecke, QSize(seite, seite));
-        if (!einfach && !region.intersects(r))
+    for (const int wert : zuMalendeWerte(eckenBereich)) {
+        const QPoint ecke = m_werte.ecken[std::size_t(wert)].punkt();
+        if (!einfach && !region.intersects(QRect(ecke, QSize(seite, seite))))
             continue;
-        const auto eigener = m_geweckt.find(it->wert);
+        const auto eigener = m_geweckt.find(wert);
         MyPunkt::Aussehen aussehen = vorlage;
-        QColor farbe = m_werte.farben[std::size_t(it->kurve)];
+        QColor farbe;
         if (eigener != m_geweckt.end()) {
             aussehen = eigener->second.aussehen();
             farbe = eigener->second.farbe;
             eigener->second.gedrueckt = false;  // a pressed marker shows red for this paint only
+        } else {
+            farbe = m_werte.farben[std::size_t(qBound(0, kurveVon(wert), 3))];
         }
         if (aussehen != MyPunkt::Aussehen::Keins)
             maler.drawImage(ecke, bild(aussehen, farbe, m_werte.durchmesser));

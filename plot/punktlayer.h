@@ -141,6 +141,9 @@ private:
     MyPunkt &geweckt(int wert);
     Treffer trefferBei(const QPoint &pos) const;
     int wertBei(const QPoint &pos) const;
+    /// The values whose markers are to be drawn for the corners in
+    /// @p eckenBereich to give the picture of drawing all of them, ascending.
+    std::vector<int> zuMalendeWerte(const QRect &eckenBereich);
     void wertmarkenMalen(QPainter &maler, const QRect &bereich, const QRegion &region, bool einfach);
 
     // Records, in creation order.

@@ -445,17 +445,20 @@ void TestPunktLayer::wertmarkenMalenWieEinzeln_data()
 {
     QTest::addColumn<int>("anzahl");
     QTest::addColumn<int>("streuung");      // corners spread over that many pixels
-    QTest::addColumn<bool>("eigeneFlags");  // a few markers with flags of their own
-    QTest::newRow("dicht, zwei Kurven") << 20000 << 40 << false;
-    QTest::newRow("dicht, mit roten und Äquivalenzpunkt") << 20000 << 40 << true;
-    QTest::newRow("locker") << 300 << 300 << true;
+    // A few markers with flags of their own: 0 none, 1 red ones (same shape
+    // as the others), 2 also an equivalence point and a see-through one.
+    QTest::addColumn<int>("eigeneFlags");
+    QTest::newRow("dicht, zwei Kurven") << 20000 << 40 << 0;
+    QTest::newRow("dicht, mit roten") << 20000 << 40 << 1;
+    QTest::newRow("dicht, mit roten und Äquivalenzpunkt") << 20000 << 40 << 2;
+    QTest::newRow("locker") << 300 << 300 << 2;
 }
 
 void TestPunktLayer::wertmarkenMalenWieEinzeln()
 {
     QFETCH(int, anzahl);
     QFETCH(int, streuung);
-    QFETCH(bool, eigeneFlags);
+    QFETCH(int, eigeneFlags);
     Fenster f;
     f.setAutoFillBackground(true);
     f.setPalette(QPalette(Qt::white));
@@ -475,10 +478,12 @@ void TestPunktLayer::wertmarkenMalenWieEinzeln()
     }
     const int haelfte = anzahl / 2;
     layer.wertmarkenSetzen(marken(ecken, {0, haelfte - 1, haelfte, anzahl}, x, y, 6));
-    if (eigeneFlags) {
+    if (eigeneFlags >= 1) {
         layer.punktFuerWert(anzahl / 3)->hervorgehoben = true;
-        layer.punktFuerWert(anzahl / 2 + 1)->aequivalenzPunkt = true;
         layer.punktFuerWert(anzahl - 2)->gedrueckt = true;
+    }
+    if (eigeneFlags >= 2) {
+        layer.punktFuerWert(anzahl / 2 + 1)->aequivalenzPunkt = true;
         layer.punktFuerWert(2 * anzahl / 3)->durchsichtig = true;
     }
     QImage soll(f.size(), QImage::Format_RGB32);
@@ -490,7 +495,7 @@ void TestPunktLayer::wertmarkenMalenWieEinzeln()
     }
     const QImage ist = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(ist, soll);
-    if (eigeneFlags)
+    if (eigeneFlags >= 1)
         QVERIFY(!layer.punktFuerWert(anzahl - 2)->gedrueckt);
 }
 
