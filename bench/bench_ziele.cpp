@@ -204,7 +204,11 @@ int main(int argc, char *argv[])
                 zeile(QStringLiteral("10^%1 %2").arg(int(std::lround(std::log10(groessen[g])))).arg(arbeiten[a]),
                       spalten[g].value(a, -1), ziel(a, groessen[g]));
         for (int a = 0; a < arbeiten.size() && spalten.size() > 1; ++a)
-            aus << QStringLiteral("Faktor bei zehnmal so vielen Werten: %1").arg(arbeiten[a]) << '\t'
+            aus << QStringLiteral("Faktor 10^%1/10^%2 %3")
+                       .arg(int(std::lround(std::log10(groessen[1]))))
+                       .arg(int(std::lround(std::log10(groessen[0]))))
+                       .arg(arbeiten[a])
+                << '\t'
                 << QString::number(faktor(a), 'f', 1) << '\t' << QString::number(zielFaktor, 'f', 1) << "\tmal\n";
     }
 
