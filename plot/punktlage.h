@@ -8,7 +8,6 @@
 #include <QPoint>
 #include <QString>
 #include <QVector>
-
 #include <QtGlobal>
 
 #include <array>

@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 uint qHash(const PunktLayer::Schluessel &s, uint seed)
