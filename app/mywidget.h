@@ -11,6 +11,7 @@
 #include "chemistry/anpassung.h"
 #include "evaluation/aequivalenzvergleich.h"
 #include "evaluation/steigung.h"
+#include "plot/linienzug.h"
 #include "plot/punktlage.h"
 
 #include <QColor>
@@ -151,6 +152,7 @@ public:
     PunktLayer *punkte = nullptr;             // value markers
     PunktLayer *auswertungsPunkte = nullptr;  // markers of the evaluations
     QColor punktFarbe;                        // marker colour while recording
+    plot::Spaltenauszug spaltenauszug;        // finds the pixel columns of the lines
     double sliderYMin = 0, sliderYMax = 0;    // Y limits remembered for slider scaling
     // Region selection of the image export: armed, dragging, rectangle valid.
     bool auswahlModus = false, auswahlZiehen = false, auswahlGueltig = false;
@@ -163,6 +165,8 @@ public:
     plot::Abbildung abbildung() const;
     /// Places a marker for every shown value (after a redraw).
     void punkteSetzen();
+    /// The lines of every curve not in @p ohne, with the current limits.
+    void linienZeichnen(QPainter &p, const std::array<bool, 4> &ohne);
     /// Handles a click on a value or evaluation marker.
     void punktGeklickt(MyPunkt *p, Qt::MouseButton taste, Qt::MouseButtons tasten);
     /// Hands a finished region selection on (image export).

@@ -1,9 +1,10 @@
-// Time of a full redraw of the plot with markers: pixel offsets, marker
-// placement, rebuilding the marker layer and rendering a main-window-sized
-// widget with frame, axes, lines and markers, for growing numbers of values.
+// Time of a full redraw of the plot with markers: marker corners, the lines
+// per pixel column, rebuilding the marker layer and rendering a
+// main-window-sized widget with frame, axes, lines and markers, for growing
+// numbers of values.
 // Run with QT_QPA_PLATFORM=offscreen; "--widgets" also times one widget per
 // marker for comparison, "--png <file>" saves the picture of 1000 values.
-#include "plot/liniensegment.h"
+#include "plot/linienzug.h"
 #include "plot/plotzeichner.h"
 #include "plot/punktlage.h"
 #include "plot/punktlayer.h"
@@ -37,24 +38,27 @@ public:
     std::array<bool, 4> kurveVerborgen{{false, false, false, false}};
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     double punktGroesse = 6.0;
-    QVector<double> pixelX, pixelY;
+    QVector<plot::Segment> linien;
+    plot::Spaltenauszug auszug;
+    quint64 stand = 0;
     PunktLayer *punkte;
 
+    plot::Abbildung abbildung() const { return plot::Abbildung::normal(xMin, xMax, yMin, yMax); }
+
     // Everything a redraw does after the data changed; the times of its
-    // steps in ms go to @p ms (offsets and placement, marker records, layer).
+    // steps in ms go to @p ms (marker corners, lines, layer).
     void neuZeichnen(double ms[3])
     {
         QElapsedTimer uhr;
         uhr.start();
-        const auto cache = plot::pixelVersatz(xWerte, yWerte, kurvenBereiche,
-                                              plot::Abbildung::normal(xMin, xMax, yMin, yMax));
-        pixelX = cache.x;
-        pixelY = cache.y;
-        const auto plaetze = plot::punktePlatzieren(cache, kurvenBereiche, kurveVerborgen, punktGroesse);
+        std::vector<plot::Ecke> ecken =
+            plot::punktEcken(xWerte, yWerte, kurvenBereiche, kurveVerborgen, abbildung(), punktGroesse);
         ms[0] = uhr.nsecsElapsed() / 1e6;
-        auto neue = PunktLayer::wertPunkte(plaetze, xWerte, yWerte, kurvenBereiche.size() / 2, punktGroesse);
+        auszug.aktualisieren(xWerte, yWerte, ++stand);
+        linien = plot::spaltenLinien(xWerte, yWerte, kurvenBereiche, kurveVerborgen, false, abbildung(), &auszug);
         ms[1] = uhr.nsecsElapsed() / 1e6 - ms[0];
-        punkte->setzen(std::move(neue));
+        punkte->wertmarkenSetzen(PunktLayer::Wertmarken(std::move(ecken), kurvenBereiche, xWerte, yWerte,
+                                                        punktGroesse, kurvenBereiche.size() / 2));
         ms[2] = uhr.nsecsElapsed() / 1e6 - ms[0] - ms[1];
     }
 
@@ -66,7 +70,7 @@ protected:
         plot::drawFrame(p);
         plot::drawXAchse(p, 0, xMin, xMax, Qt::darkBlue, false);
         plot::drawYAchse(p, -91, 310, yMin, yMax, Qt::darkBlue, Qt::AlignRight, false);
-        plot::drawLines(p, pixelX, pixelY, kurvenBereiche, kurveVerborgen, false, punktGroesse);
+        plot::drawLines(p, linien, punktGroesse);
     }
 };
 
@@ -137,7 +141,7 @@ int main(int argc, char **argv)
     fenster.show();
     QApplication::processEvents();
 
-    aus << "Werte    Marker  Lage ms  Marker ms  Layer ms  Darstellung ms  gesamt ms  ms je 1000 Werte\n";
+    aus << "Werte    Marker  Lage ms  Linien ms  Layer ms  Darstellung ms  gesamt ms  ms je 1000 Werte\n";
     for (int n : {1000, 10000, 30000, 100000}) {
         datenErzeugen(fenster, n);
         std::vector<double> lage, marker, layer, darstellung, gesamt;
@@ -179,19 +183,21 @@ int main(int argc, char **argv)
         fenster.punkte->leeren();
         for (int n : {1000, 3000, 10000}) {
             datenErzeugen(fenster, n);
-            const auto cache = plot::pixelVersatz(fenster.xWerte, fenster.yWerte, fenster.kurvenBereiche,
-                                                  plot::Abbildung::normal(fenster.xMin, fenster.xMax,
-                                                                          fenster.yMin, fenster.yMax));
-            fenster.pixelX = cache.x;
-            fenster.pixelY = cache.y;
-            const auto plaetze = plot::punktePlatzieren(cache, fenster.kurvenBereiche, fenster.kurveVerborgen, 6.0);
+            fenster.auszug.aktualisieren(fenster.xWerte, fenster.yWerte, ++fenster.stand);
+            fenster.linien = plot::spaltenLinien(fenster.xWerte, fenster.yWerte, fenster.kurvenBereiche,
+                                                 fenster.kurveVerborgen, false, fenster.abbildung(), &fenster.auszug);
+            const std::vector<plot::Ecke> ecken = plot::punktEcken(
+                fenster.xWerte, fenster.yWerte, fenster.kurvenBereiche, fenster.kurveVerborgen, fenster.abbildung(), 6.0);
             QElapsedTimer uhr;
             uhr.start();
             std::vector<std::unique_ptr<EinzelPunkt>> widgets;
-            for (const auto &pl : plaetze) {
-                widgets.emplace_back(new EinzelPunkt(6.0, plot::kurvenFarbe(pl.kurve), &fenster));
-                widgets.back()->setToolTip(plot::punktTooltip(pl.index + 1, pl.kurve, 2, 0, 0));
-                widgets.back()->move(pl.ecke);
+            for (int i = 0; i < int(ecken.size()); ++i) {
+                if (!ecken[std::size_t(i)].gesetzt())
+                    continue;
+                const int kurve = data::kurveVonIndex(fenster.kurvenBereiche, i);
+                widgets.emplace_back(new EinzelPunkt(6.0, plot::kurvenFarbe(kurve), &fenster));
+                widgets.back()->setToolTip(plot::punktTooltip(i + 1, kurve, 2, 0, 0));
+                widgets.back()->move(ecken[std::size_t(i)].punkt());
             }
             fenster.grab();
             widgets.clear();

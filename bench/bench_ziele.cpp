@@ -8,8 +8,9 @@
 //
 //   bench_ziele [--tsv] [werte ...]    default: 100000 1000000
 //
-// With --tsv each figure is one line "Arbeit TAB Sekunden TAB Ziel-Sekunden"
-// for bench/vergleich.sh, which prints them in its table.
+// With --tsv each figure is one line "Arbeit TAB Wert TAB Ziel TAB Einheit"
+// (seconds, or "mal" for the factor of ten times the values) for
+// bench/vergleich.sh, which prints them in its table.
 //
 // Run with QT_QPA_PLATFORM=offscreen.
 #include "app/mywidget.h"
@@ -179,36 +180,49 @@ int main(int argc, char *argv[])
     const QStringList arbeiten{QStringLiteral("Neuzeichnen mit Markern"), QStringLiteral("Werteliste zeigen"),
                                QStringLiteral("Klick auf Listenzeile"), QStringLiteral("Klick auf Marker"),
                                QStringLiteral("Messtakt")};
-    const QVector<double> ziele{100, 100, 50, 50, 20};
+    // Targets in ms at 10^5 and at 10^6 values; other sizes in proportion
+    // to the nearer one. Ten times the values may take at most ten times
+    // the time (the factor).
+    const QVector<QPair<double, double>> ziele{{50, 50}, {100, 1000}, {50, 500}, {10, 10}, {2, 5}};
+    auto ziel = [&](int a, int n) {
+        return n <= 300000 ? ziele[a].first * n / 1e5 : ziele[a].second * n / 1e6;
+    };
+    const double zielFaktor = 10;
     QVector<QVector<double>> spalten;
     for (int n : groessen)
         spalten << fensterZeilen(titrationsDatei(ordner.filePath(QStringLiteral("m%1.vxl").arg(n)), n), n);
-    // A tenth of the values may cost a tenth of the time (ten times the
-    // values ten times the target).
+    auto faktor = [&](int a) {
+        return spalten.size() > 1 && spalten[0].value(a) > 0 ? spalten[1].value(a) / spalten[0].value(a) : 0.0;
+    };
     auto zeile = [&](const QString &arbeit, double ms, double zielMs) {
         aus << arbeit << '\t' << QString::number(ms / 1000, 'f', 4) << '\t'
-            << QString::number(zielMs / 1000, 'f', 4) << '\n';
+            << QString::number(zielMs / 1000, 'f', 4) << "\ts\n";
     };
     if (tsv) {
         for (int g = 0; g < groessen.size(); ++g)
             for (int a = 0; a < arbeiten.size(); ++a)
                 zeile(QStringLiteral("10^%1 %2").arg(int(std::lround(std::log10(groessen[g])))).arg(arbeiten[a]),
-                      spalten[g].value(a, -1), ziele[a] * groessen[g] / 100000.0);
+                      spalten[g].value(a, -1), ziel(a, groessen[g]));
+        for (int a = 0; a < arbeiten.size() && spalten.size() > 1; ++a)
+            aus << QStringLiteral("Faktor 10^%1/10^%2 %3")
+                       .arg(int(std::lround(std::log10(groessen[1]))))
+                       .arg(int(std::lround(std::log10(groessen[0]))))
+                       .arg(arbeiten[a])
+                << '\t'
+                << QString::number(faktor(a), 'f', 1) << '\t' << QString::number(zielFaktor, 'f', 1) << "\tmal\n";
     }
 
     if (!tsv) {
         aus << QStringLiteral("%1").arg(QStringLiteral("Arbeit (CPU ms, Median)"), -28);
         for (int n : groessen)
-            aus << QStringLiteral("%1").arg(QStringLiteral("%1 Werte").arg(n), 14);
-        aus << QStringLiteral("%1%2\n").arg(QStringLiteral("Ziel 10^5"), 11).arg(QStringLiteral("Faktor"), 9);
+            aus << QStringLiteral("%1%2").arg(QStringLiteral("%1 Werte").arg(n), 14).arg(QStringLiteral("Ziel"), 7);
+        aus << QStringLiteral("%1\n").arg(QStringLiteral("Faktor (Ziel 10)"), 18);
     }
     for (int a = 0; a < arbeiten.size() && !tsv; ++a) {
         aus << QStringLiteral("%1").arg(arbeiten[a], -28);
-        for (const auto &s : spalten)
-            aus << QStringLiteral("%1").arg(s.value(a, -1), 14, 'f', 1);
-        const double faktor = spalten.size() > 1 && spalten[0].value(a) > 0
-                                  ? spalten[1].value(a) / spalten[0].value(a) : 0;
-        aus << QStringLiteral("%1%2\n").arg(ziele[a], 11, 'f', 0).arg(faktor, 9, 'f', 1);
+        for (int g = 0; g < spalten.size(); ++g)
+            aus << QStringLiteral("%1%2").arg(spalten[g].value(a, -1), 14, 'f', 1).arg(ziel(a, groessen[g]), 7, 'f', 0);
+        aus << QStringLiteral("%1\n").arg(faktor(a), 18, 'f', 1);
     }
 
     // The triprotic simulation (phosphoric acid) at 0.1 ml steps, the

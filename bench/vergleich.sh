@@ -46,6 +46,9 @@ leerKiB=${leer#* }
 printf '%-46s %9s %9s %11s %11s %9s %9s %10s  %s\n' "Arbeit" "CPU s" "Peak MiB" "gnuplot s" "gnuplot MiB" "CPU-Verh." "Mem-Verh." "Byte/Wert" "Ziel"
 printf '%-46s %9s %9.1f %11s %11s %9s %9s %10s  %s\n' "leeres Programm" "${leer% *}" "$(echo "$leerKiB / 1024" | bc -l)" "-" "-" "-" "-" "-" "-"
 for n in 100000 1000000; do
+    # The CPU seconds against gnuplot's: at 10^5 values the start of the
+    # program weighs more.
+    if [ "$n" = 100000 ]; then zielVerh=0.75; else zielVerh=0.5; fi
     datei "$n" "$ORDNER/m$n.vxl"
     v=$(messen "$PROG" "$ORDNER/m$n.vxl" "$ORDNER/v$n.png")
     vs=${v% *}; vk=${v#* }
@@ -55,10 +58,10 @@ for n in 100000 1000000; do
         gs=${g% *}; gk=${g#* }
         printf '%-46s %9s %9.1f %11s %11.1f %9.2f %9.2f %10s  %s\n' "10^$(( ${#n} - 1 )) Werte laden+PNG" "$vs" \
             "$(echo "$vk / 1024" | bc -l)" "$gs" "$(echo "$gk / 1024" | bc -l)" \
-            "$(echo "$vs / $gs" | bc -l)" "$(echo "$vk / $gk" | bc -l)" "$proWert" "CPU-Verh. <= 1, <= 200 Byte/Wert"
+            "$(echo "$vs / $gs" | bc -l)" "$(echo "$vk / $gk" | bc -l)" "$proWert" "CPU-Verh. <= $zielVerh, <= 64 Byte/Wert"
     else
         printf '%-46s %9s %9.1f %11s %11s %9s %9s %10s  %s\n' "10^$(( ${#n} - 1 )) Werte laden+PNG" "$vs" \
-            "$(echo "$vk / 1024" | bc -l)" "-" "-" "-" "-" "$proWert" "<= 200 Byte/Wert"
+            "$(echo "$vk / 1024" | bc -l)" "-" "-" "-" "-" "$proWert" "<= 64 Byte/Wert"
     fi
 done
 
@@ -80,9 +83,9 @@ rm -f "$ORDNER/lang.vxl"
 # cost per recorded value (wall clock on the recording thread).
 for ZIELE in "$BUILD/bench/bench_ziele" "$BUILD/bench/bench_journal"; do
     [ -x "$ZIELE" ] || continue
-    "$ZIELE" --tsv | while IFS="$(printf '\t')" read -r arbeit sek ziel; do
-        printf '%-46s %9s %9s %11s %11s %9s %9s %10s  %s\n' "$arbeit" "$sek" "-" "-" "-" "-" "-" "-" \
-            "$(if [ "$ziel" = - ]; then echo -; else echo "<= $ziel s"; fi)"
+    "$ZIELE" --tsv | while IFS="$(printf '\t')" read -r arbeit wert ziel einheit; do
+        printf '%-46s %9s %9s %11s %11s %9s %9s %10s  %s\n' "$arbeit" "$wert" "-" "-" "-" "-" "-" "-" \
+            "$(if [ "$ziel" = - ]; then echo -; else echo "<= $ziel ${einheit:-s}"; fi)"
     done
 done
 

@@ -1,7 +1,9 @@
 // Curve store bookkeeping: ranges, limits, appending and emptying.
 #include "data/kurvenspeicher.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace data {
 
@@ -37,6 +39,33 @@ std::pair<int, int> kurvenSpanne(const QVector<int> &kurvenBereiche, int kurve)
         return {0, 0};
     const bool letzte = b == kurvenBereiche.size() - 1;
     return {kurvenBereiche[a], kurvenBereiche[b] + (letzte ? 0 : 1)};
+}
+
+QVector<Kurvenabschnitt> kurvenAbschnitte(const QVector<int> &kurvenBereiche, int anzahl)
+{
+    // The ends of all ranges cut the indices into pieces on which the
+    // curve does not change; neighbouring pieces of one curve are joined.
+    const int kurven = kurvenBereiche.size() / 2;
+    std::vector<int> grenzen{0, anzahl};
+    for (int k = 0; k < kurven; ++k) {
+        const auto [von, bis] = kurvenSpanne(kurvenBereiche, k);
+        grenzen.push_back(qBound(0, von, anzahl));
+        grenzen.push_back(qBound(0, bis, anzahl));
+    }
+    std::sort(grenzen.begin(), grenzen.end());
+    grenzen.erase(std::unique(grenzen.begin(), grenzen.end()), grenzen.end());
+    QVector<Kurvenabschnitt> abschnitte;
+    for (std::size_t g = 0; g + 1 < grenzen.size(); ++g) {
+        const int von = grenzen[g], bis = grenzen[g + 1];
+        const int k = kurveVonIndex(kurvenBereiche, von);
+        if (k < 0)
+            continue;
+        if (!abschnitte.isEmpty() && abschnitte.last().kurve == k && abschnitte.last().bis == von)
+            abschnitte.last().bis = bis;
+        else
+            abschnitte.append({von, bis, k});
+    }
+    return abschnitte;
 }
 
 void Kurvenspeicher::grenzenAusDaten(const QVector<double> &xs, const QVector<double> &ys)
@@ -96,8 +125,7 @@ void Kurvenspeicher::kurveAnhaengen(const QVector<double> &xs, const QVector<dou
     kurvenEnden.append(wertAnzahl);
     if (wertAnzahl > 0)
         grenzenAusDaten(xWerte, yWerte);
-    pixelX.clear();
-    pixelY.clear();
+    werteGeaendert();
     kurvenBereiche.clear();
     bereicheAktuell = false;
 }
@@ -130,6 +158,13 @@ bool Kurvenspeicher::messwertAnhaengen(double x, double y)
     return true;
 }
 
+void Kurvenspeicher::werteGeaendert()
+{
+    pixelX.clear();
+    pixelY.clear();
+    ++werteStand;
+}
+
 void Kurvenspeicher::leeren()
 {
     // The run and two-channel flags describe what is going on around the
@@ -137,7 +172,9 @@ void Kurvenspeicher::leeren()
     const bool laeuft = messungLaeuft;
     const bool laden = zweiKanalLaden;
     const bool gespeichert = zweiKanalGespeichert;
+    const quint64 stand = werteStand;
     *this = Kurvenspeicher();
+    werteStand = stand + 1;     // the next values are not an appendix of the old ones
     messungLaeuft = laeuft;
     zweiKanalLaden = laden;
     zweiKanalGespeichert = gespeichert;

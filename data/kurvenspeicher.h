@@ -37,6 +37,20 @@ int kurveVonIndex(const QVector<int> &kurvenBereiche, int index);
 /// @return {0, 0} when the pairs hold no such curve.
 std::pair<int, int> kurvenSpanne(const QVector<int> &kurvenBereiche, int kurve);
 
+/// A stretch of consecutive values that all belong to one curve.
+struct Kurvenabschnitt
+{
+    int von = 0;    ///< first index
+    int bis = 0;    ///< index after the last
+    int kurve = 0;  ///< 0-based curve
+};
+
+/// The values 0 to @p anzahl − 1 cut into stretches of one curve each, in
+/// index order, with the curve of every index as kurveVonIndex() gives it
+/// (the first range that holds it); indices in no range are left out. Two
+/// stretches of the same curve follow each other only with a gap between.
+QVector<Kurvenabschnitt> kurvenAbschnitte(const QVector<int> &kurvenBereiche, int anzahl);
+
 class Kurvenspeicher
 {
 public:
@@ -81,8 +95,16 @@ public:
     double x2Min = 0, x2Max = 0, y2Min = 0, y2Max = 0;
     double k1XMin = 0, k1XMax = 0, k1YMin = 0, k1YMax = 0;
     QVector<double> k1XWerte, k1YWerte;
-    // Pixel offsets of every shown value from the plot origin.
+    // Pixel offsets of every shown value from the plot origin, filled by
+    // the evaluations that work in pixels.
     QVector<double> pixelX, pixelY;
+    // Counts the changes of the values other than appending (werteGeaendert()),
+    // so that summaries of the values know when to start anew.
+    quint64 werteStand = 0;
+
+    /// To be called after every change of values, limits or axis mode
+    /// other than appending values: empties the pixel caches and counts the change.
+    void werteGeaendert();
 
     /// Sets xMin/xMax from @p xs and yMin/yMax from @p ys (both non-empty).
     void grenzenAusDaten(const QVector<double> &xs, const QVector<double> &ys);

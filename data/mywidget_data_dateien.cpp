@@ -202,8 +202,7 @@ void MyWidget::kurveAbschliessen()
     for (MyLabel *l : {xEinheitLabel, yEinheitLabel})
         if (l->text().isEmpty())
             l->setText(data::keineEinheit);
-    pixelX.clear();
-    pixelY.clear();
+    werteGeaendert();
     kurvenBereiche.clear();
     bereicheAktuell = false;
     pB_zeichnenClicked();

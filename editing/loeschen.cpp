@@ -88,8 +88,7 @@ void werteUebernehmen(data::Kurvenspeicher &s, const Werte &w)
     s.urYWerte = w.y;
     s.urEinheitenLabels.reset();     // the remaining values keep the units they are shown in
     s.wertAnzahl = w.x.size();
-    s.pixelX.clear();
-    s.pixelY.clear();
+    s.werteGeaendert();
     if (!w.x.isEmpty())
         s.grenzenAusDaten(s.xWerte, s.yWerte);
     s.kurvenBereiche.clear();

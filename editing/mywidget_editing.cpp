@@ -34,8 +34,7 @@ bool istZweiKanal(const MyWidget *w)
 void abschliessen(MyWidget *w)
 {
     w->listWidget->clear();
-    w->pixelX.clear();
-    w->pixelY.clear();
+    w->werteGeaendert();
     w->punkteLoeschen();
     w->listeNeuFuellen();
     w->grenzenAusDaten(w->xWerte, w->yWerte);

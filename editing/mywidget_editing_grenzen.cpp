@@ -58,8 +58,7 @@ QString gText(double v)
 // next paint.
 void grenzenAnwenden(MyWidget *w)
 {
-    w->pixelX.clear();
-    w->pixelY.clear();
+    w->werteGeaendert();
     w->punkteLoeschen();
     if (w->rB_PunkteKurve->isChecked() || w->rB_PunkteLinienKurve->isChecked())
         w->pB_zeichnenClicked();
@@ -141,8 +140,7 @@ void MyWidget::alteKoorSysGrenzen()
     if (!werteVorhanden())
         return;
     bearbeitung::Schrittklammer klammer(this, QStringLiteral("ursprüngliche Koordinatenwerte"));
-    pixelX.clear();
-    pixelY.clear();
+    werteGeaendert();
     grenzenAusDaten(xWerte, yWerte);
     punkteLoeschen();
     pB_zeichnenClicked();

@@ -200,7 +200,7 @@ void MyWidget::vergleichsMarkenSetzen(const QVector<evaluation::AepPunkt> &metho
     const QStringList namen = evaluation::methodenNamen();
     // The markers of an earlier comparison go; those of other evaluations stay.
     std::deque<MyPunkt> behalten;
-    for (const MyPunkt &p : *auswertungsPunkte)
+    for (const MyPunkt &p : auswertungsPunkte->alle())
         if (!std::any_of(namen.begin(), namen.end(), [&p](const QString &n) { return p.tip.startsWith(n + QLatin1Char(':')); }))
             behalten.push_back(p);
     const plot::Abbildung a = abbildung();

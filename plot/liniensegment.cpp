@@ -11,7 +11,7 @@ namespace plot {
 namespace {
 // Lines are cut to this box (offsets from the plot origin) before they are
 // converted to int; it holds the window many times over.
-constexpr double box = 1e6;
+constexpr double box = linienBox;
 
 // Cuts the segment a + s·(b − a), s in [0, 1], to |x|, |y| <= box
 // (Liang–Barsky). False when nothing of it is left.

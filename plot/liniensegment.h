@@ -13,6 +13,10 @@
 
 namespace plot {
 
+/// Pixel offsets (from the plot origin) up to which the ends of a line are
+/// taken as they are; a line reaching beyond is cut to this box first.
+constexpr double linienBox = 1e6;
+
 /// Index of the value from which a line is drawn to value @p i, or −1 when
 /// value @p i gets no line.
 ///

@@ -69,23 +69,17 @@ void MyWidget::paintEvent(QPaintEvent *)
     }
     steigungskurveZeichnen(p);
     if (rB_LinienKurve->isChecked() || rB_PunkteLinienKurve->isChecked()) {
-        if (pixelX.size() != xWerte.size()) {
-            const plot::PixelCache c = plot::pixelVersatz(xWerte, yWerte, kurvenBereiche, abbildung());
-            pixelX = c.x;
-            pixelY = c.y;
-        }
         // A two-channel recording lies in the store as two curves of their
         // own (zweiKanalKurvenZeigen), so each line joins neighbours.
-        plot::drawLines(p, pixelX, pixelY, kurvenBereiche, kurveVerborgen, false, punktGroesse);
+        linienZeichnen(p, kurveVerborgen);
     } else if (rB_PunkteKurve->isChecked()) {
         // Computed curves beside a measurement: a line instead of markers.
         const std::array<bool, 4> linie = plot::linienKurven(kurvenInfos, kurvenAnzahl);
         if (linie[0] || linie[1] || linie[2] || linie[3]) {
-            pixelCacheFuellen();
             std::array<bool, 4> ohne;
             for (size_t k = 0; k < 4; ++k)
                 ohne[k] = kurveVerborgen[k] || !linie[k];
-            plot::drawLines(p, pixelX, pixelY, kurvenBereiche, ohne, false, punktGroesse);
+            linienZeichnen(p, ohne);
         }
     }
     auswertungZeichnen(p);
@@ -93,12 +87,20 @@ void MyWidget::paintEvent(QPaintEvent *)
         l->zeichnen(p, punktGroesse);
 }
 
+void MyWidget::linienZeichnen(QPainter &p, const std::array<bool, 4> &ohne)
+{
+    spaltenauszug.aktualisieren(xWerte, yWerte, werteStand);
+    plot::drawLines(p, plot::spaltenLinien(xWerte, yWerte, kurvenBereiche, ohne, false, abbildung(), &spaltenauszug),
+                    punktGroesse);
+}
+
 void MyWidget::pB_zeichnenClicked()
 {
     if (!werteVorhanden())
         return;
     punkte->leeren();
-    update();
+    // Only the plot is painted again: the other widgets do not change.
+    update(plot::zeichenBereich(width()));
     auswertungsPunkte->leeren();
     qDeleteAll(linienListe);
     linienListe.clear();
@@ -127,7 +129,7 @@ void MyWidget::pB_zeichnenClicked()
         rechteYAchse = false;
         pB_rechteYachse->hide();
     }
-    update();
+    update(plot::zeichenBereich(width()));
     punkteSetzen();
     if (kurvenAnzahl >= 2) {
         slider_Xachse->setValue(0);
@@ -150,9 +152,7 @@ void MyWidget::punkteSetzen()
         punkte->leeren();
         return;
     }
-    const plot::PixelCache c = plot::pixelVersatz(xWerte, yWerte, kurvenBereiche, abbildung());
-    pixelX = c.x;
-    pixelY = c.y;
+    const plot::Abbildung karten = abbildung();
     if (kurvenAnzahl == 1) {
         k1XMin = xMin;
         k1XMax = xMax;
@@ -169,13 +169,11 @@ void MyWidget::punkteSetzen()
         for (size_t k = 0; k < 4; ++k)
             ohneMarker[k] = ohneMarker[k] || linie[k];
     }
-    std::deque<MyPunkt> neu = PunktLayer::wertPunkte(
-        plot::punktePlatzieren(c, kurvenBereiche, ohneMarker, punktGroesse),
-        xWerte, yWerte, kurvenAnzahlSichtbar(), punktGroesse);
+    PunktLayer::Wertmarken marken(plot::punktEcken(xWerte, yWerte, kurvenBereiche, ohneMarker, karten, punktGroesse),
+                                  kurvenBereiche, xWerte, yWerte, punktGroesse, kurvenAnzahlSichtbar());
     if (messungLaeuft && punktFarbe.isValid())
-        for (MyPunkt &p : neu)
-            p.farbe = punktFarbe;
-    punkte->setzen(std::move(neu));
+        marken.farben.fill(punktFarbe);
+    punkte->wertmarkenSetzen(std::move(marken));
     werteAngezeigt = true;
     punktstilErzwingen = false;
 }
@@ -230,8 +228,7 @@ void MyWidget::daten_rechteY_Achse()
     x2Max = r->x2Max;
     y2Min = r->y2Min;
     y2Max = r->y2Max;
-    pixelX.clear();
-    pixelY.clear();
+    werteGeaendert();
     pB_rechteYachse->hide();
     grenzenAusDaten(xWerte, yWerte);
     pB_zeichnenClicked();
@@ -245,8 +242,7 @@ void MyWidget::hide_rechteYachse()
         return;
     rechteYAchse = false;
     grenzenAusDaten(xWerte, yWerte);
-    pixelX.clear();
-    pixelY.clear();
+    werteGeaendert();
     bereicheAktuell = true;
     pB_zeichnenClicked();
 }

@@ -2,7 +2,7 @@
 #include "plot/plotzeichner.h"
 
 #include "plot/achse.h"
-#include "plot/liniensegment.h"
+#include "plot/linienzug.h"
 #include "plot/scalemap.h"
 
 #include <QFont>
@@ -31,6 +31,11 @@ QColor kurvenFarbe(int kurve)
 {
     static const Qt::GlobalColor farben[] = {Qt::darkBlue, Qt::darkGreen, Qt::blue, Qt::green};
     return kurve >= 0 && kurve < 4 ? QColor(farben[kurve]) : QColor(Qt::black);
+}
+
+QRect zeichenBereich(int fensterBreite)
+{
+    return QRect(200, 60, qMax(0, fensterBreite - 200), 440);
 }
 
 void drawStartbild(QPainter &p, int fensterHoehe)
@@ -71,12 +76,8 @@ void drawYAchse(QPainter &p, int textVersatz, double achseX, double untere, doub
     p.restore();
 }
 
-void drawLines(QPainter &p, const QVector<double> &pixelX, const QVector<double> &pixelY,
-               const QVector<int> &kurvenBereiche, const std::array<bool, 4> &kurveVerborgen,
-               bool zweiKanal, double punktGroesse)
+void drawLines(QPainter &p, const QVector<Segment> &segmente, double punktGroesse)
 {
-    const QVector<Segment> segmente =
-        linienSegmente(PixelCache{pixelX, pixelY}, kurvenBereiche, kurveVerborgen, zweiKanal);
     if (segmente.isEmpty())
         return;
     p.save();
@@ -87,8 +88,9 @@ void drawLines(QPainter &p, const QVector<double> &pixelX, const QVector<double>
     QVector<QLine> lauf;
     lauf.reserve(segmente.size());
     int kurve = segmente.first().kurve;
+    QColor farbe = kurvenFarbe(kurve);
     auto ausgeben = [&]() {
-        p.setPen(QPen(kurvenFarbe(kurve), 2));
+        p.setPen(QPen(farbe, 2));
         p.drawLines(lauf);
         lauf.clear();
     };
@@ -96,14 +98,32 @@ void drawLines(QPainter &p, const QVector<double> &pixelX, const QVector<double>
         if (s.kurve != kurve) {
             ausgeben();
             kurve = s.kurve;
+            farbe = kurvenFarbe(kurve);
         }
-        // Many values share a pixel: a line equal to the one just drawn, in
-        // the same opaque pen without antialiasing, changes no pixel.
-        if (lauf.isEmpty() || !(lauf.last() == s.linie))
-            lauf.append(s.linie);
+        const QLine &l = s.linie;
+        if (l.x1() == l.x2()) {
+            // A vertical line 2 pixels wide with square caps (or a point, a
+            // square of 2 by 2) covers the pixel columns x − 1 and x, from
+            // one row above its top to its bottom row: a rectangle, which is
+            // filled far faster than a line is stroked.
+            const int oben = qMin(l.y1(), l.y2()), unten = qMax(l.y1(), l.y2());
+            p.fillRect(QRect(l.x1() - 1, oben - 1, 2, unten - oben + 2), farbe);
+        } else if (lauf.isEmpty() || !(lauf.last() == l)) {
+            // A line equal to the one just drawn, in the same opaque pen
+            // without antialiasing, changes no pixel.
+            lauf.append(l);
+        }
     }
     ausgeben();
     p.restore();
+}
+
+void drawLines(QPainter &p, const QVector<double> &pixelX, const QVector<double> &pixelY,
+               const QVector<int> &kurvenBereiche, const std::array<bool, 4> &kurveVerborgen,
+               bool zweiKanal, double punktGroesse)
+{
+    drawLines(p, spaltenLinien(PixelCache{pixelX, pixelY}, kurvenBereiche, kurveVerborgen, zweiKanal),
+              punktGroesse);
 }
 
 } // namespace plot

@@ -18,6 +18,42 @@ QString zahl(double v)
 {
     return QString::number(v, 'g', 6);
 }
+
+// Where the top-left corner of a marker of one size may lie: the rectangle
+// x int(310 − t), y int(86 − t), width int(581 + t), height int(362 + t)
+// with t = size / 2, as its inclusive bounds.
+class Innenrahmen
+{
+public:
+    explicit Innenrahmen(double punktGroesse)
+        : m_t(punktGroesse / 2)
+    {
+        const QRect r(int(ursprungX - m_t), int(ursprungY - m_t), int(flaecheBreite + m_t), int(flaecheHoehe + m_t));
+        m_links = r.left();
+        m_rechts = r.right();
+        m_oben = r.top();
+        m_unten = r.bottom();
+    }
+
+    /// The corner (int(px − t) + 310, int(py − t) + 86) when it lies inside.
+    bool ecke(double px, double py, QPoint &ecke) const
+    {
+        const double ex = px - m_t;
+        const double ey = py - m_t;
+        // Also false for NaN.
+        if (!(std::abs(ex) < grenzeGanzzahl && std::abs(ey) < grenzeGanzzahl))
+            return false;
+        const int x = int(ex) + ursprungX, y = int(ey) + ursprungY;
+        if (x < m_links || x > m_rechts || y < m_oben || y > m_unten)
+            return false;
+        ecke = QPoint(x, y);
+        return true;
+    }
+
+private:
+    double m_t;
+    int m_links = 0, m_rechts = 0, m_oben = 0, m_unten = 0;
+};
 } // namespace
 
 Abbildung Abbildung::normal(double xMin, double xMax, double yMin, double yMax)
@@ -79,38 +115,36 @@ PixelCache pixelVersatz(const QVector<double> &xWerte, const QVector<double> &yW
 
 std::optional<QPoint> punktEcke(double px, double py, double punktGroesse)
 {
-    const double t = punktGroesse / 2;
-    const double ex = px - t;
-    const double ey = py - t;
-    // Also false for NaN.
-    if (!(std::abs(ex) < grenzeGanzzahl && std::abs(ey) < grenzeGanzzahl))
-        return std::nullopt;
-    const QPoint ecke(int(ex) + ursprungX, int(ey) + ursprungY);
-    const QRect innen(int(ursprungX - t), int(ursprungY - t),
-                      int(flaecheBreite + t), int(flaecheHoehe + t));
-    if (!innen.contains(ecke))
+    const Innenrahmen innen(punktGroesse);
+    QPoint ecke;
+    if (!innen.ecke(px, py, ecke))
         return std::nullopt;
     return ecke;
 }
 
-QVector<PunktPlatz> punktePlatzieren(const PixelCache &cache, const QVector<int> &kurvenBereiche,
-                                     const std::array<bool, 4> &kurveVerborgen,
-                                     double punktGroesse)
+std::vector<Ecke> punktEcken(const QVector<double> &xWerte, const QVector<double> &yWerte,
+                             const QVector<int> &kurvenBereiche, const std::array<bool, 4> &ohneMarker,
+                             const Abbildung &abbildung, double punktGroesse)
 {
-    QVector<PunktPlatz> plaetze;
+    const int n = qMin(xWerte.size(), yWerte.size());
+    std::vector<Ecke> ecken(static_cast<std::size_t>(n));
     if (kurvenBereiche.isEmpty())
-        return plaetze;
-    const int n = qMin(cache.x.size(), cache.y.size());
-    plaetze.reserve(n);
-    for (int c = qMax(0, kurvenBereiche.first()); c < n; ++c) {
-        const int k = data::kurveVonIndex(kurvenBereiche, c);
-        if (k < 0 || k >= int(kurveVerborgen.size()) || kurveVerborgen[static_cast<std::size_t>(k)])
+        return ecken;
+    const int erster = qMax(0, kurvenBereiche.first());
+    const Innenrahmen innen(punktGroesse);
+    for (const data::Kurvenabschnitt &a : data::kurvenAbschnitte(kurvenBereiche, n)) {
+        if (a.kurve >= int(ohneMarker.size()) || ohneMarker[std::size_t(a.kurve)])
             continue;
-        const auto ecke = punktEcke(cache.x[c], cache.y[c], punktGroesse);
-        if (ecke)
-            plaetze.append({c, k, *ecke});
+        // The maps of the curve, as pixelVersatz() chooses them.
+        const bool eigene = abbildung.rechteAchse && (a.kurve == 0 || a.kurve == 1);
+        const ScaleMap &mx = eigene ? (a.kurve == 0 ? abbildung.k1X : abbildung.x2) : abbildung.x;
+        const ScaleMap &my = eigene ? (a.kurve == 0 ? abbildung.k1Y : abbildung.y2) : abbildung.y;
+        QPoint e;
+        for (int i = qMax(a.von, erster); i < a.bis; ++i)
+            if (innen.ecke(mx.toPixel(xWerte[i]), my.toPixel(yWerte[i]), e))
+                ecken[std::size_t(i)] = {qint16(e.x()), qint16(e.y())};
     }
-    return plaetze;
+    return ecken;
 }
 
 QString punktTooltip(int wertNr, int kurve, int kurvenAnzahl, double x, double y)

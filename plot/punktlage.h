@@ -8,9 +8,12 @@
 #include <QPoint>
 #include <QString>
 #include <QVector>
+#include <QtGlobal>
 
 #include <array>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace plot {
 
@@ -72,27 +75,27 @@ PixelCache pixelVersatz(const QVector<double> &xWerte, const QVector<double> &yW
 ///         area and for non-finite or huge offsets.
 std::optional<QPoint> punktEcke(double px, double py, double punktGroesse);
 
-/// A marker to be made for one value.
-struct PunktPlatz
+/// Top-left corner of a value's marker in main-window pixels, or none.
+struct Ecke
 {
-    int index = 0;      ///< 0-based index of the value in the store
-    int kurve = 0;      ///< 0-based curve of the value
-    QPoint ecke;        ///< top-left corner in main-window pixels
+    static constexpr qint16 keine = std::numeric_limits<qint16>::min();
+    qint16 x = keine, y = keine;
+
+    bool gesetzt() const { return x != keine; }
+    QPoint punkt() const { return QPoint(x, y); }
 };
 
-/// The markers of all values that get one, in store order: values from the
-/// first curve's start on whose corner lies inside the area (punktEcke())
-/// and whose curve is neither hidden nor missing.
+/// The marker corners of all values, one entry per value: set for the
+/// values from the first curve's start on whose corner lies inside the area
+/// (punktEcke() of the offsets pixelVersatz() gives) and whose curve is
+/// neither hidden nor missing, unset for every other value.
 ///
-/// @param cache pixel offsets of every value (pixelVersatz())
 /// @param kurvenBereiche start/end pairs of the curves, last end exclusive
-/// @param kurveVerborgen hidden flags of curves 1 to 4
+/// @param ohneMarker curves 1 to 4 that get no markers (hidden ones)
 /// @param punktGroesse marker diameter in pixels
-///
-/// @return one record per marker; empty when there are no ranges.
-QVector<PunktPlatz> punktePlatzieren(const PixelCache &cache, const QVector<int> &kurvenBereiche,
-                                     const std::array<bool, 4> &kurveVerborgen,
-                                     double punktGroesse);
+std::vector<Ecke> punktEcken(const QVector<double> &xWerte, const QVector<double> &yWerte,
+                             const QVector<int> &kurvenBereiche, const std::array<bool, 4> &ohneMarker,
+                             const Abbildung &abbildung, double punktGroesse);
 
 /// Tool tip of the marker of value number @p wertNr (1-based):
 /// "<n>. Messwert", with ", Kurve <k>, <colour>" when more than one curve is

@@ -1,11 +1,21 @@
 // The markers of the plot as one transparent child widget of the main window
-// instead of one widget per marker: it keeps the markers in creation order,
-// paints them (later ones over earlier ones), shows their tool tips and
-// reports clicks on them. Its mask is the union of the markers' areas, so
-// everywhere else the mouse reaches the main window and the widgets below,
-// exactly as if each marker were a widget of its own.
+// instead of one widget per marker: it paints them (later ones over earlier
+// ones), shows their tool tips and reports clicks on them. Its mask is the
+// union of the markers' areas, so everywhere else the mouse reaches the main
+// window and the widgets below, exactly as if each marker were a widget of
+// its own.
+//
+// The layer holds two kinds of markers. The markers of the values of the
+// curve store are data, not records: a corner per value, the colours of the
+// curves and the flags they all share; only a value marker that is asked for
+// (punktFuerWert(), a click) gets a record of its own, which keeps its own
+// flags from then on. A million values thus cost four bytes each, and
+// painting them draws each look once per pixel position. The results of the
+// evaluations are a few records of their own (setzen(), hinzufuegen()),
+// which lie on top of the value markers.
 #pragma once
 
+#include "data/kurvenspeicher.h"
 #include "plot/mypunkt.h"
 #include "plot/punktlage.h"
 
@@ -14,7 +24,9 @@
 #include <QVector>
 #include <QWidget>
 
+#include <array>
 #include <deque>
+#include <map>
 #include <vector>
 
 class PunktLayer : public QWidget
@@ -25,42 +37,54 @@ public:
     /// parent's size); the marker corners are in the parent's pixels.
     explicit PunktLayer(QWidget *parent);
 
-    /// Value markers for the placed values: colour of their curve, value
-    /// number index + 1, X and Y, and the tool tip of plot::punktTooltip()
-    /// (made when shown, MyPunkt::tipText()).
-    ///
-    /// @param plaetze from plot::punktePlatzieren()
-    /// @param xWerte, yWerte the values of all curves
-    /// @param kurvenAnzahl number of curves loaded (for the tool tip)
-    /// @param punktGroesse marker diameter in pixels
-    static std::deque<MyPunkt> wertPunkte(const QVector<plot::PunktPlatz> &plaetze,
-                                           const QVector<double> &xWerte,
-                                           const QVector<double> &yWerte, int kurvenAnzahl,
-                                           double punktGroesse);
+    /// The markers of the values of the curve store.
+    struct Wertmarken
+    {
+        Wertmarken() = default;
+        /// The markers at @p ecken in the colours of their curves.
+        Wertmarken(std::vector<plot::Ecke> ecken, const QVector<int> &kurvenBereiche,
+                   const QVector<double> &x, const QVector<double> &y, double durchmesser, int kurvenAnzahl);
+
+        std::vector<plot::Ecke> ecken;      ///< one per value (plot::punktEcken())
+        QVector<int> kurvenBereiche;        ///< start/end pairs of the curves
+        std::array<QColor, 4> farben;       ///< marker colour of each curve
+        double durchmesser = 6.0;           ///< marker diameter in pixels
+        int kurvenAnzahl = 1;               ///< curves loaded, for the tool tip
+        /// The values, for tool tips and the records of clicked markers; they
+        /// must stay as they are while the markers are shown.
+        const QVector<double> *x = nullptr;
+        const QVector<double> *y = nullptr;
+    };
 
     /// Removes every marker. Pointers to markers become invalid.
     void leeren();
-    /// Replaces all markers by @p punkte and brings the layer up to date at
-    /// once (mask, stacking, repaint). Pointers to old markers become invalid.
-    /// The markers are taken over, not copied: a million of them are not
-    /// held twice.
+    /// Replaces all markers by the markers of the values in @p werte: value
+    /// number index + 1, the colour of its curve, the tool tip of
+    /// plot::punktTooltip(); flags all clear. Brings the layer up to date at
+    /// once (mask, stacking, repaint).
+    void wertmarkenSetzen(Wertmarken werte);
+    /// Replaces all markers by the records @p punkte (taken over, not copied)
+    /// and brings the layer up to date at once. Pointers to old markers
+    /// become invalid.
     void setzen(std::deque<MyPunkt> punkte);
-    /// Appends one marker on top of the others and returns it. The mask and
+    /// Appends one record on top of the others and returns it. The mask and
     /// stacking follow when control returns to the event loop, or at
     /// fertigstellen(). Pointers to other markers stay valid.
     MyPunkt &hinzufuegen(const MyPunkt &punkt);
     /// Brings mask, stacking and painting up to date after hinzufuegen().
     void fertigstellen();
 
-    int anzahl() const { return int(m_punkte.size()); }
-    bool leer() const { return m_punkte.empty(); }
-    MyPunkt &operator[](int i) { return m_punkte[std::size_t(i)]; }
-    std::deque<MyPunkt>::iterator begin() { return m_punkte.begin(); }
-    std::deque<MyPunkt>::iterator end() { return m_punkte.end(); }
+    /// Number of markers: value markers and records.
+    int anzahl() const { return m_wertAnzahl + int(m_punkte.size()); }
+    bool leer() const { return anzahl() == 0; }
+    /// Every marker as a record, in painting order (value markers by value
+    /// number, then the records); for looking at a small plot, since each
+    /// value marker is made a record here.
+    std::vector<MyPunkt> alle() const;
 
     /// The marker of value number @p wertNr (1-based), the topmost if
     /// several carry it; nullptr when the value has none (outside the area,
-    /// hidden curve) or @p wertNr < 1.
+    /// hidden curve) or @p wertNr < 1. A value marker gets its record here.
     MyPunkt *punktFuerWert(int wertNr);
     /// The topmost marker whose area contains @p pos (parent pixels), or nullptr.
     MyPunkt *punktBei(const QPoint &pos);
@@ -99,15 +123,47 @@ private:
     };
     friend uint qHash(const Schluessel &s, uint seed);
 
-    const QImage &bild(MyPunkt::Aussehen a, const MyPunkt &p);
+    /// What lies under a point: a record, a value marker, or nothing.
+    struct Treffer
+    {
+        int eintrag = -1;   // position in m_punkte
+        int wert = -1;      // index of a value
+    };
+
+    const QImage &bild(MyPunkt::Aussehen a, const QColor &farbe, double durchmesser);
     void maskeAktualisieren();
     void indexAktualisieren();
     void spaeterFertigstellen();
+    void wertmarkenLeeren();
+    void gitterBauen();
+    int kurveVon(int wert) const;
+    MyPunkt wertPunkt(int wert) const;
+    MyPunkt &geweckt(int wert);
+    Treffer trefferBei(const QPoint &pos) const;
+    int wertBei(const QPoint &pos) const;
+    /// The values whose markers are to be drawn for the corners in
+    /// @p eckenBereich to give the picture of drawing all of them, ascending.
+    std::vector<int> zuMalendeWerte(const QRect &eckenBereich);
+    void wertmarkenMalen(QPainter &maler, const QRect &bereich, const QRegion &region, bool einfach);
 
+    // Records, in creation order.
     std::deque<MyPunkt> m_punkte;
     std::vector<int> m_wertIndex;       // value number -> position in m_punkte, or -1
     bool m_indexVeraltet = false;
     bool m_fertigAusstehend = false;    // hinzufuegen() waits for fertigstellen()
     bool m_zeitgeberLaeuft = false;
+
+    // Value markers.
+    Wertmarken m_werte;
+    int m_wertAnzahl = 0;               // values with a corner
+    QVector<data::Kurvenabschnitt> m_abschnitte;
+    std::map<int, MyPunkt> m_geweckt;   // value index -> its own record
+    MyPunkt m_vorlage;                  // the flags of every value marker without a record
+    // The last value with its corner at each position of m_gitterRahmen
+    // (-1: none): what a click there hits, and where the mask lies.
+    QRect m_gitterRahmen;
+    std::vector<int> m_gitter;
+    std::vector<quint64> m_gemalt;      // while painting: positions already drawn
+
     QHash<Schluessel, QImage> m_bilder; // rendered look of each marker kind
 };

@@ -47,16 +47,6 @@ ScaleMap ScaleMap::yAchse(double yMin, double yMax)
     return ScaleMap(yMin, yMax, flaecheHoehe, Richtung::Fallend);
 }
 
-double ScaleMap::toPixel(double v) const
-{
-    if (m_skala != 1.0) {
-        return m_richtung == Richtung::Steigend ? m_faktor * (v * m_skala - m_untere * m_skala)
-                                                : m_faktor * (m_obere * m_skala - v * m_skala);
-    }
-    return m_richtung == Richtung::Steigend ? m_faktor * (v - m_untere)
-                                            : m_faktor * (m_obere - v);
-}
-
 double ScaleMap::toValue(double px) const
 {
     if (m_skala != 1.0) {

@@ -51,7 +51,14 @@ public:
     static ScaleMap yAchse(double yMin, double yMax);
 
     /// Pixel offset of value @p v from the plot origin (not truncated).
-    double toPixel(double v) const;
+    double toPixel(double v) const
+    {
+        if (m_skala != 1.0) {
+            return m_richtung == Richtung::Steigend ? m_faktor * (v * m_skala - m_untere * m_skala)
+                                                    : m_faktor * (m_obere * m_skala - v * m_skala);
+        }
+        return m_richtung == Richtung::Steigend ? m_faktor * (v - m_untere) : m_faktor * (m_obere - v);
+    }
     /// Value at pixel offset @p px; the inverse of toPixel().
     double toValue(double px) const;
 

@@ -4,6 +4,7 @@ target_sources(appcore PRIVATE
   plot/achse.cpp
   plot/punktlage.cpp
   plot/liniensegment.cpp
+  plot/linienzug.cpp
   plot/rechteachse.cpp
   plot/bildexport.cpp
   plot/kurvenstil.cpp

@@ -106,7 +106,7 @@ inline void aufraeumen()
 inline int punkteDerKurve(MyWidget *w, int kurve)
 {
     int n = 0;
-    for (const MyPunkt &p : *w->punkte) {
+    for (const MyPunkt &p : w->punkte->alle()) {
         const int i = p.wertNr - 1;
         n += data::kurveVonIndex(w->kurvenBereiche, i) == kurve - 1;
     }

@@ -95,7 +95,7 @@ void dreiGeradenLauf(GuiTest &t, bool aep = true, bool gleichungen = true)
 int pickMarker(MyWidget *w, bool MyPunkt::*flag)
 {
     int n = 0;
-    for (MyPunkt &p : *w->punkte)
+    for (const MyPunkt &p : w->punkte->alle())
         n += p.*flag;
     return n;
 }
@@ -103,7 +103,7 @@ int pickMarker(MyWidget *w, bool MyPunkt::*flag)
 int rote(MyWidget *w)
 {
     int n = 0;
-    for (MyPunkt &p : *w->punkte)
+    for (const MyPunkt &p : w->punkte->alle())
         n += p.hervorgehoben;
     return n;
 }
@@ -296,7 +296,7 @@ void TestAuswertung::essigsaeure()
         QCOMPARE(l->x2, 891.0);
     }
     int ep = 0, unsichtbar = 0;
-    for (MyPunkt &p : *w->auswertungsPunkte) {
+    for (const MyPunkt &p : w->auswertungsPunkte->alle()) {
         ep += p.aequivalenzPunkt;
         unsichtbar += p.unsichtbar;
         if (p.aequivalenzPunkt)
@@ -354,7 +354,7 @@ void TestAuswertung::eineGeradeZweiGeraden()
     QCOMPARE(w->linienListe.size(), anzahl.toInt());
     QCOMPARE(auswertungsZeilen(t).size(), zeilen);
     QCOMPARE(w->auswertungsPunkte->anzahl(), marker);
-    for (MyPunkt &p : *w->auswertungsPunkte)
+    for (const MyPunkt &p : w->auswertungsPunkte->alle())
         QVERIFY(!p.aequivalenzPunkt);
     QCOMPARE(w->grenzenFenster->windowTitle(), QString("%1 Grenzen, %2 Gerade%3")
                                                    .arg(2 * anzahl.toInt()).arg(anzahl, anzahl == "1" ? "" : "n"));
@@ -622,8 +622,7 @@ void TestAuswertung::gcHoeheresYMin()
     };
     const QVector<double> vorher = flaechen();
     w->yMin += 5;
-    w->pixelX.clear();
-    w->pixelY.clear();
+    w->werteGeaendert();
     w->pB_zeichnenClicked();
     const QVector<double> nachher = flaechen();
     QCOMPARE(nachher.size(), 3);
@@ -653,7 +652,7 @@ void TestAuswertung::steigungEssigsaeure()
     QCOMPARE(auswertungsZeilen(t), QStringList({"----------------------", "ÄP (Steigung):", " X:  10.00", " Y:  8.73"}));
     QVERIFY(w->punkte->punktFuerWert(21)->aequivalenzPunkt);
     int flagged = 0;
-    for (MyPunkt &p : *w->punkte)
+    for (const MyPunkt &p : w->punkte->alle())
         flagged += p.aequivalenzPunkt;
     QCOMPARE(flagged, 1);
     QVERIFY(farbPixel(w, Qt::magenta) > 50);

@@ -5,6 +5,8 @@
 #include "bearbeitungstest.h"
 
 #include "data/textdatei.h"
+#include "plot/punktlayer.h"
+#include "plot/scalemap.h"
 #include "ui/mylabel.h"
 
 #include <QMouseEvent>
@@ -150,6 +152,7 @@ void TestGrenzenfenster::grenzenAusDaten()
     w->yMax = 70;
     w->alteKoorSysGrenzen();
     QCOMPARE(QVector<double>({w->xMin, w->xMax, w->yMin, w->yMax}), (QVector<double>{2, 20, -1, 3}));
+    w->pixelCacheFuellen();
     QCOMPARE(w->pixelX.first(), 0.0);
     QCOMPARE(w->pixelX.last(), 581.0);
 }
@@ -180,7 +183,9 @@ void TestGrenzenfenster::schieber()
     w->slider_Yachse->setValue(2);
     QVERIFY(qAbs(w->yMin - 1.4) < 1e-12);
     QVERIFY(qAbs(w->yMax - 12.6) < 1e-12);
-    QCOMPARE(w->pixelX.size(), 3);
+    // the markers follow the new limits
+    QVERIFY(w->punkte->punktFuerWert(2));
+    QCOMPARE(w->punkte->punktFuerWert(2)->ecke.x(), int(plot::ScaleMap::xAchse(2, 18).toPixel(10) - 3) + 310);
     // hiding the sliders and showing them again starts from position 0
     QTest::mouseClick(w->skalierLabel, Qt::LeftButton);
     QVERIFY(!w->slider_Xachse->isVisible());

@@ -68,7 +68,7 @@ void TestLoeschfenster::wertPerPunktklick()
     QVERIFY(w->rB_PunkteKurve->isChecked());
     QVERIFY(w->loeschModus);
     QCOMPARE(w->punkte->anzahl(), 6);
-    for (const MyPunkt &p : *w->punkte)
+    for (const MyPunkt &p : w->punkte->alle())
         QVERIFY(p.loeschPick);
     QCOMPARE(t.skript.letzter().art, Art::Ueber);
     QCOMPARE(t.skript.letzter().titel, QString("Messwert löschen"));
@@ -89,7 +89,7 @@ void TestLoeschfenster::wertPerPunktklick()
     QCOMPARE(f.standardKnopf, 1);
     QVERIFY(!f.eltern);
     QVERIFY(!w->loeschModus);
-    for (const MyPunkt &p : *w->punkte)
+    for (const MyPunkt &p : w->punkte->alle())
         QVERIFY(!p.loeschPick);
     if (!geloescht) {
         QCOMPARE(w->xWerte, x);

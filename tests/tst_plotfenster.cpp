@@ -101,7 +101,10 @@ void TestPlotfenster::markerJeWert()
     QCOMPARE(w->kurvenAnzahl, kurven);
     QCOMPARE(w->punkte->anzahl(), w->wertAnzahl);
     QVERIFY(w->werteAngezeigt);
-    QCOMPARE(w->pixelX.size(), w->wertAnzahl);
+    // every marker sits where its value maps to
+    const plot::PixelCache c = plot::pixelVersatz(w->xWerte, w->yWerte, w->kurvenBereiche, w->abbildung());
+    for (const MyPunkt &p : w->punkte->alle())
+        QCOMPARE(p.ecke, *plot::punktEcke(c.x[p.wertNr - 1], c.y[p.wertNr - 1], w->punktGroesse));
     // tool tip names the curve when several are loaded
     MyPunkt *letzter = w->punkte->punktFuerWert(w->wertAnzahl);
     QVERIFY(letzter);
@@ -167,6 +170,7 @@ void TestPlotfenster::rechteAchse()
     QCOMPARE(w->x2Min, 5.0);
     QCOMPARE(w->x2Max, 7.0);
     // both curves fill the full width with their own X range
+    w->pixelCacheFuellen();
     QCOMPARE(w->pixelX.first(), 0.0);
     QCOMPARE(w->pixelX[4], 581.0);
     QCOMPARE(w->pixelX[5], 0.0);
@@ -175,6 +179,7 @@ void TestPlotfenster::rechteAchse()
     QVERIFY(!w->rechteYAchse);
     QCOMPARE(w->xMin, 0.0);
     QCOMPARE(w->xMax, 7.0);
+    w->pixelCacheFuellen();
     QCOMPARE(w->pixelX[7], 581.0);
     QCOMPARE(w->pixelX[4], 581.0 * 4 / 7);
 }
@@ -259,6 +264,7 @@ void TestPlotfenster::extremeWerte()
     w->pB_zeichnenClicked();
     QCOMPARE(w->punkte->anzahl(), 3);
     const QVector<double> soll{362, 181, 0};
+    w->pixelCacheFuellen();
     QCOMPARE(w->pixelY.size(), soll.size());
     for (int i = 0; i < soll.size(); ++i)
         QVERIFY2(std::abs(w->pixelY[i] - soll[i]) < 1e-6, qPrintable(QString::number(w->pixelY[i])));
@@ -626,7 +632,7 @@ void TestPlotfenster::berechneteKurveAlsLinie()
     QCOMPARE(w->kurvenAnzahl, 2);
     QCOMPARE(w->label->text(), QString("32 Messwerte"));
     int marker2 = 0;
-    for (MyPunkt &p : *w->punkte)
+    for (const MyPunkt &p : w->punkte->alle())
         marker2 += p.wertNr > 11;
     QCOMPARE(marker2, linie ? 0 : 21);
     QVERIFY(w->punkte->punktFuerWert(1));

@@ -1,12 +1,15 @@
 // Painting of the coordinate system: frame, solid ticks and dotted grid,
 // label colours, line clipping and colours, start picture.
+#include "plot/linienzug.h"
 #include "plot/plotzeichner.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -41,6 +44,8 @@ private slots:
     void linienBeschnitten_data();
     void linienBeschnitten();
     void linienfarben();
+    void spaltenLinienGleichePixel_data();
+    void spaltenLinienGleichePixel();
     void startbild();
 };
 
@@ -139,6 +144,62 @@ void TestPlotzeichner::linienfarben()
     QCOMPARE(zaehlen(b, QRect(310, 320, 581, 30), Qt::blue), 0);       // hidden curve 3
     // Nothing between the end of curve 1 (510, 136) and the start of curve 2 (610, 236).
     QCOMPARE(zaehlen(b, QRect(530, 150, 60, 70), Qt::darkBlue) + zaehlen(b, QRect(530, 150, 60, 70), Qt::darkGreen), 0);
+}
+
+Q_DECLARE_METATYPE(plot::PixelCache)
+
+void TestPlotzeichner::spaltenLinienGleichePixel_data()
+{
+    QTest::addColumn<plot::PixelCache>("cache");
+    QTest::addColumn<QVector<int>>("bereiche");
+    QTest::addColumn<bool>("zweiKanal");
+    unsigned zufall = 99;
+    auto naechste = [&](double von, double bis) {
+        zufall = zufall * 1103515245u + 12345u;
+        return von + (bis - von) * ((zufall >> 8) % 1000000u) / 1000000.0;
+    };
+    plot::PixelCache steigend, hinUndHer, gleich, aussen;
+    for (int i = 0; i < 40000; ++i) {
+        steigend.x << i * 590.0 / 40000 - 3;
+        steigend.y << 181 + 170 * std::tanh((i - 20000) / 3000.0) + naechste(-8, 8);
+        hinUndHer.x << naechste(-40, 640);
+        hinUndHer.y << naechste(-40, 420);
+        gleich.x << 100 + (i / 500) * 0.5;
+        gleich.y << 50 + (i / 1000) % 7;
+        const bool weit = i % 1000 == 0;
+        aussen.x << (weit ? naechste(-1e7, 1e7) : 200 + naechste(0, 3));
+        aussen.y << (weit && i % 3000 == 0 ? std::numeric_limits<double>::quiet_NaN() : naechste(0, 362));
+    }
+    const QVector<int> eine{0, 40000}, zwei{0, 19999, 20000, 40000};
+    QTest::newRow("steigend mit Rauschen") << steigend << eine << false;
+    QTest::newRow("zwei Kurven übereinander") << steigend << zwei << false;
+    QTest::newRow("hin und her") << hinUndHer << zwei << false;
+    QTest::newRow("gleiche Punkte, halbe Pixel") << gleich << eine << false;
+    QTest::newRow("weit außerhalb und ohne Zahlenwert") << aussen << eine << false;
+    QTest::newRow("zwei Kanäle") << steigend << eine << true;
+}
+
+// Fewer lines, same pixels: the lines per column against one line for every
+// pair of values, drawn as the plot drew them before.
+void TestPlotzeichner::spaltenLinienGleichePixel()
+{
+    QFETCH(plot::PixelCache, cache);
+    QFETCH(QVector<int>, bereiche);
+    QFETCH(bool, zweiKanal);
+    const std::array<bool, 4> sichtbar{{false, false, false, false}};
+    const QImage soll = malen([&](QPainter &p) {
+        p.setClipRect(QRect(310, 86 - 3, 581 + 3, 362 + 3));
+        for (const plot::Segment &s : plot::linienSegmente(cache, bereiche, sichtbar, zweiKanal)) {
+            p.setPen(QPen(plot::kurvenFarbe(s.kurve), 2));
+            p.drawLine(s.linie);
+        }
+    });
+    const QImage ist = malen([&](QPainter &p) {
+        plot::drawLines(p, cache.x, cache.y, bereiche, sichtbar, zweiKanal, 6.0);
+    });
+    QCOMPARE(ist, soll);
+    QVERIFY(plot::spaltenLinien(cache, bereiche, sichtbar, zweiKanal).size()
+            <= plot::linienSegmente(cache, bereiche, sichtbar, zweiKanal).size());
 }
 
 void TestPlotzeichner::startbild()

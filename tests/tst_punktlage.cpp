@@ -1,14 +1,13 @@
 // Marker placement: corners and the inside test at the edges of the plot
 // area, which values get a marker (curves, hidden curves), the two mappings
 // of the right-axis mode, and the texts of a marker.
+#include "data/kurvenspeicher.h"
 #include "plot/punktlage.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <limits>
-
-using plot::PunktPlatz;
 
 namespace {
 std::array<bool, 4> verborgen(int maske)
@@ -118,14 +117,18 @@ void TestPunktlage::platzieren()
     QFETCH(double, xMax);
     QFETCH(QVector<int>, sollIndex);
     QFETCH(QVector<int>, sollKurve);
-    const auto cache = plot::pixelVersatz(x, y, bereiche, plot::Abbildung::normal(0, xMax, 0, 10));
+    const plot::Abbildung a = plot::Abbildung::normal(0, xMax, 0, 10);
+    const auto cache = plot::pixelVersatz(x, y, bereiche, a);
     QCOMPARE(cache.x.size(), x.size());
-    const QVector<PunktPlatz> plaetze = plot::punktePlatzieren(cache, bereiche, verborgen(verborgenMaske), 6.0);
+    const std::vector<plot::Ecke> ecken = plot::punktEcken(x, y, bereiche, verborgen(verborgenMaske), a, 6.0);
+    QCOMPARE(int(ecken.size()), x.size());
     QVector<int> index, kurve;
-    for (const PunktPlatz &p : plaetze) {
-        index << p.index;
-        kurve << p.kurve;
-        QCOMPARE(p.ecke, *plot::punktEcke(cache.x[p.index], cache.y[p.index], 6.0));
+    for (int i = 0; i < x.size(); ++i) {
+        if (!ecken[std::size_t(i)].gesetzt())
+            continue;
+        index << i;
+        kurve << data::kurveVonIndex(bereiche, i);
+        QCOMPARE(ecken[std::size_t(i)].punkt(), *plot::punktEcke(cache.x[i], cache.y[i], 6.0));
     }
     QCOMPARE(index, sollIndex);
     QCOMPARE(kurve, sollKurve);
@@ -162,6 +165,9 @@ void TestPunktlage::rechteAchse()
     const auto cache = plot::pixelVersatz(x, y, bereiche, a);
     QVERIFY2(std::abs(cache.x[index] - sollPx) < 1e-9, qPrintable(QString::number(cache.x[index], 'g', 17)));
     QVERIFY2(std::abs(cache.y[index] - sollPy) < 1e-9, qPrintable(QString::number(cache.y[index], 'g', 17)));
+    // The markers sit on the same offsets.
+    const std::vector<plot::Ecke> ecken = plot::punktEcken(x, y, bereiche, verborgen(0), a, 6.0);
+    QCOMPARE(ecken[std::size_t(index)].punkt(), *plot::punktEcke(cache.x[index], cache.y[index], 6.0));
 }
 
 void TestPunktlage::tooltip_data()

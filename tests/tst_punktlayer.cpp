@@ -31,6 +31,17 @@ void flagsSetzen(MyPunkt &p, int f)
     p.loeschPick = f & Loesch;
 }
 
+// Value markers at @p ecken (index = value; an invalid point: no marker)
+// for the curves @p bereiche, colours by curve.
+PunktLayer::Wertmarken marken(const QVector<QPoint> &ecken, const QVector<int> &bereiche,
+                              const QVector<double> &x, const QVector<double> &y, double d = 6)
+{
+    std::vector<plot::Ecke> e;
+    for (const QPoint &p : ecken)
+        e.push_back(p.x() < 0 ? plot::Ecke() : plot::Ecke{qint16(p.x()), qint16(p.y())});
+    return PunktLayer::Wertmarken(std::move(e), bereiche, x, y, d, bereiche.size() / 2);
+}
+
 MyPunkt punkt(int wertNr, QPoint ecke, const QColor &farbe = Qt::darkBlue, double d = 10)
 {
     MyPunkt p(d, farbe);
@@ -84,7 +95,11 @@ private slots:
     void klickDarfPunkteErsetzen();
     void maskeLaesstNachbarnDurch();
     void punktFuerWert();
-    void wertPunkte();
+    void wertmarken();
+    void wertmarkenMalenWieEinzeln_data();
+    void wertmarkenMalenWieEinzeln();
+    void wertmarkeKlick();
+    void alleSetzenGiltFuerWertmarken();
 };
 
 void TestPunktLayer::aussehen_data()
@@ -253,13 +268,16 @@ void TestPunktLayer::tooltip()
     QFETCH(QString, soll);
     Fenster f;
     PunktLayer layer(&f);
+    // A value marker carries no text: value 7 (index 6) of curve 2 at (700, 400).
+    const QVector<double> x{0, 0, 0, 0, 0, 0, 2.5}, y{0, 0, 0, 0, 0, 0, -1};
+    const QPoint keine(-1, -1);
+    layer.wertmarkenSetzen(marken({keine, keine, keine, keine, keine, keine, QPoint(700, 400)},
+                                      {0, 3, 4, 7}, x, y));
     MyPunkt ohneTipp = punkt(3, QPoint(600, 300));
     ohneTipp.tip.clear();
-    std::deque<MyPunkt> punkte{punkt(1, QPoint(400, 200)), punkt(2, QPoint(404, 204)), ohneTipp};
-    const QVector<double> x{0, 0, 0, 0, 0, 0, 2.5}, y{0, 0, 0, 0, 0, 0, -1};
-    punkte.push_back(PunktLayer::wertPunkte({{6, 1, QPoint(700, 400)}}, x, y, 2, 6.0).front());
-    QVERIFY(punkte.back().tip.isEmpty());
-    layer.setzen(punkte);
+    for (const MyPunkt &p : {punkt(1, QPoint(400, 200)), punkt(2, QPoint(404, 204)), ohneTipp})
+        layer.hinzufuegen(p);
+    layer.fertigstellen();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
 
@@ -384,23 +402,150 @@ void TestPunktLayer::punktFuerWert()
     QVERIFY(!layer.punktFuerWert(4));
 }
 
-void TestPunktLayer::wertPunkte()
+void TestPunktLayer::wertmarken()
 {
-    const QVector<plot::PunktPlatz> plaetze{{0, 0, QPoint(307, 83)}, {5, 1, QPoint(500, 200)}};
+    Fenster f;
+    PunktLayer layer(&f);
     const QVector<double> x{0, 1, 2, 3, 4, 5};
     const QVector<double> y{10, 11, 12, 13, 14, 15.5};
-    const std::deque<MyPunkt> p = PunktLayer::wertPunkte(plaetze, x, y, 2, 8.0);
-    QCOMPARE(int(p.size()), 2);
-    QCOMPARE(p[1].wertNr, 6);
-    QCOMPARE(p[1].x, 5.0);
-    QCOMPARE(p[1].y, 15.5);
-    QCOMPARE(p[1].ecke, QPoint(500, 200));
-    QCOMPARE(p[1].durchmesser, 8.0);
-    QCOMPARE(p[0].farbe, QColor(Qt::darkBlue));
-    QCOMPARE(p[1].farbe, QColor(Qt::darkGreen));
-    QCOMPARE(p[1].tipText(), plot::punktTooltip(6, 1, 2, 5.0, 15.5));
-    QCOMPARE(p[0].tipText(), plot::punktTooltip(1, 0, 2, 0.0, 10.0));
-    QCOMPARE(p[1].rechteck(), QRect(500, 200, 10, 10));
+    const QPoint keine(-1, -1);
+    // Curve 1: values 0..2, curve 2: 3..5; value 1 lies outside the area.
+    layer.wertmarkenSetzen(marken({QPoint(307, 83), keine, QPoint(320, 90), QPoint(330, 90),
+                                       QPoint(340, 90), QPoint(500, 200)},
+                                      {0, 2, 3, 6}, x, y, 8.0));
+    QCOMPARE(layer.anzahl(), 5);
+    QVERIFY(!layer.punktFuerWert(2));
+    QVERIFY(!layer.punktFuerWert(7));
+    const MyPunkt *p = layer.punktFuerWert(6);
+    QVERIFY(p);
+    QCOMPARE(p->wertNr, 6);
+    QCOMPARE(p->x, 5.0);
+    QCOMPARE(p->y, 15.5);
+    QCOMPARE(p->ecke, QPoint(500, 200));
+    QCOMPARE(p->durchmesser, 8.0);
+    QCOMPARE(p->farbe, QColor(Qt::darkGreen));
+    QCOMPARE(p->tipText(), plot::punktTooltip(6, 1, 2, 5.0, 15.5));
+    QCOMPARE(p->rechteck(), QRect(500, 200, 10, 10));
+    QCOMPARE(layer.punktFuerWert(1)->farbe, QColor(Qt::darkBlue));
+    QCOMPARE(layer.punktFuerWert(1)->tipText(), plot::punktTooltip(1, 0, 2, 0.0, 10.0));
+    // The record stays the marker's own: asked for again, it is the same.
+    QCOMPARE(layer.punktFuerWert(6), p);
+    QVector<int> nummern;
+    for (const MyPunkt &m : layer.alle())
+        nummern << m.wertNr;
+    QCOMPARE(nummern, (QVector<int>{1, 3, 4, 5, 6}));
+    layer.leeren();
+    QCOMPARE(layer.anzahl(), 0);
+    QVERIFY(!layer.punktFuerWert(6));
+}
+
+// Value markers are painted once per position and look; the picture must be
+// the one of painting every marker in value order, topmost last.
+void TestPunktLayer::wertmarkenMalenWieEinzeln_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("streuung");      // corners spread over that many pixels
+    // A few markers with flags of their own: 0 none, 1 red ones (same shape
+    // as the others), 2 also an equivalence point and a see-through one.
+    QTest::addColumn<int>("eigeneFlags");
+    QTest::newRow("dicht, zwei Kurven") << 20000 << 40 << 0;
+    QTest::newRow("dicht, mit roten") << 20000 << 40 << 1;
+    QTest::newRow("dicht, mit roten und Äquivalenzpunkt") << 20000 << 40 << 2;
+    QTest::newRow("locker") << 300 << 300 << 2;
+}
+
+void TestPunktLayer::wertmarkenMalenWieEinzeln()
+{
+    QFETCH(int, anzahl);
+    QFETCH(int, streuung);
+    QFETCH(int, eigeneFlags);
+    Fenster f;
+    f.setAutoFillBackground(true);
+    f.setPalette(QPalette(Qt::white));
+    PunktLayer layer(&f);
+    QVector<QPoint> ecken;
+    QVector<double> x, y;
+    unsigned zufall = 4711;
+    auto naechste = [&]() {
+        zufall = zufall * 1103515245u + 12345u;
+        return int((zufall >> 16) % unsigned(streuung));
+    };
+    for (int i = 0; i < anzahl; ++i) {
+        // A wandering cloud, so that later values cover earlier ones in part.
+        ecken << (i % 97 == 0 ? QPoint(-1, -1) : QPoint(400 + i * 100 / anzahl + naechste(), 200 + naechste()));
+        x << i;
+        y << -i;
+    }
+    const int haelfte = anzahl / 2;
+    layer.wertmarkenSetzen(marken(ecken, {0, haelfte - 1, haelfte, anzahl}, x, y, 6));
+    if (eigeneFlags >= 1) {
+        layer.punktFuerWert(anzahl / 3)->hervorgehoben = true;
+        layer.punktFuerWert(anzahl - 2)->gedrueckt = true;
+    }
+    if (eigeneFlags >= 2) {
+        layer.punktFuerWert(anzahl / 2 + 1)->aequivalenzPunkt = true;
+        layer.punktFuerWert(2 * anzahl / 3)->durchsichtig = true;
+    }
+    QImage soll(f.size(), QImage::Format_RGB32);
+    soll.fill(Qt::white);
+    {
+        QPainter maler(&soll);
+        for (MyPunkt p : layer.alle())
+            p.paint(maler);
+    }
+    const QImage ist = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(ist, soll);
+    if (eigeneFlags >= 1)
+        QVERIFY(!layer.punktFuerWert(anzahl - 2)->gedrueckt);
+}
+
+void TestPunktLayer::wertmarkeKlick()
+{
+    Fenster f;
+    PunktLayer layer(&f);
+    const QVector<double> x{1, 2, 3}, y{4, 5, 6};
+    // Values 1 and 2 overlap; a record lies over value 3.
+    layer.wertmarkenSetzen(marken({QPoint(400, 200), QPoint(404, 204), QPoint(600, 300)}, {0, 3}, x, y));
+    layer.hinzufuegen(punkt(9, QPoint(600, 300)));
+    layer.fertigstellen();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVector<int> geklickt;
+    connect(&layer, &PunktLayer::punktGeklickt, this,
+            [&](MyPunkt *p, Qt::MouseButton, Qt::MouseButtons) { geklickt << p->wertNr; });
+    for (const QPoint pos : {QPoint(401, 201), QPoint(406, 206), QPoint(411, 211), QPoint(603, 303)})
+        QTest::mouseClick(&layer, Qt::LeftButton, Qt::NoModifier, pos);
+    QCOMPARE(geklickt, (QVector<int>{1, 2, 2, 9}));
+    // Between the markers the window gets the press.
+    QTest::mouseClick(&layer, Qt::LeftButton, Qt::NoModifier, QPoint(412, 212));
+    QCOMPARE(f.druecke, 1);
+    QCOMPARE(f.childAt(QPoint(405, 205)), &layer);
+    QCOMPARE(f.childAt(QPoint(500, 250)), nullptr);
+}
+
+// The flags set for all markers reach value markers with and without a
+// record of their own, and the ones made later.
+void TestPunktLayer::alleSetzenGiltFuerWertmarken()
+{
+    Fenster f;
+    PunktLayer layer(&f);
+    const QVector<double> x{1, 2, 3}, y{4, 5, 6};
+    layer.wertmarkenSetzen(marken({QPoint(400, 200), QPoint(420, 200), QPoint(440, 200)}, {0, 3}, x, y));
+    MyPunkt *erster = layer.punktFuerWert(1);
+    layer.alleSetzen(&MyPunkt::loeschPick, true);
+    QVERIFY(erster->loeschPick);
+    QVERIFY(layer.punktFuerWert(3)->loeschPick);
+    for (const MyPunkt &p : layer.alle())
+        QVERIFY(p.loeschPick);
+    layer.alleSetzen(&MyPunkt::loeschPick, false);
+    for (const MyPunkt &p : layer.alle())
+        QVERIFY(!p.loeschPick);
+    // All highlighted: painted red.
+    layer.alleSetzen(&MyPunkt::hervorgehoben, true);
+    QCOMPARE(QColor(farbeBei(f, QPoint(424, 204))), QColor(Qt::red));
+    // New value markers start without flags.
+    layer.wertmarkenSetzen(marken({QPoint(400, 200)}, {0, 1}, x, y));
+    QVERIFY(!layer.punktFuerWert(1)->hervorgehoben);
 }
 
 QTEST_MAIN(TestPunktLayer)

@@ -40,7 +40,7 @@ void kurve(MyWidget *w, const QVector<double> &y)
 QStringList markenTips(MyWidget *w)
 {
     QStringList tips;
-    for (const MyPunkt &p : *w->auswertungsPunkte)
+    for (const MyPunkt &p : w->auswertungsPunkte->alle())
         tips << p.tip;
     return tips;
 }

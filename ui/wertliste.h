@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QHash>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QStringList>
 
 #include <vector>
@@ -50,8 +50,10 @@ private:
 /// A list of text rows with the calls of a simple list widget: rows added
 /// at the end, cleared, counted, read; a click or double click on a row
 /// reports its number. All rows have the height and the width of the
-/// longest row, so that showing a million rows lays out no row one by one.
-class WertListe : public QListView
+/// longest row, so the place of every row is a product: showing a million
+/// rows or appending one lays out no row one by one. It looks and scrolls
+/// as a list view in list mode does (a row per scroll step).
+class WertListe : public QAbstractItemView
 {
     Q_OBJECT
 public:
@@ -74,10 +76,36 @@ public:
     /// The area of row @p zeile in the viewport's pixels.
     QRect zeilenRechteck(int zeile) const;
 
+    QRect visualRect(const QModelIndex &index) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint &punkt) const override;
+
 signals:
     void zeileGeklickt(int zeile);
     void zeileDoppeltGeklickt(int zeile);
 
+protected:
+    QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers tasten) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &) const override { return false; }
+    void setSelection(const QRect &rechteck, QItemSelectionModel::SelectionFlags befehl) override;
+    QRegion visualRegionForSelection(const QItemSelection &auswahl) const override;
+    QStyleOptionViewItem viewOptions() const override;
+    void updateGeometries() override;
+    void rowsInserted(const QModelIndex &eltern, int von, int bis) override;
+    void paintEvent(QPaintEvent *e) override;
+    bool event(QEvent *e) override;
+
 private:
+    /// The size of every row: what the delegate gives the longest row.
+    QSize zeilenGroesse() const;
+    /// Rows that fit into the viewport: one scroll page.
+    int seite() const;
+    /// The row at viewport height @p y, not bounded to the rows.
+    int zeileBei(int y) const;
+
     WertListenModell *m_modell;
+    mutable QSize m_zeile;          // cached zeilenGroesse(); invalid: ask the delegate
+    mutable int m_zeileVon = -2;    // the longest row m_zeile was made for
 };
