@@ -182,8 +182,7 @@ void MyWidget::standHerstellen(const editing::Speicherstand &s)
             listeNeuFuellen();
         listWidget->show();
         label->show();
-        pixelX.clear();
-        pixelY.clear();
+        werteGeaendert();
         punkteLoeschen();
         pB_zeichnenClicked();
         pB_rechteYachse->setVisible(kurvenAnzahl == 2 && !rechteYAchse);
