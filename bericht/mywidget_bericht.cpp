@@ -180,10 +180,12 @@ void MyWidget::svgSpeichern(const QRect &r)
         render(&p, QPoint(), QRegion(r), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         p.setClipRect(QRect(QPoint(0, 0), r.size()));
         p.translate(-r.topLeft());
-        for (PunktLayer *layer : {punkte, auswertungsPunkte})
-            for (MyPunkt &m : *layer)
+        for (PunktLayer *layer : {punkte, auswertungsPunkte}) {
+            std::vector<MyPunkt> marken = layer->alle();
+            for (MyPunkt &m : marken)
                 if (r.intersects(m.rechteck()))
                     m.paint(p);
+        }
     }
     bitmapAufnahme = false;
     punkte->setVisible(punkteSichtbar);
