@@ -136,8 +136,8 @@ void TestBerichtfenster::pdfBericht()
     QCOMPARE(w->berichtErgebnisse.size(), 1);
     const QString aep = w->berichtErgebnisse.first().zeilen.first();
     QVERIFY2(aep.startsWith("ÄP: X = "), qPrintable(aep));
-    if (!schritte.isEmpty())
-        w->bearbeitungsSchritte = [schritte] { return schritte; };
+    // The steps as given (the undo stack's own list is tested with undo).
+    w->bearbeitungsSchritte = [schritte] { return schritte; };
     QTemporaryDir dir;
     t.skript.antworte(optionen(tabelle, schwarzWeiss));
     t.skript.datei(dir.path() + "/bericht");
