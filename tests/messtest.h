@@ -156,7 +156,19 @@ struct Messumgebung
         t->skript.knopf(QStringLiteral("weiter"));
         if (!klick(knopf(fenster(QStringLiteral("Return-Tastenmessung")), QStringLiteral("ok"))))
             return nullptr;
-        MyMess *m = waehlen(QStringLiteral("Voltcraft VC-820"));
+        return mitWertOffen(waehlen(QStringLiteral("Voltcraft VC-820")), wert);
+    }
+
+    /// A VC-820 without burette on the fake port, opened, with one reading
+    /// of @p wert arrived.
+    MyMess *vc820Offen(double wert)
+    {
+        return mitWertOffen(einrichten(QStringLiteral("Voltcraft VC-820")), wert);
+    }
+
+    /// The fake port of @p m opened and one VC-820 reading of @p wert fed.
+    MyMess *mitWertOffen(MyMess *m, double wert)
+    {
         if (!m || !portOeffnen(QStringLiteral("ttyFAKE0")))
             return nullptr;
         fake->feed(vc820(wert));

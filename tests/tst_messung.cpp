@@ -755,10 +755,8 @@ void TestMessung::aufnahmeSperrtUndEndeGibtFrei()
 {
     Messumgebung u(true);
     MyWidget *w = u.w;
-    MyMess *m = u.einrichten("Voltcraft VC-820");
+    MyMess *m = u.vc820Offen(1.234);
     QVERIFY(m);
-    QVERIFY(u.portOeffnen("ttyFAKE0"));
-    u.fake->feed(vc820(1.234));
     QCOMPARE(textZeilen(w->messpanel.tE_ADWwerte), QStringList{"1.234"});
     QVERIFY(klick(w->messpanel.pB_messstart));
 
@@ -909,10 +907,8 @@ void TestMessung::verbindungVerloren()
 {
     Messumgebung u(true);
     MyWidget *w = u.w;
-    MyMess *m = u.einrichten("Voltcraft VC-820");
+    MyMess *m = u.vc820Offen(3.5);
     QVERIFY(m);
-    QVERIFY(u.portOeffnen("ttyFAKE0"));
-    u.fake->feed(vc820(3.5));
     QVERIFY(klick(w->messpanel.pB_messstart));
     u.fake->feed(vc820(3.75));
     m->send2usb();
@@ -1129,10 +1125,8 @@ void TestMessung::journalHaeltJedenWert()
     // end marks the journal finished with exactly the values of the curve.
     Messumgebung u(true);
     MyWidget *w = u.w;
-    MyMess *m = u.einrichten("Voltcraft VC-820");
+    MyMess *m = u.vc820Offen(1.234);
     QVERIFY(m);
-    QVERIFY(u.portOeffnen("ttyFAKE0"));
-    u.fake->feed(vc820(1.234));
     QVERIFY(klick(w->messpanel.pB_messstart));
     u.fake->feed(vc820(-2.5));
     m->send2usb();
