@@ -10,6 +10,7 @@
 #include <QStorageInfo>
 #include <QTextCodec>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -161,7 +162,8 @@ QStringList woerter(const QString &text, int hoechstens)
 
 bool istBinaer(const QByteArray &bytes)
 {
-    return bytes.contains('\0');
+    // memchr: QByteArray::contains() looks at one byte after the other.
+    return std::memchr(bytes.constData(), '\0', size_t(bytes.size())) != nullptr;
 }
 
 QString uebersprungenText(const Uebersprungen &u)
@@ -247,7 +249,7 @@ QString keineLesbareDatei(const QString &pfad)
     return QString();
 }
 
-DateiInhalt leseDatei(const QString &pfad)
+DateiInhalt leseDatei(const QString &pfad, qint64 hoechstens)
 {
     DateiInhalt ergebnis;
     const QString grund = keineLesbareDatei(pfad);
@@ -255,26 +257,35 @@ DateiInhalt leseDatei(const QString &pfad)
         ergebnis.fehler = leseFehler(pfad, grund);
         return ergebnis;
     }
+    const auto zuGross = [&] {
+        return Meldung{QStringLiteral("Datei zu groß"),
+                       QStringLiteral("Die Datei '%1' ist größer als %2 MB und enthält "
+                                      "keine lesbare Messreihe.")
+                           .arg(QFileInfo(pfad).fileName())
+                           .arg(hoechstens / (1024 * 1024))};
+    };
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
         ergebnis.fehler = leseFehler(pfad, datei.error());
         return ergebnis;
     }
-    // Read at most one byte more than allowed, so that even a device that
-    // reports no size cannot fill the memory.
-    ergebnis.inhalt = datei.read(maxDateiGroesse + 1);
+    // A regular file says its size: one too large is refused before its
+    // bytes are read.
+    if (datei.size() > hoechstens) {
+        ergebnis.fehler = zuGross();
+        return ergebnis;
+    }
+    // Read at most one byte more than allowed, so that even a file that
+    // grows meanwhile cannot fill the memory.
+    ergebnis.inhalt = datei.read(hoechstens + 1);
     if (datei.error() != QFileDevice::NoError) {
         ergebnis.inhalt.clear();
         ergebnis.fehler = leseFehler(pfad, datei.error());
         return ergebnis;
     }
-    if (ergebnis.inhalt.size() > maxDateiGroesse) {
+    if (ergebnis.inhalt.size() > hoechstens) {
         ergebnis.inhalt.clear();
-        ergebnis.fehler = {QStringLiteral("Datei zu groß"),
-                           QStringLiteral("Die Datei '%1' ist größer als %2 MB und enthält "
-                                          "keine lesbare Messreihe.")
-                               .arg(QFileInfo(pfad).fileName())
-                               .arg(maxDateiGroesse / (1024 * 1024))};
+        ergebnis.fehler = zuGross();
     }
     return ergebnis;
 }

@@ -1,0 +1,129 @@
+// Rows of the list of values in one buffer, value rows numbered by place.
+#include "data/listenzeilen.h"
+
+#include <cstring>
+
+namespace data {
+
+namespace {
+
+const char kNachNummer[] = ".  ";
+constexpr int kNachNummerLaenge = 3;
+
+int ziffernAnzahl(int zahl)
+{
+    int n = 1;
+    while (zahl >= 10) {
+        zahl /= 10;
+        ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+Listenzeilen::Listenzeilen(int vorhandeneZeilen)
+    : m_basis(vorhandeneZeilen)
+{
+}
+
+QString Listenzeilen::at(int zeile) const
+{
+    if (zeile < 0 || zeile >= size())
+        return QString();
+    const char *text = m_text.constData() + anfang(zeile);
+    const int laenge = int(ende(zeile) - anfang(zeile));
+    if (!nummeriert(zeile))
+        return QString::fromUtf8(text, laenge);
+    const QString nummer = QString::number(m_basis + zeile + 1);
+    QString t;
+    t.reserve(nummer.size() + kNachNummerLaenge + laenge);
+    t += nummer;
+    t += QLatin1String(kNachNummer, kNachNummerLaenge);
+    t += QLatin1String(text, laenge);
+    return t;
+}
+
+QStringList Listenzeilen::texte() const
+{
+    QStringList t;
+    t.reserve(size());
+    for (int i = 0; i < size(); ++i)
+        t << at(i);
+    return t;
+}
+
+void Listenzeilen::endeAnhaengen(bool nummer, int zeichen)
+{
+    m_ende.append(quint32(m_text.size()) | (nummer ? kNummer : 0u));
+    if (zeichen > m_laengsteZeichen) {
+        m_laengsteZeichen = zeichen;
+        m_laengste = size() - 1;
+    }
+}
+
+void Listenzeilen::anhaengen(const QString &text)
+{
+    m_text.append(text.toUtf8());
+    endeAnhaengen(false, text.size());
+}
+
+void Listenzeilen::wertZeileAnhaengen(const char *x, int xLaenge, const char *y, int yLaenge)
+{
+    // One resize (within the reserved room) and two copies per row.
+    const int alt = m_text.size();
+    m_text.resize(alt + xLaenge + 1 + yLaenge);
+    char *ziel = m_text.data() + alt;
+    std::memcpy(ziel, x, size_t(xLaenge));
+    ziel[xLaenge] = '/';
+    std::memcpy(ziel + xLaenge + 1, y, size_t(yLaenge));
+    const int zeichen = ziffernAnzahl(m_basis + size() + 1) + kNachNummerLaenge + xLaenge + 1 + yLaenge;
+    endeAnhaengen(true, zeichen);
+}
+
+void Listenzeilen::anhaengen(const Listenzeilen &andere)
+{
+    if (andere.isEmpty())
+        return;
+    if (andere.m_basis != m_basis + size()) {
+        for (int i = 0; i < andere.size(); ++i)
+            anhaengen(andere.at(i));
+        return;
+    }
+    if (isEmpty()) {
+        // Shares the other rows' buffers until one of them changes.
+        *this = andere;
+        return;
+    }
+    const quint32 versatz = quint32(m_text.size());
+    const int vorher = size();
+    m_text.append(andere.m_text);
+    m_ende.reserve(vorher + andere.size());
+    for (const quint32 e : andere.m_ende)
+        m_ende.append(e + versatz);
+    if (andere.m_laengsteZeichen > m_laengsteZeichen) {
+        m_laengsteZeichen = andere.m_laengsteZeichen;
+        m_laengste = vorher + andere.m_laengste;
+    }
+}
+
+void Listenzeilen::reservieren(int zeilen, qint64 bytes)
+{
+    m_ende.reserve(size() + zeilen);
+    const qint64 gesamt = m_text.size() + bytes;
+    if (gesamt < qint64(kNummer) - 64)
+        m_text.reserve(int(gesamt));
+}
+
+void Listenzeilen::zusammenziehen()
+{
+    m_text.squeeze();
+    m_ende.squeeze();
+}
+
+void Listenzeilen::leeren()
+{
+    *this = Listenzeilen();
+}
+
+} // namespace data
