@@ -110,10 +110,19 @@ double readingTextValue(double value)
     if (!std::isfinite(value) || value == 0)
         return 0.0;
     char text[32];
+    // The shortest text that reads back as the value: with at most six
+    // digits, six digits show exactly that text, which reads back as the
+    // value itself (nearly every frame meter reading).
+    std::to_chars_result r = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    int ziffern = 0;
+    for (const char *c = text; c != r.ptr && *c != 'e'; ++c)
+        ziffern += *c >= '0' && *c <= '9';
+    if (ziffern <= 6)
+        return value;
     // Seven digits show whether the sixth is rounded from a 5: to_chars
     // rounds such a tie to even, the text half up; that rare case is left to
     // the text itself.
-    std::to_chars_result r = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 6);
+    r = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 6);
     const char *e = static_cast<const char *>(std::memchr(text, 'e', size_t(r.ptr - text)));
     if (e && e[-1] == '5')
         return numbers::zahlOderNull(readingText(value));
