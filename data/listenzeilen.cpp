@@ -1,6 +1,7 @@
 // Rows of the list of values in one buffer, value rows numbered by place.
 #include "data/listenzeilen.h"
 
+#include <charconv>
 #include <cstring>
 
 namespace data {
@@ -35,6 +36,8 @@ QString Listenzeilen::at(int zeile) const
     const int laenge = int(ende(zeile) - anfang(zeile));
     if (!nummeriert(zeile))
         return QString::fromUtf8(text, laenge);
+    if (laenge == 0)
+        return wertZeile(zeile);
     const QString nummer = QString::number(m_basis + zeile + 1);
     QString t;
     t.reserve(nummer.size() + kNachNummerLaenge + laenge);
@@ -42,6 +45,37 @@ QString Listenzeilen::at(int zeile) const
     t += QLatin1String(kNachNummer, kNachNummerLaenge);
     t += QLatin1String(text, laenge);
     return t;
+}
+
+QString Listenzeilen::wertZeile(int zeile) const
+{
+    for (const Werte &w : m_werte) {
+        const int i = zeile - w.ersteZeile;
+        if (i < 0 || i >= w.x.size())
+            continue;
+        char x[kWertTextLaenge], y[kWertTextLaenge];
+        const int xLaenge = wertText(w.x.at(i), x);
+        const int yLaenge = wertText(w.y.at(i), y);
+        return QString::number(m_basis + zeile + 1) + QLatin1String(kNachNummer, kNachNummerLaenge)
+               + QLatin1String(x, xLaenge) + QLatin1Char('/') + QLatin1String(y, yLaenge);
+    }
+    return QString();
+}
+
+int Listenzeilen::wertText(double wert, char *text)
+{
+    return int(std::to_chars(text, text + kWertTextLaenge, wert).ptr - text);
+}
+
+void Listenzeilen::wertZeileAusWerten(int xLaenge, int yLaenge)
+{
+    const int zeichen = ziffernAnzahl(m_basis + size() + 1) + kNachNummerLaenge + xLaenge + 1 + yLaenge;
+    endeAnhaengen(true, zeichen);
+}
+
+void Listenzeilen::werteSetzen(int ersteZeile, const QVector<double> &x, const QVector<double> &y)
+{
+    m_werte.push_back({ersteZeile, x, y});
 }
 
 QStringList Listenzeilen::texte() const
@@ -101,6 +135,8 @@ void Listenzeilen::anhaengen(const Listenzeilen &andere)
     m_ende.reserve(vorher + andere.size());
     for (const quint32 e : andere.m_ende)
         m_ende.append(e + versatz);
+    for (const Werte &w : andere.m_werte)
+        m_werte.push_back({w.ersteZeile + vorher, w.x, w.y});
     if (andere.m_laengsteZeichen > m_laengsteZeichen) {
         m_laengsteZeichen = andere.m_laengsteZeichen;
         m_laengste = vorher + andere.m_laengste;

@@ -202,6 +202,22 @@ void kopfLesen(NativDatei &d, Zeilenleser &leser, const QString &pfad)
     }
 }
 
+/// The list row of a value pair: without a text of its own where both texts
+/// are the values' own (Listenzeilen::wertText()), as they mostly are.
+void zeileAnhaengen(Listenzeilen &zeilen, const Zeile &xText, double x, const Zeile &yText, double y)
+{
+    char xEigen[Listenzeilen::kWertTextLaenge], yEigen[Listenzeilen::kWertTextLaenge];
+    const auto gleich = [](const Zeile &text, const char *eigen, int laenge) {
+        return text.laenge == laenge && std::memcmp(text.text, eigen, size_t(laenge)) == 0;
+    };
+    const int xLaenge = Listenzeilen::wertText(x, xEigen);
+    const int yLaenge = Listenzeilen::wertText(y, yEigen);
+    if (gleich(xText, xEigen, xLaenge) && gleich(yText, yEigen, yLaenge))
+        zeilen.wertZeileAusWerten(xLaenge, yLaenge);
+    else
+        zeilen.wertZeileAnhaengen(xText.text, int(xText.laenge), yText.text, int(yText.laenge));
+}
+
 /// Line end of the native format; the file is written in text mode, which
 /// turns it into the platform's line end.
 const QLatin1Char zeilenEnde('\n');
@@ -270,7 +286,7 @@ NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vor
         x[anzahl] = *xWert;
         y[anzahl] = *yWert;
         ++anzahl;
-        d.listenZeilen.wertZeileAnhaengen(xText.text, int(xText.laenge), yText.text, int(yText.laenge));
+        zeileAnhaengen(d.listenZeilen, xText, *xWert, yText, *yWert);
     }
     d.x.resize(anzahl);
     d.y.resize(anzahl);
@@ -280,6 +296,7 @@ NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vor
         d.y.squeeze();
     }
     d.listenZeilen.zusammenziehen();
+    d.listenZeilen.werteSetzen(0, d.x, d.y);
 
     if (d.x.isEmpty()) {
         // A curve without values would still take a place in the unit and
