@@ -153,11 +153,11 @@ Zeile naechstesWort(const Zeile &z, qsizetype &pos, const Bytearten &arten)
 }
 
 /// The text of a number word as it is read and listed: a decimal comma
-/// becomes a point. Only words with a comma are copied, into @p puffer,
-/// which keeps its room from line to line.
-Zeile mitPunkt(Zeile wort, QByteArray &puffer)
+/// becomes a point. Only words with a comma (in a line with one, @p komma)
+/// are copied, into @p puffer, which keeps its room from line to line.
+Zeile mitPunkt(Zeile wort, bool komma, QByteArray &puffer)
 {
-    if (!std::memchr(wort.text, ',', size_t(wort.laenge)))
+    if (!komma || !std::memchr(wort.text, ',', size_t(wort.laenge)))
         return wort;
     puffer.resize(int(wort.laenge));
     char *kopie = puffer.data();
@@ -275,8 +275,9 @@ NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vor
         }
         // A word holds no blank, so a byte above 127 in it is a character
         // that is no part of a number, as zahlAusBytes() takes it.
-        const Zeile xText = mitPunkt(xWort, xPuffer);
-        const Zeile yText = mitPunkt(yWort, yPuffer);
+        const bool komma = std::memchr(zeile.text, ',', size_t(zeile.laenge)) != nullptr;
+        const Zeile xText = mitPunkt(xWort, komma, xPuffer);
+        const Zeile yText = mitPunkt(yWort, komma, yPuffer);
         const std::optional<double> xWert = numbers::zahlAusBytes({xText.text, size_t(xText.laenge)});
         const std::optional<double> yWert = numbers::zahlAusBytes({yText.text, size_t(yText.laenge)});
         if (!xWert || !yWert) {
