@@ -153,8 +153,12 @@ void Listenzeilen::reservieren(int zeilen, qint64 bytes)
 
 void Listenzeilen::zusammenziehen()
 {
+    // The text gives back its room by realloc (a large block without a
+    // copy); the ends are copied only when much of their room is unused (a
+    // file with many lines without values).
     m_text.squeeze();
-    m_ende.squeeze();
+    if (m_ende.size() < m_ende.capacity() - m_ende.capacity() / 8)
+        m_ende.squeeze();
 }
 
 void Listenzeilen::leeren()

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace data {
 
@@ -92,40 +93,108 @@ struct Zeile
 };
 
 /// Lines at "\n", "\r\n" or a lone "\r", as textZeilen() splits the decoded
-/// text (the codec keeps one byte per character, so the places agree).
+/// text (the codec keeps one byte per character, so the places agree): of
+/// bytes in memory, or of a file read in pieces, so that a large file never
+/// lies in memory as a whole. A line is valid until the next one is asked.
 class Zeilenleser
 {
 public:
     explicit Zeilenleser(const QByteArray &inhalt)
         : m_pos(inhalt.constData()), m_ende(inhalt.constData() + inhalt.size()) {}
 
+    Zeilenleser(QFile &datei, qint64 hoechstens, int stueckBytes)
+        : m_datei(&datei), m_hoechstens(hoechstens), m_stueck(std::max(1, stueckBytes)), m_amEnde(false)
+    {
+        m_pos = m_ende = m_puffer.constData();
+    }
+    Zeilenleser(const Zeilenleser &) = delete;
+    Zeilenleser &operator=(const Zeilenleser &) = delete;
+
     bool naechste(Zeile &z)
     {
-        if (m_pos == m_ende)
-            return false;
-        const char *p = m_pos;
-        while (p != m_ende && *p != '\n' && *p != '\r')
-            ++p;
-        z = {m_pos, p - m_pos};
-        if (p != m_ende && *p == '\r' && p + 1 != m_ende && p[1] == '\n')
-            ++p;
-        m_pos = p == m_ende ? p : p + 1;
-        return true;
+        qsizetype gesucht = 0;   // bytes of the line already searched
+        for (;;) {
+            const char *p = m_pos + gesucht;
+            while (p != m_ende && *p != '\n' && *p != '\r')
+                ++p;
+            // A line end not yet read, or a CR whose LF may follow in the
+            // next piece: read on.
+            if (!m_amEnde && (p == m_ende || (*p == '\r' && p + 1 == m_ende))) {
+                gesucht = p - m_pos;
+                nachfuellen();
+                continue;
+            }
+            if (p == m_pos && p == m_ende)
+                return false;
+            z = {m_pos, p - m_pos};
+            if (p != m_ende && *p == '\r' && p + 1 != m_ende && p[1] == '\n')
+                ++p;
+            m_pos = p == m_ende ? p : p + 1;
+            return true;
+        }
     }
 
+    /// Bytes read from the file so far (0 for bytes in memory).
+    qint64 gelesen() const { return m_gelesen; }
+    /// The read error of the file; NoError for bytes in memory.
+    QFileDevice::FileError fehler() const { return m_fehler; }
+    /// Whether a NUL byte was among the bytes read from the file.
+    bool nulGesehen() const { return m_nul; }
+
 private:
+    // Moves the unread rest to the front and appends the next piece; a line
+    // longer than the buffer makes it grow.
+    void nachfuellen()
+    {
+        const qsizetype rest = m_ende - m_pos;
+        const qsizetype vorne = m_pos - m_puffer.constData();
+        if (vorne > 0)
+            std::memmove(m_puffer.data(), m_puffer.constData() + vorne, size_t(rest));
+        if (rest + m_stueck > m_puffer.size())
+            m_puffer.resize(int(rest + m_stueck));
+        char *puffer = m_puffer.data();
+        // One byte more than allowed shows that the file grew too large.
+        const qint64 moeglich = std::min<qint64>(m_puffer.size() - rest, m_hoechstens + 1 - m_gelesen);
+        const qint64 n = std::max<qint64>(moeglich > 0 ? m_datei->read(puffer + rest, moeglich) : 0, -1);
+        if (n < 0)
+            m_fehler = m_datei->error() != QFileDevice::NoError ? m_datei->error() : QFileDevice::ReadError;
+        const qint64 neu = std::max<qint64>(n, 0);
+        m_nul = m_nul || std::memchr(puffer + rest, '\0', size_t(neu));
+        m_gelesen += neu;
+        m_amEnde = n <= 0;
+        m_pos = puffer;
+        m_ende = puffer + rest + neu;
+    }
+
+    QFile *m_datei = nullptr;
+    QByteArray m_puffer;
+    qint64 m_hoechstens = 0;
+    int m_stueck = 0;
+    qint64 m_gelesen = 0;
+    QFileDevice::FileError m_fehler = QFileDevice::NoError;
+    bool m_nul = false;
     const char *m_pos;
     const char *m_ende;
+    bool m_amEnde = true;
 };
 
-/// Number of lines, counting at most up to @p hoechstens.
-qsizetype zeilenAnzahl(const QByteArray &inhalt, qsizetype hoechstens)
+/// What the first pass over a file finds.
+struct Ueberblick
 {
-    Zeilenleser leser(inhalt);
+    qsizetype zeilen = 0;     // counted up to maxNativWerte + 3: one more shows a file too long
+    bool binaer = false;      // a NUL byte
+    qint64 bytes = 0;
+};
+
+/// Counts the lines up to a bound; a file is read to its end all the same,
+/// so that a NUL byte anywhere is seen.
+qsizetype zeilenAnzahl(Zeilenleser &leser, bool bisZumEnde)
+{
+    const qsizetype hoechstens = qsizetype(maxNativWerte) + 3;
     Zeile z;
     qsizetype n = 0;
-    while (n < hoechstens && leser.naechste(z))
-        ++n;
+    while ((n < hoechstens || bisZumEnde) && leser.naechste(z))
+        n += n < hoechstens ? 1 : 0;
     return n;
 }
 
@@ -224,18 +293,22 @@ const QLatin1Char zeilenEnde('\n');
 
 } // namespace
 
-NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vorhandeneZeilen)
+namespace {
+
+/// The reading of a native file after its first pass: the checks, then the
+/// lines of the second pass (@p zweiterDurchgang gives its line reader).
+template <typename ZweiterDurchgang>
+NativDatei nativLesen(const Ueberblick &u, const QString &pfad, int vorhandeneZeilen,
+                      ZweiterDurchgang zweiterDurchgang)
 {
     NativDatei d;
     d.listenZeilen = Listenzeilen(vorhandeneZeilen);
-    if (istBinaer(inhalt)) {
+    if (u.binaer) {
         d.fehler = {QStringLiteral("Datei nicht lesbar"),
                     QStringLiteral("Die Datei enthält Binärdaten und keine Messwerte als Text.")};
         return d;
     }
-    // Two header lines and at most maxNativWerte value lines; counting one
-    // line more shows that the file is too long.
-    const qsizetype zeilen = zeilenAnzahl(inhalt, qsizetype(maxNativWerte) + 3);
+    const qsizetype zeilen = u.zeilen;
     if (zeilen > maxNativWerte + 2) {
         d.fehler = zuVieleWerte(pfad, maxNativWerte, QStringLiteral("Zeilen mit Messwerten"));
         return d;
@@ -243,7 +316,7 @@ NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vor
 
     // The file is read from its bytes: only the two header lines become
     // text; the value lines are split and read in place.
-    Zeilenleser leser(inhalt);
+    Zeilenleser &leser = zweiterDurchgang();
     kopfLesen(d, leser, pfad);
     const int wertZeilen = int(qMax<qsizetype>(0, zeilen - 2));
     // Room for every line; the values are written in place and the lists
@@ -253,13 +326,14 @@ NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vor
     double *x = d.x.data();
     double *y = d.y.data();
     int anzahl = 0;
-    d.listenZeilen.reservieren(wertZeilen, inhalt.size());
+    d.listenZeilen.reservieren(wertZeilen, u.bytes);
     const Bytearten &arten = bytearten();
     QByteArray xPuffer, yPuffer;
     // Lines 1 and 2 are always the header: an info text "2" or "12.05.2023"
     // or a unit line "10^3" TAB "%" must not come back as a value pair.
+    // Never more lines than counted, should the file have grown meanwhile.
     Zeile roh;
-    for (int nummer = 2; leser.naechste(roh); ++nummer) {
+    for (int nummer = 2; nummer < zeilen && leser.naechste(roh); ++nummer) {
         const Zeile zeile = ohneRand(roh, arten);
         if (zeile.laenge == 0 || istTextZeile(zeile.text, zeile.laenge, arten))
             continue;
@@ -298,6 +372,11 @@ NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vor
     }
     d.listenZeilen.zusammenziehen();
     d.listenZeilen.werteSetzen(0, d.x, d.y);
+    if (leser.fehler() != QFileDevice::NoError) {
+        NativDatei fehler;
+        fehler.fehler = leseFehlerMeldung(pfad, leser.fehler());
+        return fehler;
+    }
 
     if (d.x.isEmpty()) {
         // A curve without values would still take a place in the unit and
@@ -313,15 +392,52 @@ NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vor
     return d;
 }
 
-NativDatei ladeNativDatei(const QString &pfad, int vorhandeneZeilen)
+} // namespace
+
+NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vorhandeneZeilen)
 {
-    const DateiInhalt datei = leseDatei(pfad, maxNativGroesse);
-    if (!datei.ok()) {
-        NativDatei d;
-        d.fehler = datei.fehler;
-        return d;
+    Ueberblick u;
+    u.binaer = istBinaer(inhalt);
+    u.bytes = inhalt.size();
+    if (!u.binaer) {
+        Zeilenleser zaehler(inhalt);
+        u.zeilen = zeilenAnzahl(zaehler, false);
     }
-    return leseNativDatei(datei.inhalt, pfad, vorhandeneZeilen);
+    Zeilenleser leser(inhalt);
+    return nativLesen(u, pfad, vorhandeneZeilen, [&]() -> Zeilenleser & { return leser; });
+}
+
+NativDatei ladeNativDatei(const QString &pfad, int vorhandeneZeilen, int stueckBytes)
+{
+    QFile datei;
+    const Meldung fehler = oeffneZumLesen(pfad, maxNativGroesse, datei);
+    if (!fehler.text.isEmpty()) {
+        NativDatei ohne;
+        ohne.fehler = fehler;
+        return ohne;
+    }
+    // Read in pieces, twice: the first pass counts the lines and looks for
+    // NUL bytes, the second reads them; the file never lies in memory whole.
+    Ueberblick u;
+    NativDatei d;
+    {
+        Zeilenleser zaehler(datei, maxNativGroesse, stueckBytes);
+        u.zeilen = zeilenAnzahl(zaehler, true);
+        u.binaer = zaehler.nulGesehen();
+        u.bytes = zaehler.gelesen();
+        if (zaehler.fehler() != QFileDevice::NoError)
+            d.fehler = leseFehlerMeldung(pfad, zaehler.fehler());
+        else if (u.bytes > maxNativGroesse)   // the file grew since it was opened
+            d.fehler = zuGrosseDatei(pfad, maxNativGroesse);
+    }
+    if (!d.ok())
+        return d;
+    std::optional<Zeilenleser> leser;
+    return nativLesen(u, pfad, vorhandeneZeilen, [&]() -> Zeilenleser & {
+        datei.seek(0);
+        leser.emplace(datei, maxNativGroesse, stueckBytes);
+        return *leser;
+    });
 }
 
 QString dateiZahl(double wert)

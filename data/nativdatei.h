@@ -77,14 +77,20 @@ struct NativDatei
  */
 NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vorhandeneZeilen = 0);
 
+/// ladeNativDatei() reads a file in pieces of this many bytes.
+constexpr int kLeseStueck = 4 * 1024 * 1024;
+
 /**
- * @brief Reads a native file from disk, as leseNativDatei().
+ * @brief Reads a native file from disk, as leseNativDatei(), in pieces: the
+ * file never lies in memory as a whole.
+ *
+ * @param stueckBytes size of the pieces (other than kLeseStueck only for tests)
  *
  * @return additionally the warning "Recent Files" / "Cannot read file ..."
  *         when the file cannot be opened, and "Datei zu groß" for a file
  *         larger than maxNativGroesse.
  */
-NativDatei ladeNativDatei(const QString &pfad, int vorhandeneZeilen = 0);
+NativDatei ladeNativDatei(const QString &pfad, int vorhandeneZeilen = 0, int stueckBytes = kLeseStueck);
 
 /**
  * @brief Text of a value in a saved file.

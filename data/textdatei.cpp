@@ -249,32 +249,41 @@ QString keineLesbareDatei(const QString &pfad)
     return QString();
 }
 
+Meldung leseFehlerMeldung(const QString &pfad, QFileDevice::FileError fehler)
+{
+    return leseFehler(pfad, fehler);
+}
+
+Meldung zuGrosseDatei(const QString &pfad, qint64 hoechstens)
+{
+    return {QStringLiteral("Datei zu groß"),
+            QStringLiteral("Die Datei '%1' ist größer als %2 MB und enthält keine lesbare Messreihe.")
+                .arg(QFileInfo(pfad).fileName())
+                .arg(hoechstens / (1024 * 1024))};
+}
+
+Meldung oeffneZumLesen(const QString &pfad, qint64 hoechstens, QFile &datei)
+{
+    const QString grund = keineLesbareDatei(pfad);
+    if (!grund.isEmpty())
+        return leseFehler(pfad, grund);
+    datei.setFileName(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return leseFehler(pfad, datei.error());
+    // A regular file says its size: one too large is refused before its
+    // bytes are read.
+    if (datei.size() > hoechstens)
+        return zuGrosseDatei(pfad, hoechstens);
+    return {};
+}
+
 DateiInhalt leseDatei(const QString &pfad, qint64 hoechstens)
 {
     DateiInhalt ergebnis;
-    const QString grund = keineLesbareDatei(pfad);
-    if (!grund.isEmpty()) {
-        ergebnis.fehler = leseFehler(pfad, grund);
+    QFile datei;
+    ergebnis.fehler = oeffneZumLesen(pfad, hoechstens, datei);
+    if (!ergebnis.ok())
         return ergebnis;
-    }
-    const auto zuGross = [&] {
-        return Meldung{QStringLiteral("Datei zu groß"),
-                       QStringLiteral("Die Datei '%1' ist größer als %2 MB und enthält "
-                                      "keine lesbare Messreihe.")
-                           .arg(QFileInfo(pfad).fileName())
-                           .arg(hoechstens / (1024 * 1024))};
-    };
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        ergebnis.fehler = leseFehler(pfad, datei.error());
-        return ergebnis;
-    }
-    // A regular file says its size: one too large is refused before its
-    // bytes are read.
-    if (datei.size() > hoechstens) {
-        ergebnis.fehler = zuGross();
-        return ergebnis;
-    }
     // Read at most one byte more than allowed, so that even a file that
     // grows meanwhile cannot fill the memory.
     ergebnis.inhalt = datei.read(hoechstens + 1);
@@ -285,7 +294,7 @@ DateiInhalt leseDatei(const QString &pfad, qint64 hoechstens)
     }
     if (ergebnis.inhalt.size() > hoechstens) {
         ergebnis.inhalt.clear();
-        ergebnis.fehler = zuGross();
+        ergebnis.fehler = zuGrosseDatei(pfad, hoechstens);
     }
     return ergebnis;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
@@ -194,6 +195,32 @@ struct DateiInhalt
  * larger than @p hoechstens.
  */
 DateiInhalt leseDatei(const QString &pfad, qint64 hoechstens = maxDateiGroesse);
+
+/**
+ * @brief Opens a file to be read in pieces, with the checks of leseDatei()
+ * before its bytes are read.
+ *
+ * @param pfad path of the file
+ * @param hoechstens largest size in bytes (a whole number of MB)
+ * @param datei the file object, open for reading on success
+ *
+ * @return an empty Meldung, or the warning leseDatei() gives for a path that
+ *         is no regular file, a file that cannot be opened or is too large.
+ */
+Meldung oeffneZumLesen(const QString &pfad, qint64 hoechstens, QFile &datei);
+
+/**
+ * @brief The warning of leseDatei() for a file that could not be read:
+ * "Recent Files" / "Cannot read file %1:\n%2." with the German reason.
+ */
+Meldung leseFehlerMeldung(const QString &pfad, QFileDevice::FileError fehler);
+
+/**
+ * @brief The warning of leseDatei() for a file larger than @p hoechstens:
+ * "Datei zu groß" / "Die Datei '<name>' ist größer als <n> MB und enthält
+ * keine lesbare Messreihe."
+ */
+Meldung zuGrosseDatei(const QString &pfad, qint64 hoechstens);
 
 /// One file of a save.
 struct Schreibauftrag

@@ -31,6 +31,8 @@ private slots:
     void werteGrenze();
     void zuGrosseDatei_data();
     void zuGrosseDatei();
+    void inStuecken_data();
+    void inStuecken();
     void dateiZahl_data();
     void dateiZahl();
     void rundreise_data();
@@ -375,6 +377,63 @@ void TestNativDatei::zuGrosseDatei()
         QCOMPARE(d.fehler.titel, QStringLiteral("Datei zu groß"));
         QCOMPARE(d.fehler.text, fehler);
     }
+}
+
+void TestNativDatei::inStuecken_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<int>("stueck");
+    QTest::addColumn<bool>("gelesen");
+
+    struct Inhalt
+    {
+        const char *name;
+        QByteArray bytes;
+        bool gelesen;
+    };
+    const QVector<Inhalt> inhalte{
+        {"CRLF, Komma, Leerzeile, kein Ende", "Info\r\nml\tpH\r\n1\t2\r\n3,5\t4\r\n\r\n5 6", true},
+        {"CR allein und leere Zeilen", "Info\rml\tpH\r\r1 2\r\r\r3 4\r", true},
+        {"Zeile laenger als viele Stuecke", "Info\nsec\tpH\n" + QByteArray(1000, '0') + "7\t3\n1\t2\n", true},
+        {"Text- und ungueltige Zeilen", "Info\nml\tpH\nText 1\n1e 5\n1\n2 3\n", true},
+        {"Binaerdaten am Schluss", QByteArray("Info\nml\tpH\n1 2\n\0", 16), false},
+        {"nur Kopf ohne Zeilenende", "Info\nml\tpH", false},
+        {"leer", "", false},
+    };
+    for (const Inhalt &i : inhalte) {
+        for (int stueck : {1, 2, 3, 7, 64})
+            QTest::addRow("%s, Stueck %d", i.name, stueck) << i.bytes << stueck << i.gelesen;
+    }
+}
+
+void TestNativDatei::inStuecken()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(int, stueck);
+    QFETCH(bool, gelesen);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("stuecke.vxl"));
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(inhalt), qint64(inhalt.size()));
+    }
+
+    // The file read in pieces gives what its bytes give when read at once.
+    const NativDatei datei = ladeNativDatei(pfad, 3, stueck);
+    const NativDatei bytes = leseNativDatei(inhalt, pfad, 3);
+
+    QCOMPARE(datei.ok(), gelesen);
+    QCOMPARE(datei.fehler.text, bytes.fehler.text);
+    QCOMPARE(datei.x, bytes.x);
+    QCOMPARE(datei.y, bytes.y);
+    QCOMPARE(datei.listenZeilen.texte(), bytes.listenZeilen.texte());
+    QCOMPARE(datei.uebersprungen.anzahl, bytes.uebersprungen.anzahl);
+    QCOMPARE(datei.uebersprungen.ersteZeile, bytes.uebersprungen.ersteZeile);
+    QCOMPARE((QStringList{datei.messInfos, datei.kurvenInfo, datei.xEinheit, datei.yEinheit,
+                          datei.listenXEinheit, datei.listenYEinheit}),
+             (QStringList{bytes.messInfos, bytes.kurvenInfo, bytes.xEinheit, bytes.yEinheit,
+                          bytes.listenXEinheit, bytes.listenYEinheit}));
 }
 
 void TestNativDatei::langeZeile()
