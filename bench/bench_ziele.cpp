@@ -6,7 +6,9 @@
 // Times are thread CPU milliseconds (medians), so that other work on the
 // machine does not count.
 //
-//   bench_ziele [--tsv] [werte ...]    default: 100000 1000000
+//   bench_ziele [--tsv] [--decoder] [werte ...]    default: 100000 1000000
+//
+// With --decoder only the simulation and the decoders are measured.
 //
 // With --tsv each figure is one line "Arbeit TAB Wert TAB Ziel TAB Einheit"
 // (seconds, or "mal" for the factor of ten times the values) for
@@ -167,13 +169,16 @@ int main(int argc, char *argv[])
     aus.setCodec("UTF-8");
     QVector<int> groessen;
     bool tsv = false;
+    bool nurDecoder = false;
     for (int i = 1; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--tsv")
             tsv = true;
+        else if (QByteArray(argv[i]) == "--decoder")
+            nurDecoder = true;
         else
             groessen << QString::fromLocal8Bit(argv[i]).toInt();
     }
-    if (groessen.isEmpty())
+    if (groessen.isEmpty() && !nurDecoder)
         groessen = {100000, 1000000};
     QTemporaryDir ordner;
 
@@ -212,13 +217,13 @@ int main(int argc, char *argv[])
                 << QString::number(faktor(a), 'f', 1) << '\t' << QString::number(zielFaktor, 'f', 1) << "\tmal\n";
     }
 
-    if (!tsv) {
+    if (!tsv && !groessen.isEmpty()) {
         aus << QStringLiteral("%1").arg(QStringLiteral("Arbeit (CPU ms, Median)"), -28);
         for (int n : groessen)
             aus << QStringLiteral("%1%2").arg(QStringLiteral("%1 Werte").arg(n), 14).arg(QStringLiteral("Ziel"), 7);
         aus << QStringLiteral("%1\n").arg(QStringLiteral("Faktor (Ziel 10)"), 18);
     }
-    for (int a = 0; a < arbeiten.size() && !tsv; ++a) {
+    for (int a = 0; a < arbeiten.size() && !tsv && !groessen.isEmpty(); ++a) {
         aus << QStringLiteral("%1").arg(arbeiten[a], -28);
         for (int g = 0; g < spalten.size(); ++g)
             aus << QStringLiteral("%1%2").arg(spalten[g].value(a, -1), 14, 'f', 1).arg(ziel(a, groessen[g]), 7, 'f', 0);
@@ -242,9 +247,11 @@ int main(int argc, char *argv[])
                    .arg(punkte).arg(sim, 0, 'f', 2).arg(zielSimMs, 0, 'f', 0);
 
     // Each decoder with its frame collection: a stream of frames fed in
-    // 64-byte pieces, every frame cut out, checked and decoded.
+    // 64-byte pieces, every frame cut out, checked and decoded, as the
+    // program's frame reader does it (frames in the assembler's own list).
+    const double zielRahmenProS = 3e6;
     if (!tsv)
-        aus << "\nDecoder     Rahmen/s (Sammeln+Prüfen+Dekodieren)   nur Dekodieren (Ziel 10^6)\n";
+        aus << "\nDecoder     Rahmen/s (Sammeln+Prüfen+Dekodieren)   nur Dekodieren   Ziel (beides)\n";
     for (const measurement::ProtocolInfo &p : measurement::kProtocols) {
         const QByteArray rahmen = measurement::encodeFrame(p.id, 1.234);
         const int anzahl = 200000;
@@ -258,7 +265,10 @@ int main(int argc, char *argv[])
             measurement::FrameAssembler f(p);
             gefunden = 0;
             for (int i = 0; i < strom.size(); i += 64) {
-                for (const QByteArray &r : f.feed(strom.mid(i, 64), 0)) {
+                const measurement::FrameList &liste =
+                    f.feedFrames(strom.constData() + i, std::min(64, strom.size() - i), 0);
+                for (int k = 0; k < liste.size(); ++k) {
+                    const measurement::FrameView r = liste.at(k);
                     if (measurement::checkFrame(p, r) == measurement::FrameCheck::Reading)
                         summe += measurement::readingOf(p, r);
                     ++gefunden;
@@ -269,13 +279,14 @@ int main(int argc, char *argv[])
             for (int i = 0; i < anzahl; ++i)
                 summe += p.decode(rahmen);
         });
-        // As a time: 10^6 frames, target one second.
+        // As a time: 10^6 frames at 3 M frames/s take a third of a second.
         if (tsv)
             zeile(QStringLiteral("10^6 Rahmen %1 sammeln+dekodieren").arg(QString::fromLatin1(p.key)),
-                  msSammeln * 1e6 / qMax(1, gefunden), 1000);
+                  msSammeln * 1e6 / qMax(1, gefunden), 1e9 / zielRahmenProS);
         else
-            aus << QStringLiteral("%1 %2 %3\n").arg(QString::fromLatin1(p.key), -8)
-                       .arg(gefunden / msSammeln * 1000, 30, 'f', 0).arg(anzahl / msDekodieren * 1000, 32, 'f', 0);
+            aus << QStringLiteral("%1 %2 %3 %4\n").arg(QString::fromLatin1(p.key), -8)
+                       .arg(gefunden / msSammeln * 1000, 30, 'f', 0).arg(anzahl / msDekodieren * 1000, 16, 'f', 0)
+                       .arg(zielRahmenProS, 15, 'f', 0);
         if (summe == 42)   // keeps the work from being optimised away
             aus << ' ';
     }

@@ -4,8 +4,9 @@
 # installed, in gnuplot (pngcairo 980x616, points) in the same run. Prints
 # user+system CPU seconds and peak memory (median of three runs each) and the
 # ratios; the empty program (start, draw, PNG) is the base of the memory
-# per value. Then the rows of bench_ziele (window, simulation, decoders) and
-# the largest file the program accepts, each with its target.
+# per value. Then the largest files the program accepts and refuses, the
+# loading rows of bench_dateiladen and the rows of bench_ziele (window,
+# simulation, decoders), each with its target.
 #
 #   bench/vergleich.sh <build folder> [runs]
 set -eu
@@ -65,19 +66,40 @@ for n in 100000 1000000; do
     fi
 done
 
-# The largest files: 10^6 value lines of long numbers (accepted) and
-# 33 million one-number lines under the byte limit (refused at once).
-awk 'BEGIN { print "Gross"; print "s\tmV"; for (i = 0; i < 1000000; i++)
-    printf "%.20f\t%.20f\n", 1000 + i * 0.001, 1000 + (i % 977) * 0.01 }' > "$ORDNER/gross.vxl"
+# The largest files: 10^7 value lines as a titration and as long numbers
+# near the byte limit (accepted), one value line too many and one byte too
+# many (refused at once; the second is a sparse file).
+awk 'BEGIN { print "Titration"; print "ml\tpH"; for (i = 0; i < 10000000; i++) { t = (i - 5000000) * 20.0 / 10000000;
+    e = exp(2 * t); printf "%g\t%g\n", i * 0.05, 7 + 5 * (e - 1) / (e + 1) } }' > "$ORDNER/m7.vxl"
+g=$(messen "$PROG" "$ORDNER/m7.vxl" "$ORDNER/m7.png")
+printf '%-46s %9s %9.1f %11s %11s %9s %9s %10s  %s\n' "10^7 Werte ($(( $(stat -c %s "$ORDNER/m7.vxl") / 1000000 )) MB) laden+PNG" "${g% *}" \
+    "$(echo "${g#* } / 1024" | bc -l)" "-" "-" "-" "-" "-" "<= 10 s, <= 1024 MiB"
+rm -f "$ORDNER/m7.vxl"
+awk 'BEGIN { print "Gross"; print "s\tmV"; for (i = 0; i < 10000000; i++)
+    printf "%.17f\t%.17f\n", 1000 + i * 0.001, 1000 + (i % 977) * 0.01 }' > "$ORDNER/gross.vxl"
 g=$(messen "$PROG" "$ORDNER/gross.vxl" "$ORDNER/gross.png")
-printf '%-46s %9s %9.1f %11s %11s %9s %9s %10s  %s\n' "größte Datei ($(( $(stat -c %s "$ORDNER/gross.vxl") / 1000000 )) MB, 10^6 Zeilen) +PNG" "${g% *}" \
-    "$(echo "${g#* } / 1024" | bc -l)" "-" "-" "-" "-" "-" "<= 30 s, <= 1024 MiB"
+printf '%-46s %9s %9.1f %11s %11s %9s %9s %10s  %s\n' "größte Datei ($(( $(stat -c %s "$ORDNER/gross.vxl") / 1000000 )) MB, 10^7 Zeilen) +PNG" "${g% *}" \
+    "$(echo "${g#* } / 1024" | bc -l)" "-" "-" "-" "-" "-" "<= 10 s, <= 1024 MiB"
 rm -f "$ORDNER/gross.vxl"
-{ echo "Zu lang"; echo "s"; yes 1 | head -n 33000000; } > "$ORDNER/lang.vxl"
+{ echo "Zu lang"; echo "s"; yes 1 | head -n 10000001; } > "$ORDNER/lang.vxl"
 g=$(ERLAUBT=1 messen "$PROG" "$ORDNER/lang.vxl" "$ORDNER/lang.png")
-printf '%-46s %9s %9.1f %11s %11s %9s %9s %10s  %s\n' "33*10^6 Zeilen, $(( $(stat -c %s "$ORDNER/lang.vxl") / 1000000 )) MB: abgelehnt" "${g% *}" \
-    "$(echo "${g#* } / 1024" | bc -l)" "-" "-" "-" "-" "-" "<= 30 s, <= 1024 MiB"
+printf '%-46s %9s %9.1f %11s %11s %9s %9s %10s  %s\n' "10^7+1 Zeilen, $(( $(stat -c %s "$ORDNER/lang.vxl") / 1000000 )) MB: abgelehnt" "${g% *}" \
+    "$(echo "${g#* } / 1024" | bc -l)" "-" "-" "-" "-" "-" "<= 10 s, <= 1024 MiB"
 rm -f "$ORDNER/lang.vxl"
+truncate -s $(( 512 * 1024 * 1024 + 1 )) "$ORDNER/riesig.vxl"
+g=$(ERLAUBT=1 messen "$PROG" "$ORDNER/riesig.vxl" "$ORDNER/riesig.png")
+printf '%-46s %9s %9.1f %11s %11s %9s %9s %10s  %s\n' "512 MB + 1 Byte: abgelehnt" "${g% *}" \
+    "$(echo "${g#* } / 1024" | bc -l)" "-" "-" "-" "-" "-" "<= 10 s, <= 1024 MiB"
+rm -f "$ORDNER/riesig.vxl"
+
+# The native reader alone and the window at 10^6 and 10^7 values, one
+# process each (bench_dateiladen).
+LADEN="$BUILD/bench/bench_dateiladen"
+if [ -x "$LADEN" ]; then
+    "$LADEN" --tsv 2>/dev/null | while IFS="$(printf '\t')" read -r arbeit sek mib proWert ziel; do
+        printf '%-46s %9s %9s %11s %11s %9s %9s %10s  %s\n' "$arbeit" "$sek" "$mib" "-" "-" "-" "-" "$proWert" "$ziel"
+    done
+fi
 
 # Window, simulation and decoders (thread CPU time, medians); the journal's
 # cost per recorded value (wall clock on the recording thread).

@@ -104,17 +104,31 @@ void Kurvenspeicher::kurveAnhaengen(const QVector<double> &xs, const QVector<dou
                                     const QString &info)
 {
     const int n = qMin(xs.size(), ys.size());
-    xWerte.reserve(xWerte.size() + n);
-    yWerte.reserve(yWerte.size() + n);
-    for (int i = 0; i < n; ++i) {
-        // The last guard: a pair that is not finite would spoil the limits
-        // and every evaluation, so it never enters the store.
-        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
-            continue;
-        xWerte.append(xs[i]);
-        urXWerte.append(xs[i]);
-        yWerte.append(ys[i]);
-        urYWerte.append(ys[i]);
+    const auto endlich = [](double v) { return std::isfinite(v); };
+    if (xs.size() == ys.size() && std::all_of(xs.cbegin(), xs.cend(), endlich)
+        && std::all_of(ys.cbegin(), ys.cend(), endlich)) {
+        // Every pair enters: the lists are taken as a whole. Into an empty
+        // store they are shared, not copied (the values and their originals
+        // are one block each until one of them is changed).
+        for (QVector<double> *liste : {&xWerte, &urXWerte, &yWerte, &urYWerte})
+            liste->reserve(liste->isEmpty() ? 0 : liste->size() + n);
+        xWerte += xs;
+        urXWerte += xs;
+        yWerte += ys;
+        urYWerte += ys;
+    } else {
+        for (QVector<double> *liste : {&xWerte, &urXWerte, &yWerte, &urYWerte})
+            liste->reserve(liste->size() + n);
+        for (int i = 0; i < n; ++i) {
+            // The last guard: a pair that is not finite would spoil the limits
+            // and every evaluation, so it never enters the store.
+            if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
+                continue;
+            xWerte.append(xs[i]);
+            urXWerte.append(xs[i]);
+            yWerte.append(ys[i]);
+            urYWerte.append(ys[i]);
+        }
     }
     // A file that names no unit gets "---", never a unit of another curve.
     xEinheiten.append(xEinheit.isEmpty() ? keineEinheit : xEinheit);

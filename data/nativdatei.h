@@ -3,6 +3,7 @@
 // in Windows-1250.
 #pragma once
 
+#include "data/listenzeilen.h"
 #include "data/textdatei.h"
 
 #include <QDate>
@@ -43,7 +44,7 @@ struct NativDatei
     QVector<double> y;
     /// One row of the list of values per pair: number, ".  ", X text, "/",
     /// Y text, the texts as read with a decimal comma turned into a point.
-    QStringList listenZeilen;
+    Listenzeilen listenZeilen;
     /// Value lines left out because X or Y is no finite number.
     Uebersprungen uebersprungen;
 
@@ -60,8 +61,9 @@ struct NativDatei
  * and lines with a letter (A-Z, a-z or a letter above code 127; the "e" of
  * an exponent such as "1e-05" is none) are skipped. On every other line X is
  * the first whitespace-separated word and Y the second (further words are
- * ignored), each read by zahlLesen() after a decimal comma has become a
- * point. A line with a single word, or whose X or Y is no finite number, is
+ * ignored), each read as zahlLesen() reads it after a decimal comma has
+ * become a point (the value lines are read from the bytes, without a string
+ * per line or word). A line with a single word, or whose X or Y is no finite number, is
  * left out and counted in `uebersprungen`; it never becomes 0 or (X, X).
  *
  * @param inhalt file bytes (Windows-1250)
@@ -69,18 +71,26 @@ struct NativDatei
  * @param vorhandeneZeilen rows already in the list of values; the first row
  *        of this file gets the number vorhandeneZeilen + 1
  *
- * @return the file's data, or a German error for a binary file (NUL bytes)
- *         or a file without any usable value line.
+ * @return the file's data, or a German error for a binary file (NUL bytes),
+ *         a file with more than maxNativWerte value lines or a file without
+ *         any usable value line.
  */
 NativDatei leseNativDatei(const QByteArray &inhalt, const QString &pfad, int vorhandeneZeilen = 0);
 
+/// ladeNativDatei() reads a file in pieces of this many bytes.
+constexpr int kLeseStueck = 4 * 1024 * 1024;
+
 /**
- * @brief Reads a native file from disk, as leseNativDatei().
+ * @brief Reads a native file from disk, as leseNativDatei(), in pieces: the
+ * file never lies in memory as a whole.
+ *
+ * @param stueckBytes size of the pieces (other than kLeseStueck only for tests)
  *
  * @return additionally the warning "Recent Files" / "Cannot read file ..."
- *         when the file cannot be opened.
+ *         when the file cannot be opened, and "Datei zu groß" for a file
+ *         larger than maxNativGroesse.
  */
-NativDatei ladeNativDatei(const QString &pfad, int vorhandeneZeilen = 0);
+NativDatei ladeNativDatei(const QString &pfad, int vorhandeneZeilen = 0, int stueckBytes = kLeseStueck);
 
 /**
  * @brief Text of a value in a saved file.

@@ -2,6 +2,7 @@
 target_sources(appcore PRIVATE
   data/kurvenspeicher.cpp
   data/textdatei.cpp
+  data/listenzeilen.cpp
   data/nativdatei.cpp
   data/vorschau.cpp
   data/fremdkopf.cpp

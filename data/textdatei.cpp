@@ -10,6 +10,7 @@
 #include <QStorageInfo>
 #include <QTextCodec>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -161,7 +162,8 @@ QStringList woerter(const QString &text, int hoechstens)
 
 bool istBinaer(const QByteArray &bytes)
 {
-    return bytes.contains('\0');
+    // memchr: QByteArray::contains() looks at one byte after the other.
+    return std::memchr(bytes.constData(), '\0', size_t(bytes.size())) != nullptr;
 }
 
 QString uebersprungenText(const Uebersprungen &u)
@@ -247,34 +249,52 @@ QString keineLesbareDatei(const QString &pfad)
     return QString();
 }
 
-DateiInhalt leseDatei(const QString &pfad)
+Meldung leseFehlerMeldung(const QString &pfad, QFileDevice::FileError fehler)
+{
+    return leseFehler(pfad, fehler);
+}
+
+Meldung zuGrosseDatei(const QString &pfad, qint64 hoechstens)
+{
+    return {QStringLiteral("Datei zu groß"),
+            QStringLiteral("Die Datei '%1' ist größer als %2 MB und enthält keine lesbare Messreihe.")
+                .arg(QFileInfo(pfad).fileName())
+                .arg(hoechstens / (1024 * 1024))};
+}
+
+Meldung oeffneZumLesen(const QString &pfad, qint64 hoechstens, QFile &datei)
+{
+    const QString grund = keineLesbareDatei(pfad);
+    if (!grund.isEmpty())
+        return leseFehler(pfad, grund);
+    datei.setFileName(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return leseFehler(pfad, datei.error());
+    // A regular file says its size: one too large is refused before its
+    // bytes are read.
+    if (datei.size() > hoechstens)
+        return zuGrosseDatei(pfad, hoechstens);
+    return {};
+}
+
+DateiInhalt leseDatei(const QString &pfad, qint64 hoechstens)
 {
     DateiInhalt ergebnis;
-    const QString grund = keineLesbareDatei(pfad);
-    if (!grund.isEmpty()) {
-        ergebnis.fehler = leseFehler(pfad, grund);
+    QFile datei;
+    ergebnis.fehler = oeffneZumLesen(pfad, hoechstens, datei);
+    if (!ergebnis.ok())
         return ergebnis;
-    }
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        ergebnis.fehler = leseFehler(pfad, datei.error());
-        return ergebnis;
-    }
-    // Read at most one byte more than allowed, so that even a device that
-    // reports no size cannot fill the memory.
-    ergebnis.inhalt = datei.read(maxDateiGroesse + 1);
+    // Read at most one byte more than allowed, so that even a file that
+    // grows meanwhile cannot fill the memory.
+    ergebnis.inhalt = datei.read(hoechstens + 1);
     if (datei.error() != QFileDevice::NoError) {
         ergebnis.inhalt.clear();
         ergebnis.fehler = leseFehler(pfad, datei.error());
         return ergebnis;
     }
-    if (ergebnis.inhalt.size() > maxDateiGroesse) {
+    if (ergebnis.inhalt.size() > hoechstens) {
         ergebnis.inhalt.clear();
-        ergebnis.fehler = {QStringLiteral("Datei zu groß"),
-                           QStringLiteral("Die Datei '%1' ist größer als %2 MB und enthält "
-                                          "keine lesbare Messreihe.")
-                               .arg(QFileInfo(pfad).fileName())
-                               .arg(maxDateiGroesse / (1024 * 1024))};
+        ergebnis.fehler = zuGrosseDatei(pfad, hoechstens);
     }
     return ergebnis;
 }

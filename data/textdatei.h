@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
@@ -24,14 +25,21 @@ struct Meldung
     QString text;
 };
 
-/// Largest file the readers accept; a measurement file is a few MB at most.
+/// Largest foreign file the readers accept (its preview keeps every word as
+/// a string); a measurement file is a few MB at most.
 constexpr qint64 maxDateiGroesse = 64 * 1024 * 1024;
 
-/// Most value pairs a curve file may hold: a native file may have at most
-/// this many lines after its two header lines, a foreign file at most this
-/// many rows in its preview. Each line becomes a text and a list row, so a
-/// byte limit alone would let 64 MB of short lines take many GB.
+/// Most rows a foreign file may hold in its preview. Each cell becomes a
+/// string and a table item, so a byte limit alone would let 64 MB of short
+/// lines take many GB.
 constexpr int maxWerte = 1000000;
+
+/// Largest native file: it is read from its bytes into two doubles and a
+/// short list row per value, so ten million values fit in well under 1 GiB.
+constexpr qint64 maxNativGroesse = 512 * 1024 * 1024;
+
+/// Most value lines of a native file after its two header lines.
+constexpr int maxNativWerte = 10000000;
 
 /// Most cells (words) the preview of a foreign file holds: a million rows
 /// of two columns. Its table needs about 250 bytes per cell, so this keeps
@@ -178,13 +186,41 @@ struct DateiInhalt
  * @brief Reads a whole file.
  *
  * @param pfad path of the file
+ * @param hoechstens largest size in bytes the caller reads (a whole number of MB)
  *
  * @return the bytes, or a warning: "Recent Files" / "Cannot read file %1:\n%2."
  * (path and the German reason) when the path is no regular file
  * (keineLesbareDatei(), checked before the file is opened) or the file
- * cannot be opened or read (dateiFehlerText()), or a German text when it is larger than maxDateiGroesse.
+ * cannot be opened or read (dateiFehlerText()), or a German text when it is
+ * larger than @p hoechstens.
  */
-DateiInhalt leseDatei(const QString &pfad);
+DateiInhalt leseDatei(const QString &pfad, qint64 hoechstens = maxDateiGroesse);
+
+/**
+ * @brief Opens a file to be read in pieces, with the checks of leseDatei()
+ * before its bytes are read.
+ *
+ * @param pfad path of the file
+ * @param hoechstens largest size in bytes (a whole number of MB)
+ * @param datei the file object, open for reading on success
+ *
+ * @return an empty Meldung, or the warning leseDatei() gives for a path that
+ *         is no regular file, a file that cannot be opened or is too large.
+ */
+Meldung oeffneZumLesen(const QString &pfad, qint64 hoechstens, QFile &datei);
+
+/**
+ * @brief The warning of leseDatei() for a file that could not be read:
+ * "Recent Files" / "Cannot read file %1:\n%2." with the German reason.
+ */
+Meldung leseFehlerMeldung(const QString &pfad, QFileDevice::FileError fehler);
+
+/**
+ * @brief The warning of leseDatei() for a file larger than @p hoechstens:
+ * "Datei zu groß" / "Die Datei '<name>' ist größer als <n> MB und enthält
+ * keine lesbare Messreihe."
+ */
+Meldung zuGrosseDatei(const QString &pfad, qint64 hoechstens);
 
 /// One file of a save.
 struct Schreibauftrag

@@ -5,9 +5,11 @@
 // sends by itself (send character "-").
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
+#include <optional>
+
+#include "measurement/framebytes.h"
 #include "measurement/framecheck.h"
 
 namespace measurement {
@@ -18,16 +20,22 @@ namespace measurement {
 /// @param line the bytes of one line, normally ending in "\n".
 ///
 /// @return for "  2.345\r\n" the text "2.345"; "" for an empty line.
-QString adw16Text(const QByteArray &line);
+QString adw16Text(FrameView line);
+
+/// The line text (adw16Text()) read as a number, as zahlLesen() reads it,
+/// without a string: this runs for every line.
+///
+/// @return the number; nothing when the text is none.
+std::optional<double> adw16Number(FrameView line);
 
 /// Reading of one converter line: adw16Text() read as a number (zahlLesen()).
 ///
 /// @return the number in the converter's unit; 0 when the line is no number.
-double decodeAdw16(const QByteArray &line);
+double decodeAdw16(FrameView line);
 
 /// Structure of a converter line: Overload when it shows "OL" or "OVER"
 /// (textShowsOverload()), otherwise Reading. Whether the line holds a number
 /// is judged by checkFrame().
-FrameCheck adw16Check(const QByteArray &line);
+FrameCheck adw16Check(FrameView line);
 
 } // namespace measurement

@@ -7,9 +7,33 @@
 
 namespace measurement {
 
+QVector<QByteArray> FrameList::toVector() const
+{
+    QVector<QByteArray> frames;
+    frames.reserve(size());
+    for (int i = 0; i < size(); ++i)
+        frames.append(at(i).toByteArray());
+    return frames;
+}
+
+void FrameList::clear()
+{
+    // Both vectors keep their room for the next call.
+    m_bytes.clear();
+    m_ends.clear();
+}
+
+void FrameList::append(const char *data, int size)
+{
+    m_bytes.insert(m_bytes.end(), data, data + size);
+    m_ends.push_back(int(m_bytes.size()));
+}
+
 FrameAssembler::FrameAssembler(const ProtocolInfo &protocol)
     : m_protocol(&protocol)
 {
+    // The longest frame or line kept, its terminator, and one byte to spare.
+    m_buffer.reserve(std::size_t(protocol.frameSize) + 2);
 }
 
 void FrameAssembler::reset()
@@ -20,7 +44,7 @@ void FrameAssembler::reset()
 
 qint64 FrameAssembler::nextDeadlineMs() const
 {
-    if (m_buffer.isEmpty())
+    if (m_buffer.empty())
         return -1;
     const ProtocolInfo &p = *m_protocol;
     // "More than N ms" is strict, so the deadline lies 1 ms past the limit.
@@ -37,64 +61,84 @@ qint64 FrameAssembler::nextDeadlineMs() const
 
 QVector<QByteArray> FrameAssembler::poll(qint64 nowMs)
 {
-    QVector<QByteArray> out;
+    return pollFrames(nowMs).toVector();
+}
+
+const FrameList &FrameAssembler::pollFrames(qint64 nowMs)
+{
+    m_out.clear();
+    pollInto(nowMs);
+    return m_out;
+}
+
+void FrameAssembler::pollInto(qint64 nowMs)
+{
     const qint64 deadline = nextDeadlineMs();
     if (deadline < 0 || nowMs < deadline)
-        return out;
+        return;
     if (m_protocol->windowMs > 0) {
         // The window closed: the frame is decoded with the bytes it has.
-        out.append(m_buffer);
+        m_out.append(m_buffer.data(), int(m_buffer.size()));
     } else {
         ++m_dropped;
     }
     m_buffer.clear();
-    return out;
 }
 
 QVector<QByteArray> FrameAssembler::feed(const QByteArray &bytes, qint64 nowMs)
 {
-    QVector<QByteArray> out = poll(nowMs);
-    if (bytes.isEmpty())
-        return out;
-    m_lastMs = nowMs;
-    if (m_protocol->kind == FrameKind::Fixed)
-        feedFixed(bytes.constData(), bytes.size(), nowMs, out);
-    else
-        feedLines(bytes.constData(), bytes.size(), nowMs, out);
-    return out;
+    return feedFrames(bytes.constData(), bytes.size(), nowMs).toVector();
 }
 
-// A frame that lies whole in the piece is copied out once; only a frame
+const FrameList &FrameAssembler::feedFrames(const char *data, int size, qint64 nowMs)
+{
+    m_out.clear();
+    pollInto(nowMs);
+    if (size <= 0)
+        return m_out;
+    m_lastMs = nowMs;
+    if (m_protocol->kind == FrameKind::Fixed)
+        feedFixed(data, size, nowMs);
+    else
+        feedLines(data, size, nowMs);
+    return m_out;
+}
+
+void FrameAssembler::startFrame(qint64 nowMs)
+{
+    if (m_buffer.empty())
+        m_startMs = nowMs;
+}
+
+// A frame that lies whole in the piece is copied out at once; only a frame
 // split across pieces goes through the buffer.
-void FrameAssembler::feedFixed(const char *data, int size, qint64 nowMs, QVector<QByteArray> &out)
+void FrameAssembler::feedFixed(const char *data, int size, qint64 nowMs)
 {
     const ProtocolInfo &p = *m_protocol;
-    out.reserve(out.size() + size / p.frameSize + 1);
     int pos = 0;
     while (pos < size) {
         // All bytes of one piece share its arrival time, so the lone line
         // feed rule can only apply to the first byte; a skipped line feed
         // only to the byte after a frame that ended in a bare CR.
         if (pos == 0 || m_skipLineFeed) {
-            addFixed(data[pos], nowMs, out);
+            addFixed(data[pos], nowMs);
             ++pos;
             continue;
         }
-        const int take = std::min(p.frameSize - m_buffer.size(), size - pos);
-        if (m_buffer.isEmpty() && take == p.frameSize) {
-            deliverFixed(QByteArray(data + pos, take), out, nowMs);
+        const int take = std::min(p.frameSize - pendingBytes(), size - pos);
+        if (m_buffer.empty() && take == p.frameSize) {
+            deliverFixed(data + pos, take, nowMs);
         } else {
-            if (m_buffer.isEmpty())
-                m_startMs = nowMs;
-            m_buffer.append(data + pos, take);
-            if (m_buffer.size() >= p.frameSize)
-                finishFixed(out, nowMs);
+            startFrame(nowMs);
+            m_buffer.insert(m_buffer.end(), data + pos, data + pos + take);
+            if (pendingBytes() >= p.frameSize)
+                finishFixed(nowMs);
         }
         pos += take;
     }
 }
 
-void FrameAssembler::addFixed(char byte, qint64 nowMs, QVector<QByteArray> &out)
+void FrameAssembler::addFixed(char byte, qint64 nowMs)
 {
     const ProtocolInfo &p = *m_protocol;
     if (m_skipLineFeed) {
@@ -104,59 +148,65 @@ void FrameAssembler::addFixed(char byte, qint64 nowMs, QVector<QByteArray> &out)
     }
     if (p.loneLineFeedMs >= 0 && m_buffer.size() == 1 && byte == '\n'
         && nowMs - m_startMs > p.loneLineFeedMs) {
-        out.append(m_buffer);
+        m_out.append(m_buffer.data(), 1);
         m_buffer.clear();
         return;
     }
-    if (m_buffer.isEmpty())
-        m_startMs = nowMs;
-    m_buffer.append(byte);
-    if (m_buffer.size() >= p.frameSize)
-        finishFixed(out, nowMs);
+    startFrame(nowMs);
+    m_buffer.push_back(byte);
+    if (pendingBytes() >= p.frameSize)
+        finishFixed(nowMs);
 }
 
-void FrameAssembler::finishFixed(QVector<QByteArray> &out, qint64 nowMs)
+void FrameAssembler::finishFixed(qint64 nowMs)
 {
-    const QByteArray frame = m_buffer;
+    deliverFixed(m_buffer.data(), pendingBytes(), nowMs);
+}
+
+void FrameAssembler::deliverFixed(const char *frame, int size, qint64 nowMs)
+{
+    m_out.append(frame, size);
     m_buffer.clear();
-    deliverFixed(frame, out, nowMs);
-}
-
-void FrameAssembler::deliverFixed(const QByteArray &frame, QVector<QByteArray> &out, qint64 nowMs)
-{
-    out.append(frame);
-    if (!m_protocol->resyncOnCrLf || frame.endsWith("\r\n"))
+    if (!m_protocol->resyncOnCrLf)
         return;
+    // Read from the copy just delivered: @p frame may have been the buffer.
+    const FrameView f = m_out.at(m_out.size() - 1);
+    const auto crlfAt = [&f](int i) { return f.data[i] == '\r' && f.data[i + 1] == '\n'; };
+    if (size >= 2 && crlfAt(size - 2))
+        return;
+    if (size >= 1 && f.data[size - 1] == '\r') {
+        m_skipLineFeed = true;
+        return;
+    }
     // Out of step: the meter's frames end in CR LF, so whatever follows the
     // last line end is the start of its next frame.
-    const int crlf = frame.lastIndexOf("\r\n");
-    if (frame.endsWith('\r')) {
-        m_skipLineFeed = true;
-    } else if (crlf >= 0) {
-        m_buffer = frame.mid(crlf + 2);
-        m_startMs = nowMs;
+    for (int i = size - 2; i >= 0; --i) {
+        if (crlfAt(i)) {
+            m_buffer.assign(f.data + i + 2, f.data + size);
+            m_startMs = nowMs;
+            return;
+        }
     }
 }
 
-void FrameAssembler::feedLines(const char *data, int size, qint64 nowMs, QVector<QByteArray> &out)
+void FrameAssembler::feedLines(const char *data, int size, qint64 nowMs)
 {
     const ProtocolInfo &p = *m_protocol;
     int pos = 0;
     while (pos < size) {
         const void *hit = std::memchr(data + pos, p.lineEnd, size_t(size - pos));
         const int end = hit ? int(static_cast<const char *>(hit) - data) : size;
-        if (hit && m_buffer.isEmpty() && end - pos <= p.frameSize) {
+        if (hit && m_buffer.empty() && end - pos <= p.frameSize) {
             // A whole line in the piece: copied out once.
-            out.append(QByteArray(data + pos, end + 1 - pos));
+            m_out.append(data + pos, end + 1 - pos);
         } else {
             addLinePart(data + pos, end - pos, nowMs);
             if (hit) {
                 // The terminator ends the line even when it is one byte
                 // past the longest kept.
-                if (m_buffer.isEmpty())
-                    m_startMs = nowMs;
-                m_buffer.append(p.lineEnd);
-                out.append(m_buffer);
+                startFrame(nowMs);
+                m_buffer.push_back(p.lineEnd);
+                m_out.append(m_buffer.data(), pendingBytes());
                 m_buffer.clear();
             }
         }
@@ -168,20 +218,19 @@ void FrameAssembler::addLinePart(const char *data, int size, qint64 nowMs)
 {
     if (size == 0)
         return;
-    if (m_buffer.isEmpty())
-        m_startMs = nowMs;
+    startFrame(nowMs);
     // A line is dropped as soon as it holds one byte more than the longest
     // kept; the bytes after that begin a new line, which may be dropped in
     // turn.
     const int limit = m_protocol->frameSize + 1;
-    const int total = m_buffer.size() + size;
+    const int total = pendingBytes() + size;
     if (total < limit) {
-        m_buffer.append(data, size);
+        m_buffer.insert(m_buffer.end(), data, data + size);
         return;
     }
     m_dropped += total / limit;
     const int rest = total % limit;
-    m_buffer = QByteArray(data + size - rest, rest);
+    m_buffer.assign(data + size - rest, data + size);
     m_startMs = nowMs;
 }
 

@@ -6,9 +6,37 @@
 #include <QByteArray>
 #include <QVector>
 
+#include <vector>
+
+#include "measurement/framebytes.h"
 #include "measurement/protocols.h"
 
 namespace measurement {
+
+/// The frames cut by one call of the FrameAssembler, one after the other in
+/// one buffer that keeps its room from call to call: collecting frames
+/// allocates nothing per frame.
+class FrameList
+{
+public:
+    int size() const { return int(m_ends.size()); }
+    bool isEmpty() const { return m_ends.empty(); }
+    /// Frame @p i; valid until the list changes.
+    FrameView at(int i) const
+    {
+        const int begin = i == 0 ? 0 : m_ends[std::size_t(i) - 1];
+        return {m_bytes.data() + begin, m_ends[std::size_t(i)] - begin};
+    }
+    /// The frames as byte arrays (one allocation each).
+    QVector<QByteArray> toVector() const;
+
+    void clear();
+    void append(const char *data, int size);
+
+private:
+    std::vector<char> m_bytes;
+    std::vector<int> m_ends;
+};
 
 /// Collection rules per protocol (times in ms of the caller's clock):
 /// - VC-820: 14 bytes; a frame also ends 80 ms after its first byte, complete
@@ -41,11 +69,19 @@ public:
     ///         in order; empty when none.
     QVector<QByteArray> feed(const QByteArray &bytes, qint64 nowMs);
 
+    /// As feed(), without an allocation per frame: the frames lie in the
+    /// assembler's own list, which the next call of feedFrames() or
+    /// pollFrames() replaces.
+    const FrameList &feedFrames(const char *data, int size, qint64 nowMs);
+
     /// Ends a frame whose time window ran out by nowMs, or drops an incomplete
     /// one past its bound.
     ///
     /// @return the frames ended by the passing of time (at most one).
     QVector<QByteArray> poll(qint64 nowMs);
+
+    /// As poll(), into the assembler's own list (see feedFrames()).
+    const FrameList &pollFrames(qint64 nowMs);
 
     /// The time from which poll() has something to do.
     ///
@@ -53,7 +89,7 @@ public:
     qint64 nextDeadlineMs() const;
 
     /// Bytes of the frame being collected.
-    int pendingBytes() const { return m_buffer.size(); }
+    int pendingBytes() const { return int(m_buffer.size()); }
 
     /// Incomplete frames dropped so far (time bound or overlong line).
     int droppedFrames() const { return m_dropped; }
@@ -62,15 +98,20 @@ public:
     void reset();
 
 private:
-    void feedFixed(const char *data, int size, qint64 nowMs, QVector<QByteArray> &out);
-    void addFixed(char byte, qint64 nowMs, QVector<QByteArray> &out);
-    void finishFixed(QVector<QByteArray> &out, qint64 nowMs);
-    void deliverFixed(const QByteArray &frame, QVector<QByteArray> &out, qint64 nowMs);
-    void feedLines(const char *data, int size, qint64 nowMs, QVector<QByteArray> &out);
+    void pollInto(qint64 nowMs);
+    void feedFixed(const char *data, int size, qint64 nowMs);
+    void addFixed(char byte, qint64 nowMs);
+    void finishFixed(qint64 nowMs);
+    void deliverFixed(const char *frame, int size, qint64 nowMs);
+    void feedLines(const char *data, int size, qint64 nowMs);
     void addLinePart(const char *data, int size, qint64 nowMs);
+    void startFrame(qint64 nowMs);
 
     const ProtocolInfo *m_protocol;
-    QByteArray m_buffer;
+    // The frame being collected; its room (the longest frame or line kept
+    // and its end) is taken once, so collecting allocates nothing.
+    std::vector<char> m_buffer;
+    FrameList m_out;
     qint64 m_startMs = 0; // arrival of the frame's first byte
     qint64 m_lastMs = 0;  // arrival of its latest byte
     int m_dropped = 0;

@@ -3,6 +3,8 @@
 
 #include "measurement/serialport.h"
 
+#include <QMetaMethod>
+
 namespace measurement {
 
 FrameReader::FrameReader(SerialPort *port, const ProtocolInfo &protocol, QObject *parent)
@@ -30,21 +32,42 @@ void FrameReader::reset()
 
 void FrameReader::bytesArrived(const QByteArray &data)
 {
-    deliver(m_assembler.feed(data, m_clock()));
+    deliver(m_assembler.feedFrames(data.constData(), data.size(), m_clock()));
     armTimer();
 }
 
 void FrameReader::checkTimeouts()
 {
-    deliver(m_assembler.poll(m_clock()));
+    deliver(m_assembler.pollFrames(m_clock()));
     armTimer();
 }
 
-void FrameReader::deliver(const QVector<QByteArray> &frames)
+void FrameReader::deliver(const FrameList &frames)
+{
+    if (frames.isEmpty())
+        return;
+    if (m_depth > 0) {
+        // Bytes that arrived while a receiver was still busy with earlier
+        // frames: those are in m_delivering, these get their own copy.
+        const FrameList own = frames;
+        deliverEach(own);
+        return;
+    }
+    m_delivering = frames;
+    ++m_depth;
+    deliverEach(m_delivering);
+    --m_depth;
+}
+
+void FrameReader::deliverEach(const FrameList &frames)
 {
     const ProtocolInfo &p = m_assembler.protocol();
-    for (const QByteArray &frame : frames) {
-        emit frameReceived(frame);
+    // A frame becomes a byte array only for a receiver of frameReceived.
+    const bool rahmenGefragt = isSignalConnected(QMetaMethod::fromSignal(&FrameReader::frameReceived));
+    for (int i = 0; i < frames.size(); ++i) {
+        const FrameView frame = frames.at(i);
+        if (rahmenGefragt)
+            emit frameReceived(frame.toByteArray());
         switch (checkFrame(p, frame)) {
         case FrameCheck::Reading:
             emit readingReceived(readingOf(p, frame), readingTextOf(p, frame));

@@ -57,7 +57,8 @@ signals:
     void overloadReceived();
 
 private:
-    void deliver(const QVector<QByteArray> &frames);
+    void deliver(const FrameList &frames);
+    void deliverEach(const FrameList &frames);
     void armTimer();
 
     FrameAssembler m_assembler;
@@ -65,6 +66,11 @@ private:
     QElapsedTimer m_elapsed;
     QTimer m_timer;
     int m_rejected = 0;
+    // The frames being delivered: a copy of the assembler's list, whose room
+    // is kept from call to call, so that a receiver that opens a dialog (and
+    // with it an event loop that brings more bytes) cannot change them.
+    FrameList m_delivering;
+    int m_depth = 0;
 };
 
 } // namespace measurement

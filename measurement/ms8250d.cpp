@@ -4,7 +4,7 @@
 #include "measurement/ms8250d.h"
 
 #include "measurement/framebytes.h"
-#include "numbers/zahllesen.h"
+#include "measurement/readingtext.h"
 
 namespace measurement {
 
@@ -47,15 +47,16 @@ int ms8250dCodeB(unsigned char p, unsigned char q)
     return gather(bits, p, q);
 }
 
-QString ms8250dDisplayText(const QByteArray &frame)
+namespace {
+
+// The display text: sign, four digits or "L", three points at most.
+DisplayChars displayChars(FrameView frame)
 {
-    const auto b = [&frame](int i) { return frameByte(frame, i); };
-    // Gathered in a small buffer: one string per frame, not one per digit.
-    char text[8];
-    int n = 0;
-    const auto add = [&text, &n](char c) {
+    const auto b = [frame](int i) { return frameByte(frame, i); };
+    DisplayChars text;
+    const auto add = [&text](char c) {
         if (c != 0)
-            text[n++] = c;
+            text.add(c);
     };
     if (frameBit(frame, 2, 0))
         add('-');
@@ -69,10 +70,22 @@ QString ms8250dDisplayText(const QByteArray &frame)
     if (frameBit(frame, 7, 2))
         add('.');
     add(digitChar(ms8250dCodeB(b(7), b(8))));
-    return QString::fromLatin1(text, n);
+    return text;
 }
 
-double ms8250dMultiplier(const QByteArray &frame)
+} // namespace
+
+QString ms8250dDisplayText(FrameView frame)
+{
+    return displayChars(frame).toString();
+}
+
+std::optional<double> ms8250dNumber(FrameView frame)
+{
+    return displayChars(frame).number();
+}
+
+double ms8250dMultiplier(FrameView frame)
 {
     if (frameBit(frame, 9, 1) && frameBit(frame, 10, 1))
         return 1e-6;
@@ -89,16 +102,16 @@ double ms8250dMultiplier(const QByteArray &frame)
     return 1.0;
 }
 
-double decodeMs8250d(const QByteArray &frame)
+double decodeMs8250d(FrameView frame)
 {
-    return numbers::zahlOderNull(ms8250dDisplayText(frame)) * ms8250dMultiplier(frame);
+    return ms8250dNumber(frame).value_or(0.0) * ms8250dMultiplier(frame);
 }
 
-FrameCheck ms8250dCheck(const QByteArray &frame)
+FrameCheck ms8250dCheck(FrameView frame)
 {
-    if (frame.size() != kMs8250dFrameSize || frameByte(frame, kMs8250dFrameSize - 1) != 0)
+    if (frame.size != kMs8250dFrameSize || frameByte(frame, kMs8250dFrameSize - 1) != 0)
         return FrameCheck::Invalid;
-    const auto b = [&frame](int i) { return frameByte(frame, i); };
+    const auto b = [frame](int i) { return frameByte(frame, i); };
     const int codes[4] = {ms8250dCodeA(b(2), b(3)), ms8250dCodeB(b(4), b(5)), ms8250dCodeA(b(5), b(6)),
                           ms8250dCodeB(b(7), b(8))};
     bool ueberlauf = false;

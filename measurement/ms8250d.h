@@ -13,9 +13,11 @@
 //   byte 10     bit 1 farad
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
+#include <optional>
+
+#include "measurement/framebytes.h"
 #include "measurement/framecheck.h"
 
 namespace measurement {
@@ -36,12 +38,18 @@ int ms8250dCodeB(unsigned char p, unsigned char q);
 /// points; codes 0 and unknown codes add nothing. Missing bytes count as 0.
 ///
 /// @return for example "0.659", "-12.34", "0.L" (overload)
-QString ms8250dDisplayText(const QByteArray &frame);
+QString ms8250dDisplayText(FrameView frame);
+
+/// The display text read as a number, as zahlLesen() reads it, without a
+/// string: this runs for every frame.
+///
+/// @return the number; nothing when the text is none.
+std::optional<double> ms8250dNumber(FrameView frame);
 
 /// Multiplier of a frame, first match: byte 9 bit 1 with byte 10 bit 1
 /// (µF) → 1e-6; byte 9 bit 2 → 1000; byte 8 bit 5 → 1e-9; byte 8 bit 4 →
 /// 1e-6; byte 8 bit 6 → 1e6; byte 9 bit 0 or bit 5 → 0.001; otherwise 1.
-double ms8250dMultiplier(const QByteArray &frame);
+double ms8250dMultiplier(FrameView frame);
 
 /// Reading of one frame: the display text read as a number times the
 /// multiplier.
@@ -49,12 +57,12 @@ double ms8250dMultiplier(const QByteArray &frame);
 /// @param frame up to 18 bytes; a shorter frame is decoded all the same.
 ///
 /// @return the reading in volt, ampere, ohm, hertz or farad; 0 for overload.
-double decodeMs8250d(const QByteArray &frame);
+double decodeMs8250d(FrameView frame);
 
 /// Structure of a frame (the meter sends neither position marks nor a
 /// checksum): Invalid unless it has 18 bytes, the last one 0x00, and each of
 /// the four digit codes is a digit, the "L" or a dark digit (code 0);
 /// Overload when a digit shows the "L"; otherwise Reading.
-FrameCheck ms8250dCheck(const QByteArray &frame);
+FrameCheck ms8250dCheck(FrameView frame);
 
 } // namespace measurement

@@ -7,7 +7,6 @@
 #include "measurement/textmeter.h"
 #include "measurement/ut70b.h"
 #include "measurement/vc820.h"
-#include "numbers/zahllesen.h"
 
 namespace measurement {
 
@@ -23,18 +22,19 @@ constexpr int kDropMs = 2000;
 } // namespace
 
 // Fields: id, key, marker, kind, size, lineEnd, windowMs, quietMs,
-// loneLineFeedMs, resyncOnCrLf, dropAfterMs, givesText, displayText, decode, check.
+// loneLineFeedMs, resyncOnCrLf, dropAfterMs, givesText, displayText, number,
+// decode, check.
 const ProtocolInfo kProtocols[5] = {
     {ProtocolId::Adw16, "adw16", "ADW-16", FrameKind::Line, kMaxLine, '\n', 0, 0, -1, false,
-     kDropMs, true, adw16Text, decodeAdw16, adw16Check},
+     kDropMs, true, adw16Text, adw16Number, decodeAdw16, adw16Check},
     {ProtocolId::Vc820, "vc820", "VC-820", FrameKind::Fixed, kVc820FrameSize, 0, 80, 0, -1,
-     false, 0, false, vc820DisplayText, decodeVc820, vc820Check},
+     false, 0, false, vc820DisplayText, vc820Number, decodeVc820, vc820Check},
     {ProtocolId::Ut70b, "ut70b", "UT70B", FrameKind::Fixed, kUt70bFrameSize, 0, 0, 0, 10, true,
-     kDropMs, false, ut70bDisplayText, decodeUt70b, ut70bCheck},
+     kDropMs, false, ut70bDisplayText, ut70bNumber, decodeUt70b, ut70bCheck},
     {ProtocolId::Ms8250d, "ms8250d", "MS8250D", FrameKind::Fixed, kMs8250dFrameSize, 0, 80, 20,
-     -1, false, 0, false, ms8250dDisplayText, decodeMs8250d, ms8250dCheck},
+     -1, false, 0, false, ms8250dDisplayText, ms8250dNumber, decodeMs8250d, ms8250dCheck},
     {ProtocolId::TextMeter, "text", nullptr, FrameKind::Line, kMaxLine, '\r', 0, 0, -1, false,
-     kDropMs, true, textMeterText, decodeTextMeter, textMeterCheck},
+     kDropMs, true, textMeterText, textMeterNumber, decodeTextMeter, textMeterCheck},
 };
 
 const ProtocolInfo &protocolFor(const QString &geraetName)
@@ -70,24 +70,26 @@ bool isDauersender(const QString &geraetName)
            || geraetName.contains(QLatin1String("MS8250D"));
 }
 
-QString readingTextOf(const ProtocolInfo &protocol, const QByteArray &frame)
+QString readingTextOf(const ProtocolInfo &protocol, FrameView frame)
 {
     return protocol.givesText ? protocol.displayText(frame) : readingText(protocol.decode(frame));
 }
 
-double readingOf(const ProtocolInfo &protocol, const QByteArray &frame)
+double readingOf(const ProtocolInfo &protocol, FrameView frame)
 {
-    return numbers::zahlOderNull(readingTextOf(protocol, frame));
+    // Without a string: the text of a text decoder read as a number, or the
+    // number of a frame decoder as its six-digit text gives it back.
+    return protocol.givesText ? protocol.number(frame).value_or(0.0) : readingTextValue(protocol.decode(frame));
 }
 
-FrameCheck checkFrame(const ProtocolInfo &protocol, const QByteArray &frame)
+FrameCheck checkFrame(const ProtocolInfo &protocol, FrameView frame)
 {
     const FrameCheck c = protocol.check(frame);
     if (c != FrameCheck::Reading)
         return c;
     // A dark display or a line without a number is no reading; it must not
     // become a 0 that looks like a true zero.
-    return numbers::zahlLesen(protocol.displayText(frame)) ? FrameCheck::Reading : FrameCheck::Invalid;
+    return protocol.number(frame) ? FrameCheck::Reading : FrameCheck::Invalid;
 }
 
 } // namespace measurement

@@ -2,9 +2,11 @@
 // into frames, how a frame is decoded, and which protocol a device name selects.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
+#include <optional>
+
+#include "measurement/framebytes.h"
 #include "measurement/framecheck.h"
 
 namespace measurement {
@@ -32,9 +34,10 @@ struct ProtocolInfo
     bool resyncOnCrLf;      ///< a full frame not ending in CR LF keeps its bytes after an inner CR LF for the next frame
     int dropAfterMs;        ///< > 0: an incomplete frame is dropped this long after its first byte
     bool givesText;         ///< text decoder: its text is the reading text (what `portDaten` shows)
-    QString (*displayText)(const QByteArray &frame); ///< text of one frame (display text of frame meters)
-    double (*decode)(const QByteArray &frame);       ///< reading of one frame
-    FrameCheck (*check)(const QByteArray &frame);    ///< the protocol's own structure and its overload display
+    QString (*displayText)(FrameView frame);              ///< text of one frame (display text of frame meters)
+    std::optional<double> (*number)(FrameView frame);     ///< that text read by zahlLesen(), without a string
+    double (*decode)(FrameView frame);                    ///< reading of one frame
+    FrameCheck (*check)(FrameView frame);                 ///< the protocol's own structure and its overload display
 };
 
 /// Every protocol, in the order of the decoder selection; the text meter last.
@@ -58,19 +61,19 @@ bool isDauersender(const QString &geraetName);
 
 /// The reading text of one frame as `portDaten` forms it: the text of
 /// a text decoder, or the number of a frame decoder in format 'g' (6 digits).
-QString readingTextOf(const ProtocolInfo &protocol, const QByteArray &frame);
+QString readingTextOf(const ProtocolInfo &protocol, FrameView frame);
 
 /// The reading of one frame before the converter factor: readingTextOf() read
 /// as a number by zahlLesen() (so frame meters keep 6 significant digits).
 /// Only a frame that checkFrame() calls a Reading is a reading.
 ///
 /// @return the reading; 0 for a frame that shows no number.
-double readingOf(const ProtocolInfo &protocol, const QByteArray &frame);
+double readingOf(const ProtocolInfo &protocol, FrameView frame);
 
 /// What a frame is: Invalid when it fails its protocol's structure
 /// (ProtocolInfo::check) or, well-formed, shows no number (a text line
 /// without a number, a dark display); Overload when its display shows an
 /// overload; otherwise Reading.
-FrameCheck checkFrame(const ProtocolInfo &protocol, const QByteArray &frame);
+FrameCheck checkFrame(const ProtocolInfo &protocol, FrameView frame);
 
 } // namespace measurement

@@ -5,9 +5,11 @@
 // ME-42: 600 baud 7N2; M-3850D, M-3610D: 1200 baud 7N2; DTR on, RTS off.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
+#include <optional>
+
+#include "measurement/framebytes.h"
 #include "measurement/framecheck.h"
 
 namespace measurement {
@@ -25,17 +27,23 @@ constexpr int kTextMeterChunk = 4;
 ///
 /// @return for "DC -1.234   V\r" the text " -1.234   "; for "1.2345\r" the
 ///         text "1.23" (the chunk "45\r" is dropped).
-QString textMeterText(const QByteArray &answer);
+QString textMeterText(FrameView answer);
+
+/// The answer text (textMeterText()) read as a number, as zahlLesen() reads
+/// it, without a string: this runs for every answer.
+///
+/// @return the number; nothing when the text is none.
+std::optional<double> textMeterNumber(FrameView answer);
 
 /// Reading of one answer: textMeterText() read as a number.
 ///
 /// @return the displayed number (unit prefixes are letters and are dropped);
 ///         0 when the text is no number.
-double decodeTextMeter(const QByteArray &answer);
+double decodeTextMeter(FrameView answer);
 
 /// Structure of an answer: Overload when one of its words is an overload
 /// ("DC   OL     V", ".OL", "O.L"; textShowsOverload()), otherwise Reading.
 /// Whether the answer holds a number is judged by checkFrame().
-FrameCheck textMeterCheck(const QByteArray &answer);
+FrameCheck textMeterCheck(FrameView answer);
 
 } // namespace measurement

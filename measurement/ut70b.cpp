@@ -4,7 +4,9 @@
 #include "measurement/ut70b.h"
 
 #include "measurement/framebytes.h"
-#include "numbers/zahllesen.h"
+#include "measurement/readingtext.h"
+
+#include <cstring>
 
 namespace measurement {
 
@@ -48,9 +50,9 @@ Ut70bScale ut70bScale(char function, char range)
     return kNone;
 }
 
-FrameCheck ut70bCheck(const QByteArray &frame)
+FrameCheck ut70bCheck(FrameView frame)
 {
-    if (frame.size() != kUt70bFrameSize || !frame.endsWith("\r\n"))
+    if (frame.size != kUt70bFrameSize || frameByte(frame, 9) != '\r' || frameByte(frame, 10) != '\n')
         return FrameCheck::Invalid;
     const auto zwischen = [](unsigned char b, char von, char bis) { return b >= von && b <= bis; };
     if (!zwischen(frameByte(frame, 0), '0', '7'))
@@ -67,30 +69,51 @@ FrameCheck ut70bCheck(const QByteArray &frame)
     return frameBit(frame, 6, 0) ? FrameCheck::Overload : FrameCheck::Reading;
 }
 
-QString ut70bDisplayText(const QByteArray &frame)
+namespace {
+
+// The display text: sign, the four bytes read as Latin-1 characters, point.
+DisplayChars displayChars(FrameView frame)
 {
-    QString text;
+    DisplayChars text;
     if ((frameByte(frame, 6) >> 2) & 1)
-        text += QLatin1Char('-');
-    for (int i = 1; i <= 4 && i < frame.size(); ++i)
-        text += QChar(frameByte(frame, i));
-    if (frameByte(frame, 6) & 1)
-        text = QStringLiteral("0L");
-    if (frame.size() < 6)
+        text.add('-');
+    for (int i = 1; i <= 4 && i < frame.size; ++i)
+        text.add(char(frameByte(frame, i)));
+    if (frameByte(frame, 6) & 1) {
+        text.size = 0;
+        text.add('0');
+        text.add('L');
+    }
+    if (frame.size < 6)
         return text;
     const Ut70bScale s = ut70bScale(char(frameByte(frame, 5)), char(frameByte(frame, 0)));
     if (s.point >= 0) {
-        const int pos = s.point + (text.startsWith(QLatin1Char('-')) ? 1 : 0);
-        if (pos <= text.size())
-            text.insert(pos, QLatin1Char('.'));
+        const int pos = s.point + (text.size > 0 && text.text[0] == '-' ? 1 : 0);
+        if (pos <= text.size) {
+            std::memmove(text.text + pos + 1, text.text + pos, size_t(text.size - pos));
+            text.text[pos] = '.';
+            ++text.size;
+        }
     }
     return text;
 }
 
-double decodeUt70b(const QByteArray &frame)
+} // namespace
+
+QString ut70bDisplayText(FrameView frame)
 {
-    const double shown = numbers::zahlOderNull(ut70bDisplayText(frame));
-    if (frame.size() < 6)
+    return displayChars(frame).toString();
+}
+
+std::optional<double> ut70bNumber(FrameView frame)
+{
+    return displayChars(frame).number();
+}
+
+double decodeUt70b(FrameView frame)
+{
+    const double shown = ut70bNumber(frame).value_or(0.0);
+    if (frame.size < 6)
         return shown;
     return shown * ut70bScale(char(frameByte(frame, 5)), char(frameByte(frame, 0))).multiplier;
 }

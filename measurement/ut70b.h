@@ -10,9 +10,11 @@
 //   bytes 7, 8  option flags (not used); bytes 9, 10 carriage return, line feed
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
+#include <optional>
+
+#include "measurement/framebytes.h"
 #include "measurement/framecheck.h"
 
 namespace measurement {
@@ -35,7 +37,13 @@ Ut70bScale ut70bScale(char function, char range);
 /// the point is inserted after Ut70bScale::point digits.
 ///
 /// @return for example "123.4", "-1.234", "0L"
-QString ut70bDisplayText(const QByteArray &frame);
+QString ut70bDisplayText(FrameView frame);
+
+/// The display text read as a number, as zahlLesen() reads it, without a
+/// string: this runs for every frame.
+///
+/// @return the number; nothing when the text is none.
+std::optional<double> ut70bNumber(FrameView frame);
 
 /// Reading of one frame: the display text read as a number times the scale's
 /// multiplier (multiplier 1 for frames shorter than 6 bytes).
@@ -43,11 +51,11 @@ QString ut70bDisplayText(const QByteArray &frame);
 /// @param frame up to 11 bytes; a shorter frame is decoded all the same.
 ///
 /// @return the reading in volt, ampere, ohm, hertz or farad; 0 for overload.
-double decodeUt70b(const QByteArray &frame);
+double decodeUt70b(FrameView frame);
 
 /// Structure of a frame: Invalid unless it has 11 bytes ending in CR LF, a
 /// range byte "0".."7", the digit bytes "0".."9" and a known function byte
 /// (see the layout above); Overload when byte 6 bit 0 is set; otherwise Reading.
-FrameCheck ut70bCheck(const QByteArray &frame);
+FrameCheck ut70bCheck(FrameView frame);
 
 } // namespace measurement

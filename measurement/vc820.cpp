@@ -2,7 +2,7 @@
 #include "measurement/vc820.h"
 
 #include "measurement/framebytes.h"
-#include "numbers/zahllesen.h"
+#include "measurement/readingtext.h"
 
 namespace measurement {
 
@@ -11,20 +11,23 @@ int vc820SegmentCode(unsigned char a, unsigned char b)
     return ((a & 0x07) << 4) | (b & 0x0F);
 }
 
-QString vc820DisplayText(const QByteArray &frame)
+namespace {
+
+// The display text: sign, four digits, three points at most.
+DisplayChars displayChars(FrameView frame)
 {
-    QString text;
+    DisplayChars text;
     if (frameBit(frame, 1, 3))
-        text += QLatin1Char('-');
+        text.add('-');
     for (int digit = 0; digit < 4; ++digit) {
         const int a = 1 + 2 * digit;
         // The point bit sits in the first byte of the digit it stands before.
         if (digit > 0 && frameBit(frame, a, 3))
-            text += QLatin1Char('.');
+            text.add('.');
         const int code = vc820SegmentCode(frameByte(frame, a), frameByte(frame, a + 1));
         for (int d = 0; d < 10; ++d) {
             if (kVc820DigitCodes[d] == code) {
-                text += QLatin1Char(char('0' + d));
+                text.add(char('0' + d));
                 break;
             }
         }
@@ -32,7 +35,19 @@ QString vc820DisplayText(const QByteArray &frame)
     return text;
 }
 
-double vc820Multiplier(const QByteArray &frame)
+} // namespace
+
+QString vc820DisplayText(FrameView frame)
+{
+    return displayChars(frame).toString();
+}
+
+std::optional<double> vc820Number(FrameView frame)
+{
+    return displayChars(frame).number();
+}
+
+double vc820Multiplier(FrameView frame)
 {
     if (frameBit(frame, 9, 1))
         return 1000.0;
@@ -47,16 +62,16 @@ double vc820Multiplier(const QByteArray &frame)
     return 1.0;
 }
 
-double decodeVc820(const QByteArray &frame)
+double decodeVc820(FrameView frame)
 {
-    return numbers::zahlOderNull(vc820DisplayText(frame)) * vc820Multiplier(frame);
+    return vc820Number(frame).value_or(0.0) * vc820Multiplier(frame);
 }
 
-FrameCheck vc820Check(const QByteArray &frame)
+FrameCheck vc820Check(FrameView frame)
 {
     // The position numbers are the chip's only frame mark: random bytes and
     // a frame picked up in the middle fail them.
-    if (frame.size() != kVc820FrameSize)
+    if (frame.size != kVc820FrameSize)
         return FrameCheck::Invalid;
     for (int i = 0; i < kVc820FrameSize; ++i) {
         if ((frameByte(frame, i) >> 4) != i + 1)

@@ -11,9 +11,11 @@
 //   bytes 11-13 unit and other flags (not used)
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
+#include <optional>
+
+#include "measurement/framebytes.h"
 #include "measurement/framecheck.h"
 
 namespace measurement {
@@ -34,12 +36,18 @@ int vc820SegmentCode(unsigned char a, unsigned char b);
 /// Missing bytes count as 0.
 ///
 /// @return for example "12.34", "-0.500", "0." (overload)
-QString vc820DisplayText(const QByteArray &frame);
+QString vc820DisplayText(FrameView frame);
+
+/// The display text read as a number, as zahlLesen() reads it, without a
+/// string: this runs for every frame.
+///
+/// @return the number; nothing when the text is none.
+std::optional<double> vc820Number(FrameView frame);
 
 /// Multiplier of a frame, first match: byte 9 bit 1 → 1000, byte 9 bit 2 →
 /// 1e-9, byte 9 bit 3 → 1e-6, byte 10 bit 1 → 1e6, byte 10 bit 3 → 0.001,
 /// otherwise 1.
-double vc820Multiplier(const QByteArray &frame);
+double vc820Multiplier(FrameView frame);
 
 /// Reading of one frame: the display text read as a number times the
 /// multiplier, in volt, ampere, ohm, hertz or farad.
@@ -47,11 +55,11 @@ double vc820Multiplier(const QByteArray &frame);
 /// @param frame up to 14 bytes; a shorter frame is decoded all the same.
 ///
 /// @return the reading; 0 when the display shows no number (overload).
-double decodeVc820(const QByteArray &frame);
+double decodeVc820(FrameView frame);
 
 /// Structure of a frame: Invalid unless it has 14 bytes each carrying its
 /// position number (byte n: n + 1) in the upper four bits; Overload when a
 /// digit shows the "L" of an overload; otherwise Reading.
-FrameCheck vc820Check(const QByteArray &frame);
+FrameCheck vc820Check(FrameView frame);
 
 } // namespace measurement

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <string_view>
 
 namespace numbers {
 
@@ -22,6 +23,18 @@ namespace numbers {
 /// @return the number; nothing when the text is not a number or its value is
 ///         not finite (for example "1e309" or a line of a million digits).
 std::optional<double> zahlLesen(QStringView text);
+
+/// zahlLesen() on 8-bit text, without building a string: the same rule and
+/// the same value, bit for bit, for text whose bytes are ASCII characters.
+/// Blanks around the number are the ASCII blanks (space, TAB, line feed,
+/// vertical tab, form feed, carriage return); a byte above 127 makes the
+/// text no number, so callers whose text may hold other characters (a blank
+/// such as U+00A0 that zahlLesen() would strip) use zahlLesen() for it.
+///
+/// @param text the bytes of one number
+///
+/// @return the number; nothing as zahlLesen() gives nothing.
+std::optional<double> zahlAusBytes(std::string_view text);
 
 /// The value of a field as the user typed it: zahlLesen(), and 0 for a text
 /// that is not a number (the dialogs' convention).

@@ -1,5 +1,6 @@
 # Tests of the data subsystem.
 add_core_test(tst_nativdatei)
+add_core_test(tst_listenzeilen)
 add_core_test(tst_vorschau)
 add_core_test(tst_fremdkopf)
 add_core_test(tst_zweikanal)

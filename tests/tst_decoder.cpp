@@ -10,6 +10,9 @@
 #include "measurement/textmeter.h"
 #include "measurement/ut70b.h"
 #include "measurement/vc820.h"
+#include "numbers/zahllesen.h"
+
+#include <cmath>
 
 using namespace measurement;
 
@@ -38,6 +41,8 @@ class TestDecoder : public QObject
 private slots:
     void readingText_data();
     void readingText();
+    void readingTextValue_data();
+    void readingTextValue();
 
     void vc820_data();
     void vc820();
@@ -75,6 +80,35 @@ void TestDecoder::readingText()
     QFETCH(double, wert);
     QFETCH(QString, text);
     QCOMPARE(measurement::readingText(wert), text);
+}
+
+void TestDecoder::readingTextValue_data()
+{
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<double>("soll");
+    QTest::newRow("sechs Stellen bleiben") << 1.23456 << 1.23456;
+    QTest::newRow("sieben Stellen gerundet") << 1.23456789 << 1.23457;
+    QTest::newRow("Binärrest des Multiplikators") << 0.123 * 0.001 << 0.000123;
+    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << 0.3;
+    QTest::newRow("genau halb: aufgerundet wie im Text") << 1234565.0 << 1234570.0;
+    QTest::newRow("genau halb, dyadisch") << 12.34375 << 12.3438;
+    QTest::newRow("genau halb, negativ") << -12.34375 << -12.3438;
+    QTest::newRow("negative Null wird 0") << -0.0 << 0.0;
+    QTest::newRow("unendlich wird 0") << qInf() << 0.0;
+    QTest::newRow("NaN wird 0") << qQNaN() << 0.0;
+    QTest::newRow("kleinste Subnormale") << 4.9406564584124654e-324 << 4.94066e-324;
+}
+
+void TestDecoder::readingTextValue()
+{
+    QFETCH(double, wert);
+    QFETCH(double, soll);
+    // The string-free form must give the reading text read back, bit for bit.
+    const double ohneText = measurement::readingTextValue(wert);
+    const double ausText = numbers::zahlOderNull(measurement::readingText(wert));
+    QCOMPARE(QByteArray::number(ohneText, 'g', 17) + (std::signbit(ohneText) ? "-" : "+"),
+             QByteArray::number(ausText, 'g', 17) + (std::signbit(ausText) ? "-" : "+"));
+    QCOMPARE(ohneText, soll);
 }
 
 void TestDecoder::vc820_data()

@@ -29,6 +29,10 @@ private slots:
     void langeZeile();
     void werteGrenze_data();
     void werteGrenze();
+    void zuGrosseDatei_data();
+    void zuGrosseDatei();
+    void inStuecken_data();
+    void inStuecken();
     void dateiZahl_data();
     void dateiZahl();
     void rundreise_data();
@@ -82,6 +86,9 @@ void TestNativDatei::werteZeilen_data()
     QTest::newRow("Einheiten aus Strichen sind Kopf, keine Werte")
         << QStringLiteral("Info\n---\t---\n1\t2\n") << QVector<double>{1} << QVector<double>{2}
         << QStringList{"1.  1/2"};
+    QTest::newRow("geschuetztes Leerzeichen trennt wie ein Blank")
+        << kopf + QString::fromUtf8("\u00a01,5\u00a02\u00a0\n") << QVector<double>{1.5} << QVector<double>{2}
+        << QStringList{"1.  1.5/2"};
     QTest::newRow("CRLF und CR als Zeilenende")
         << QStringLiteral("Info\r\nml\tpH\r\n1\t2\r\n3\t4\r5\t6") << QVector<double>{1, 3, 5}
         << QVector<double>{2, 4, 6} << QStringList{"1.  1/2", "2.  3/4", "3.  5/6"};
@@ -99,7 +106,7 @@ void TestNativDatei::werteZeilen()
     QVERIFY2(d.ok(), qPrintable(d.fehler.text));
     QCOMPARE(d.x, x);
     QCOMPARE(d.y, y);
-    QCOMPARE(d.listenZeilen, zeilen);
+    QCOMPARE(d.listenZeilen.texte(), zeilen);
 }
 
 void TestNativDatei::ungueltigeZahlen_data()
@@ -121,6 +128,8 @@ void TestNativDatei::ungueltigeZahlen_data()
         << kopf + "20\xb0 5\n-\t4\n1;2\n- -\n7 8\n" << QVector<double>{7} << QVector<double>{8} << 4 << 3;
     QTest::newRow("eine Zahl allein ist kein Punkt (X, X)")
         << kopf + "3\n1 2\n  42\t\n" << QVector<double>{1} << QVector<double>{2} << 2 << 3;
+    QTest::newRow("Auslassungszeichen 0x85 ist kein Blank und kein Buchstabe")
+        << kopf + "1\x85 2\n\x85" "3 4\n5 6\n" << QVector<double>{5} << QVector<double>{6} << 2 << 3;
     QTest::newRow("Zahlform mit zwei Dezimaltrennern")
         << kopf + "1.000,5 2\n1 2\n" << QVector<double>{1} << QVector<double>{2} << 1 << 3;
 }
@@ -208,7 +217,7 @@ void TestNativDatei::beispielDatei()
     QCOMPARE(d.yEinheit, QStringLiteral("pH"));
     QCOMPARE(d.x, (QVector<double>{0, 0.5, 1.0, 1.5, 2.0}));
     QCOMPARE(d.y, (QVector<double>{1.52, 1.58, 1.66, 1.75, 2.01}));
-    QCOMPARE(d.listenZeilen, (QStringList{"8.  0/1.52", "9.  0.5/1.58", "10.  1.0/1.66",
+    QCOMPARE(d.listenZeilen.texte(), (QStringList{"8.  0/1.52", "9.  0.5/1.58", "10.  1.0/1.66",
                                           "11.  1.5/1.75", "12.  2.0/2.01"}));
 
     const NativDatei e = ladeNativDatei(QFINDTESTDATA("data/exponent.vxl"));
@@ -298,8 +307,8 @@ void TestNativDatei::werteGrenze_data()
     QTest::addColumn<int>("wertZeilen");
     QTest::addColumn<bool>("gelesen");
 
-    QTest::newRow("genau an der Grenze") << maxWerte << true;
-    QTest::newRow("eine Zeile zu viel") << maxWerte + 1 << false;
+    QTest::newRow("genau an der Grenze") << maxNativWerte << true;
+    QTest::newRow("eine Zeile zu viel") << maxNativWerte + 1 << false;
 }
 
 void TestNativDatei::werteGrenze()
@@ -312,7 +321,7 @@ void TestNativDatei::werteGrenze()
     for (int i = 1; i < wertZeilen; ++i)
         inhalt += "1 2\n";
     inhalt += "7 7\n";
-    QVERIFY(inhalt.size() < maxDateiGroesse);
+    QVERIFY(inhalt.size() < maxNativGroesse);
 
     const NativDatei d = leseNativDatei(inhalt, QStringLiteral("/tmp/gross.vxl"));
 
@@ -324,11 +333,107 @@ void TestNativDatei::werteGrenze()
     } else {
         QVERIFY(!d.ok());
         QCOMPARE(d.fehler.titel, QStringLiteral("Datei zu groß"));
-        QCOMPARE(d.fehler.text, QStringLiteral("Die Datei 'gross.vxl' hat mehr als 1.000.000 Zeilen mit "
-                                               "Messwerten. VEXOLAB liest höchstens 1.000.000 "
+        QCOMPARE(d.fehler.text, QStringLiteral("Die Datei 'gross.vxl' hat mehr als 10.000.000 Zeilen mit "
+                                               "Messwerten. VEXOLAB liest höchstens 10.000.000 "
                                                "Zeilen mit Messwerten je Datei."));
         QVERIFY(d.x.isEmpty() && d.listenZeilen.isEmpty());
     }
+}
+
+void TestNativDatei::zuGrosseDatei_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("groesse");
+    QTest::addColumn<QString>("fehler");   // "": read (the content is checked elsewhere)
+
+    QTest::newRow("native Datei ein Byte zu groß") << "gross.vxl" << maxNativGroesse + 1
+        << "Die Datei 'gross.vxl' ist größer als 512 MB und enthält keine lesbare Messreihe.";
+    QTest::newRow("fremde Datei ein Byte zu groß") << "gross.txt" << maxDateiGroesse + 1
+        << "Die Datei 'gross.txt' ist größer als 64 MB und enthält keine lesbare Messreihe.";
+    QTest::newRow("fremde Datei an ihrer Grenze") << "grenze.txt" << maxDateiGroesse << "";
+}
+
+void TestNativDatei::zuGrosseDatei()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, groesse);
+    QFETCH(QString, fehler);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(name);
+    {
+        // A sparse file: its size costs no disk space.
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(groesse));
+    }
+
+    const DateiInhalt d = name.endsWith(".vxl") ? DateiInhalt{QByteArray(), ladeNativDatei(pfad).fehler}
+                                                : leseDatei(pfad);
+
+    if (fehler.isEmpty()) {
+        QVERIFY2(d.ok(), qPrintable(d.fehler.text));
+        QCOMPARE(d.inhalt.size(), groesse);
+    } else {
+        QCOMPARE(d.fehler.titel, QStringLiteral("Datei zu groß"));
+        QCOMPARE(d.fehler.text, fehler);
+    }
+}
+
+void TestNativDatei::inStuecken_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<int>("stueck");
+    QTest::addColumn<bool>("gelesen");
+
+    struct Inhalt
+    {
+        const char *name;
+        QByteArray bytes;
+        bool gelesen;
+    };
+    const QVector<Inhalt> inhalte{
+        {"CRLF, Komma, Leerzeile, kein Ende", "Info\r\nml\tpH\r\n1\t2\r\n3,5\t4\r\n\r\n5 6", true},
+        {"CR allein und leere Zeilen", "Info\rml\tpH\r\r1 2\r\r\r3 4\r", true},
+        {"Zeile laenger als viele Stuecke", "Info\nsec\tpH\n" + QByteArray(1000, '0') + "7\t3\n1\t2\n", true},
+        {"Text- und ungueltige Zeilen", "Info\nml\tpH\nText 1\n1e 5\n1\n2 3\n", true},
+        {"Binaerdaten am Schluss", QByteArray("Info\nml\tpH\n1 2\n\0", 16), false},
+        {"nur Kopf ohne Zeilenende", "Info\nml\tpH", false},
+        {"leer", "", false},
+    };
+    for (const Inhalt &i : inhalte) {
+        for (int stueck : {1, 2, 3, 7, 64})
+            QTest::addRow("%s, Stueck %d", i.name, stueck) << i.bytes << stueck << i.gelesen;
+    }
+}
+
+void TestNativDatei::inStuecken()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(int, stueck);
+    QFETCH(bool, gelesen);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("stuecke.vxl"));
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(inhalt), qint64(inhalt.size()));
+    }
+
+    // The file read in pieces gives what its bytes give when read at once.
+    const NativDatei datei = ladeNativDatei(pfad, 3, stueck);
+    const NativDatei bytes = leseNativDatei(inhalt, pfad, 3);
+
+    QCOMPARE(datei.ok(), gelesen);
+    QCOMPARE(datei.fehler.text, bytes.fehler.text);
+    QCOMPARE(datei.x, bytes.x);
+    QCOMPARE(datei.y, bytes.y);
+    QCOMPARE(datei.listenZeilen.texte(), bytes.listenZeilen.texte());
+    QCOMPARE(datei.uebersprungen.anzahl, bytes.uebersprungen.anzahl);
+    QCOMPARE(datei.uebersprungen.ersteZeile, bytes.uebersprungen.ersteZeile);
+    QCOMPARE((QStringList{datei.messInfos, datei.kurvenInfo, datei.xEinheit, datei.yEinheit,
+                          datei.listenXEinheit, datei.listenYEinheit}),
+             (QStringList{bytes.messInfos, bytes.kurvenInfo, bytes.xEinheit, bytes.yEinheit,
+                          bytes.listenXEinheit, bytes.listenYEinheit}));
 }
 
 void TestNativDatei::langeZeile()
@@ -436,7 +541,7 @@ void TestNativDatei::kopfzeilenRundreise()
     QVERIFY2(d.ok(), qPrintable(d.fehler.text));
     QCOMPARE(d.x, x);
     QCOMPARE(d.y, y);
-    QCOMPARE(d.listenZeilen, (QStringList{"1.  1/3", "2.  2/4"}));
+    QCOMPARE(d.listenZeilen.texte(), (QStringList{"1.  1/3", "2.  2/4"}));
     QCOMPARE(d.kurvenInfo, info);
     QCOMPARE(d.xEinheit, xEinheit);
     QCOMPARE(d.yEinheit, yEinheit);

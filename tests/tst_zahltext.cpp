@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 class TestZahltext : public QObject
 {
     Q_OBJECT
@@ -13,6 +15,8 @@ private slots:
     void text();
     void lesen_data();
     void lesen();
+    void bytesWieText_data();
+    void bytesWieText();
     void komma_data();
     void komma();
     void mitFehler_data();
@@ -149,6 +153,79 @@ void TestZahltext::lesen()
     QCOMPARE(numbers::zahlOderNull(text), soll);
     if (zahl)
         QCOMPARE(*wert, soll);
+}
+
+void TestZahltext::bytesWieText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("zahl");
+    // 2^53 + 1 lies halfway between two doubles: the digits after it decide.
+    const QByteArray halbweg = "9007199254740993";
+    QTest::newRow("Dezimalkomma") << QByteArray("7,25") << true;
+    QTest::newRow("Komma mit Exponent") << QByteArray("1,5e3") << true;
+    QTest::newRow("Plus, Komma und großes E") << QByteArray("+2,5E-3") << true;
+    QTest::newRow("Plus ohne Komma") << QByteArray("+17") << true;
+    QTest::newRow("negative Null bleibt negativ") << QByteArray("-0") << true;
+    QTest::newRow("Blanks, TAB und Zeilenende am Rand") << QByteArray(" \t-0.5\r\n\v\f") << true;
+    QTest::newRow("Punkt ohne Vorkomma") << QByteArray("-.5") << true;
+    QTest::newRow("Punkt ohne Nachkomma, mit Exponent") << QByteArray("5.e2") << true;
+    QTest::newRow("Exponent mit Plus und Nullen") << QByteArray("1e+005") << true;
+    QTest::newRow("größte endliche Zahl") << QByteArray("1.7976931348623157e308") << true;
+    QTest::newRow("knapp über der größten Zahl") << QByteArray("1.7976931348623159e308") << false;
+    QTest::newRow("308 Neunen") << QByteArray(308, '9') << true;
+    QTest::newRow("309 Neunen: Überlauf") << QByteArray(309, '9') << false;
+    QTest::newRow("kleinste Subnormale") << QByteArray("4.9406564584124654e-324") << true;
+    QTest::newRow("Subnormale 1e-320") << QByteArray("1e-320") << true;
+    QTest::newRow("knapp über halber kleinster Subnormale") << QByteArray("2.4703282292062328e-324") << true;
+    QTest::newRow("Unterlauf auf null") << QByteArray("2.4e-324") << false;
+    QTest::newRow("Unterlauf 1e-400, negativ") << QByteArray("-1e-400") << false;
+    QTest::newRow("Unterlauf in langer Nachkommafolge") << "0." + QByteArray(400, '0') + "1" << false;
+    QTest::newRow("Null mit riesigem Exponenten") << QByteArray("0e99999999999999999999") << true;
+    QTest::newRow("Exponent mit 20 Stellen") << QByteArray("1e99999999999999999999") << false;
+    QTest::newRow("halbweg: gerade Ziffer gewinnt") << halbweg << true;
+    QTest::newRow("halbweg mit 900 Nullen und einer 1") << halbweg + "." + QByteArray(900, '0') + "1" << true;
+    QTest::newRow("halbweg mit Komma und 900 Nullen") << halbweg + "," + QByteArray(900, '0') << true;
+    QTest::newRow("800 Nachkommastellen") << "0." + QByteArray(800, '3') << true;
+    QTest::newRow("leer") << QByteArray() << false;
+    QTest::newRow("nur Blanks") << QByteArray(" \t ") << false;
+    QTest::newRow("nur Vorzeichen") << QByteArray("-") << false;
+    QTest::newRow("nur Punkt") << QByteArray(".") << false;
+    QTest::newRow("zwei Vorzeichen") << QByteArray("+-1") << false;
+    QTest::newRow("Exponent ohne Ziffern") << QByteArray("1e+") << false;
+    QTest::newRow("Exponent ohne Mantisse") << QByteArray("e5") << false;
+    QTest::newRow("Tausenderpunkt und Komma") << QByteArray("1.000,5") << false;
+    QTest::newRow("zwei Kommas") << QByteArray("1,2,3") << false;
+    QTest::newRow("zwei Zahlen") << QByteArray("1 2") << false;
+    QTest::newRow("inf") << QByteArray("inf") << false;
+    QTest::newRow("-infinity") << QByteArray("-infinity") << false;
+    QTest::newRow("nan") << QByteArray("nan") << false;
+    QTest::newRow("NaN mit Vorzeichen") << QByteArray("+NaN") << false;
+    QTest::newRow("hex") << QByteArray("0x10") << false;
+    QTest::newRow("hex mit Binärexponent") << QByteArray("0x1p3") << false;
+    QTest::newRow("NUL in der Zahl") << QByteArray("1\0002", 3) << false;
+    // Bytes above 127 are no number for the byte form (zahlLesen() would strip
+    // a U+00A0 at the edge; such text is read with zahlLesen()).
+    QTest::newRow("Byte über 127 am Rand") << QByteArray("\xa0" "1") << false;
+    QTest::newRow("Mikro-Zeichen nach der Zahl") << QByteArray("1\xb5") << false;
+}
+
+void TestZahltext::bytesWieText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, zahl);
+    const std::optional<double> bytes = numbers::zahlAusBytes({text.constData(), size_t(text.size())});
+    QCOMPARE(bytes.has_value(), zahl);
+    bool ascii = true;
+    for (const char c : text)
+        ascii = ascii && static_cast<unsigned char>(c) < 128;
+    if (!ascii)
+        return;
+    // Bit for bit the value of zahlLesen(), also the sign of a zero.
+    const std::optional<double> text16 = numbers::zahlLesen(QString::fromLatin1(text.constData(), text.size()));
+    QCOMPARE(bytes.has_value(), text16.has_value());
+    if (bytes)
+        QCOMPARE(QByteArray::number(*bytes, 'g', 17) + (std::signbit(*bytes) ? "-" : "+"),
+                 QByteArray::number(*text16, 'g', 17) + (std::signbit(*text16) ? "-" : "+"));
 }
 
 QTEST_GUILESS_MAIN(TestZahltext)

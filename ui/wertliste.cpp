@@ -59,40 +59,29 @@ Qt::ItemFlags WertListenModell::flags(const QModelIndex &index) const
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
-QString WertListenModell::text(int zeile) const
-{
-    if (zeile < 0 || zeile >= anzahl())
-        return QString();
-    const qint64 anfang = zeile == 0 ? 0 : m_ende[std::size_t(zeile) - 1];
-    return QString::fromUtf8(m_text.constData() + anfang, int(m_ende[std::size_t(zeile)] - anfang));
-}
-
-void WertListenModell::speichern(const QString &text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    m_text.append(utf8);
-    m_ende.push_back(m_text.size());
-    if (text.size() > m_laengsteZeichen) {
-        m_laengsteZeichen = text.size();
-        m_laengste = anzahl() - 1;
-    }
-}
-
 void WertListenModell::anhaengen(const QStringList &texte)
 {
     if (texte.isEmpty())
         return;
     beginInsertRows(QModelIndex(), anzahl(), anzahl() + texte.size() - 1);
-    m_ende.reserve(m_ende.size() + std::size_t(texte.size()));
     for (const QString &t : texte)
-        speichern(t);
+        m_zeilen.anhaengen(t);
+    endInsertRows();
+}
+
+void WertListenModell::anhaengen(const data::Listenzeilen &zeilen)
+{
+    if (zeilen.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), anzahl(), anzahl() + zeilen.size() - 1);
+    m_zeilen.anhaengen(zeilen);
     endInsertRows();
 }
 
 void WertListenModell::anhaengen(const QString &text, const QColor &farbe)
 {
     beginInsertRows(QModelIndex(), anzahl(), anzahl());
-    speichern(text);
+    m_zeilen.anhaengen(text);
     if (farbe.isValid())
         m_farben.insert(anzahl() - 1, farbe);
     endInsertRows();
@@ -101,10 +90,8 @@ void WertListenModell::anhaengen(const QString &text, const QColor &farbe)
 void WertListenModell::leeren()
 {
     beginResetModel();
-    m_text = QByteArray();
-    std::vector<qint64>().swap(m_ende);
+    m_zeilen.leeren();
     m_farben.clear();
-    m_laengste = m_laengsteZeichen = -1;
     endResetModel();
 }
 
@@ -132,6 +119,11 @@ void WertListe::addItems(const QStringList &texte)
     m_modell->anhaengen(texte);
 }
 
+void WertListe::addItems(const data::Listenzeilen &zeilen)
+{
+    m_modell->anhaengen(zeilen);
+}
+
 void WertListe::clear()
 {
     m_modell->leeren();
@@ -139,11 +131,7 @@ void WertListe::clear()
 
 QStringList WertListe::texte() const
 {
-    QStringList t;
-    t.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        t << text(i);
-    return t;
+    return m_modell->texte();
 }
 
 int WertListe::currentRow() const

@@ -1,18 +1,18 @@
 // The list of values beside the plot and the rows of a running measurement:
 // one row per value, as a list view over a model whose rows are kept as
-// UTF-8 in one buffer and become item texts only when the view asks for
-// them (painting, tool tips, accessibility). A million rows cost about
-// their characters plus an offset, not an item object and a string each.
+// UTF-8 in one buffer (data::Listenzeilen) and become item texts only when
+// the view asks for them (painting, tool tips, accessibility). A million
+// rows cost about their characters plus an offset, not an item object and a
+// string each.
 #pragma once
 
+#include "data/listenzeilen.h"
+
 #include <QAbstractListModel>
-#include <QByteArray>
 #include <QColor>
 #include <QHash>
 #include <QAbstractItemView>
 #include <QStringList>
-
-#include <vector>
 
 /// The rows of a WertListe: texts, and a foreground colour for a few rows
 /// (the legend colours of peak areas).
@@ -26,25 +26,22 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    int anzahl() const { return int(m_ende.size()); }
-    QString text(int zeile) const;
+    int anzahl() const { return m_zeilen.size(); }
+    QString text(int zeile) const { return m_zeilen.at(zeile); }
+    QStringList texte() const { return m_zeilen.texte(); }
     QColor farbe(int zeile) const { return m_farben.value(zeile); }
     /// The row with the most characters (the first of equal ones), -1 when
     /// empty; its width is the width of every row of the view.
-    int laengsteZeile() const { return m_laengste; }
+    int laengsteZeile() const { return m_zeilen.laengsteZeile(); }
 
     void anhaengen(const QStringList &texte);
+    void anhaengen(const data::Listenzeilen &zeilen);
     void anhaengen(const QString &text, const QColor &farbe);
     void leeren();
 
 private:
-    void speichern(const QString &text);
-
-    QByteArray m_text;              // all rows, UTF-8, one after the other
-    std::vector<qint64> m_ende;     // end of row i in m_text; row i starts at m_ende[i - 1]
+    data::Listenzeilen m_zeilen;
     QHash<int, QColor> m_farben;    // rows with their own foreground colour
-    int m_laengste = -1;
-    int m_laengsteZeichen = -1;
 };
 
 /// A list of text rows with the calls of a simple list widget: rows added
@@ -62,6 +59,8 @@ public:
     int count() const { return m_modell->anzahl(); }
     void addItem(const QString &text, const QColor &farbe = QColor());
     void addItems(const QStringList &texte);
+    /// Rows as a file reader gives them; value rows keep their compact form.
+    void addItems(const data::Listenzeilen &zeilen);
     void clear();
 
     /// Text and own foreground colour (invalid: none) of row @p zeile.
