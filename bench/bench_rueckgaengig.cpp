@@ -106,7 +106,7 @@ int main(int argc, char **argv)
         st.vor(letzter);
     const double sekZurueckVor = uhr.nsecsElapsed() * 1e-9;
     if (letzter != ende) {
-        QTextStream(stderr) << "Fehler: nach Rückgängig und Wiederholen weicht der Stand ab\n";
+        QTextStream(stderr) << QStringLiteral("Fehler: nach Rückgängig und Wiederholen weicht der Stand ab\n");
         return 1;
     }
 
@@ -117,13 +117,13 @@ int main(int argc, char **argv)
         out << "50 Schritte auf 10^5 Werten: Speicher der Schritte (MiB)\t" << QString::number(mibSchritte, 'f', 1) << "\t100\n";
         out << "50 Schritte auf 10^5 Werten: Zuwachs des Prozesses (MiB)\t" << QString::number(mibProzess, 'f', 1) << "\t100\n";
         out << "ein Schritt aufnehmen (s)\t" << QString::number(sekAufnehmen / schritte, 'g', 3) << "\t-\n";
-        out << "ein Schritt zurück und vor (s)\t" << QString::number(sekZurueckVor / schritte, 'g', 3) << "\t-\n";
+        out << QStringLiteral("ein Schritt zurück und vor (s)\t") << QString::number(sekZurueckVor / schritte, 'g', 3) << "\t-\n";
     } else {
         out << "Werte: " << werte << ", Schritte: " << schritte << "\n"
             << "Speicher der Schritte:   " << QString::number(mibSchritte, 'f', 1) << " MiB (Ziel <= 100 MiB)\n"
             << "Zuwachs des Prozesses:   " << QString::number(mibProzess, 'f', 1) << " MiB\n"
             << "je Schritt aufnehmen:    " << QString::number(sekAufnehmen / schritte * 1e3, 'f', 2) << " ms\n"
-            << "je Schritt zurück + vor: " << QString::number(sekZurueckVor / schritte * 1e3, 'f', 2) << " ms\n";
+            << QStringLiteral("je Schritt zurück + vor: ") << QString::number(sekZurueckVor / schritte * 1e3, 'f', 2) << " ms\n";
     }
     return 0;
 }

@@ -251,7 +251,7 @@ int main(int argc, char *argv[])
     // program's frame reader does it (frames in the assembler's own list).
     const double zielRahmenProS = 3e6;
     if (!tsv)
-        aus << "\nDecoder     Rahmen/s (Sammeln+Prüfen+Dekodieren)   nur Dekodieren   Ziel (beides)\n";
+        aus << QStringLiteral("\nDecoder     Rahmen/s (Sammeln+Prüfen+Dekodieren)   nur Dekodieren   Ziel (beides)\n");
     for (const measurement::ProtocolInfo &p : measurement::kProtocols) {
         const QByteArray rahmen = measurement::encodeFrame(p.id, 1.234);
         const int anzahl = 200000;
