@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QUndoCommand>
@@ -186,6 +187,9 @@ void MyWidget::standHerstellen(const editing::Speicherstand &s)
         punkteLoeschen();
         pB_zeichnenClicked();
         pB_rechteYachse->setVisible(kurvenAnzahl == 2 && !rechteYAchse);
+        // An undone "delete all" or load said there were no values; now there are.
+        if (statusBar()->currentMessage() == QLatin1String("Es sind keine Messwerte geladen"))
+            statusBar()->clearMessage();
     }
     // The redraw rebuilds ranges and relabels; the step's state is the one that counts.
     s.in(*this);

@@ -262,9 +262,13 @@ void TestRueckgaengig::schritteFenster()
     QCOMPARE(ansicht->model()->rowCount(), 4);     // the start and three steps
     QCOMPARE(ansicht->model()->index(1, 0).data().toString(), QString("Datei laden: essigsaeure.vxl"));
     QCOMPARE(ansicht->model()->index(2, 0).data().toString(), QString("Messwert 3 löschen"));
-    // A click on the load goes back to it.
+    // Back before the load the window says there are no values; a click on
+    // the load goes back to it, and that word goes with the empty window.
+    ansicht->setCurrentIndex(ansicht->model()->index(0, 0));
+    QCOMPARE(t.status(), QString("Es sind keine Messwerte geladen"));
     ansicht->setCurrentIndex(ansicht->model()->index(1, 0));
     QCOMPARE(speicher(w), geladen);
+    QCOMPARE(t.status(), QString());
     ansicht->setCurrentIndex(ansicht->model()->index(3, 0));
     QCOMPARE(speicher(w), ende);
 }
