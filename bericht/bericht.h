@@ -91,6 +91,10 @@ struct Daten
     QVector<Ergebnis> ergebnisse;
     QStringList schritte;           ///< editing steps in plain words; empty: no section
     bool wertetabelle = false;      ///< append the table of values
+    /// How measured curves are drawn, as chosen below the plot: markers only,
+    /// a line only, or both. Computed curves are always a line.
+    enum class Stil { Punkte, Linien, PunkteLinien };
+    Stil stil = Stil::PunkteLinien;
 };
 
 /// The legend text of curve @p kurve (0 to 3): "Kurve k: " followed by its

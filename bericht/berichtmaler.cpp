@@ -224,10 +224,14 @@ void plotMalen(QPainter &p, const QRectF &r, const Daten &d, bool schwarzWeiss, 
         const int n = std::min(kurve.x.size(), kurve.y.size());
         for (int i = 0; i < n; ++i)
             linie << QPointF(r.left() + s.x.toPixel(kurve.x[i]), r.top() + s.y.toPixel(kurve.y[i]));
-        p.setPen(kurvenStift(k, schwarzWeiss, (kurve.berechnet ? 0.35 : 0.3) * mm));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(linie);
-        if (!kurve.berechnet && n <= markenGrenze)
+        // A line joins the values only where the screen joins them too: in
+        // the point style a deleted range stays a gap, not a straight line.
+        if (kurve.berechnet || d.stil != Daten::Stil::Punkte) {
+            p.setPen(kurvenStift(k, schwarzWeiss, (kurve.berechnet ? 0.35 : 0.3) * mm));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolyline(linie);
+        }
+        if (!kurve.berechnet && d.stil != Daten::Stil::Linien && n <= markenGrenze)
             for (const QPointF &m : linie)
                 if (r.adjusted(-1, -1, 1, 1).contains(m))
                     markeMalen(p, m, k, schwarzWeiss, markenGroesse);
@@ -346,8 +350,9 @@ int berichtMalen(QPagedPaintDevice &geraet, const Daten &d, bool schwarzWeiss)
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(kurvenStift(k, schwarzWeiss, 0.4 * mm));
-        p.drawLine(QPointF(x, y), QPointF(x + 12 * mm, y));
-        if (!kurve.berechnet)
+        if (kurve.berechnet || d.stil != Daten::Stil::Punkte)
+            p.drawLine(QPointF(x, y), QPointF(x + 12 * mm, y));
+        if (!kurve.berechnet && d.stil != Daten::Stil::Linien)
             markeMalen(p, QPointF(x + 6 * mm, y), k, schwarzWeiss, 1.6 * mm);
         p.restore();
         p.setPen(schwarzWeiss ? QColor(Qt::black) : plot::kurvenFarbe(k));

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSvgGenerator>
 
@@ -91,6 +92,9 @@ bericht::Daten MyWidget::berichtDaten(bool wertetabelle)
     if (bearbeitungsSchritte)
         d.schritte = bearbeitungsSchritte();
     d.wertetabelle = wertetabelle;
+    d.stil = rB_PunkteKurve->isChecked() ? bericht::Daten::Stil::Punkte
+             : rB_LinienKurve->isChecked() ? bericht::Daten::Stil::Linien
+                                           : bericht::Daten::Stil::PunkteLinien;
     return d;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/wertliste.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -28,6 +29,8 @@ private slots:
     void druckenAbgebrochen();
     void svgBild_data();
     void svgBild();
+    void stilWieAmSchirm_data();
+    void stilWieAmSchirm();
 };
 
 namespace {
@@ -340,6 +343,51 @@ void TestBerichtfenster::svgBild()
         QVERIFY2(texte.contains(a.text), qPrintable(a.text + " / " + texte.join('|')));
     for (const QString &einheit : {QString("ml"), QString("pH")})
         QVERIFY2(texte.contains(einheit), qPrintable(texte.join('|')));
+}
+
+
+void TestBerichtfenster::stilWieAmSchirm_data()
+{
+    QTest::addColumn<int>("stil");
+    QTest::addColumn<bool>("linie");
+    QTest::addColumn<bool>("marken");
+    QTest::newRow("Punkte-Kurve") << int(bericht::Daten::Stil::Punkte) << false << true;
+    QTest::newRow("Linien-Kurve") << int(bericht::Daten::Stil::Linien) << true << false;
+    QTest::newRow("Punkte-Linien-Kurve") << int(bericht::Daten::Stil::PunkteLinien) << true << true;
+}
+
+// The report's plot draws the curve as the window does: in the point style
+// two values with a deleted range between them are two markers and a gap,
+// not a line across the range.
+void TestBerichtfenster::stilWieAmSchirm()
+{
+    QFETCH(int, stil);
+    QFETCH(bool, linie);
+    QFETCH(bool, marken);
+    bericht::Daten d;
+    d.links = {0, 10, 0, 10};
+    bericht::Kurve k;
+    k.x = {2, 8};
+    k.y = {5, 5};
+    d.kurven << k;
+    d.stil = bericht::Daten::Stil(stil);
+    QImage bild(400, 300, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    const double mm = 4;
+    const QRectF r(40, 20, 320, 240);
+    {
+        QPainter p(&bild);
+        bericht::plotMalen(p, r, d, false, mm);
+    }
+    auto gefaerbt = [&](double x, double y) {
+        const QColor c = bild.pixelColor(QPointF(r.left() + r.width() * x / 10, r.top() + r.height() * (10 - y) / 10).toPoint());
+        return c.blue() > 80 && c.red() < 80 && c.green() < 80;
+    };
+    QCOMPARE(gefaerbt(5, 5), linie);                // halfway between the values
+    // Beside a value, off the line: only a marker reaches there.
+    const double daneben = 0.4 * mm * 10 / r.height();
+    QCOMPARE(gefaerbt(2, 5 + daneben), marken);
+    QCOMPARE(gefaerbt(8, 5 - daneben), marken);
 }
 
 QTEST_MAIN(TestBerichtfenster)
