@@ -452,6 +452,9 @@ public:
     /// one step named @p text (bearbeitung::Schrittklammer does both).
     void schrittBeginnen();
     void schrittBeenden(const QString &text);
+    /// Opens the step of a measurement, before its first value is recorded
+    /// (fuerMessungSperren opens it too, if it is not open yet).
+    void messSchrittOeffnen();
     /// Ends the step of a measurement, if one is open.
     void messSchrittSchliessen();
 

@@ -106,6 +106,9 @@ void MyMess::mess_start()
 {
     if (!vorStart || !portOffenZumStart())
         return;
+    // The first value (X = 0) is recorded before the window is locked; it
+    // belongs to the measurement's step like every other.
+    mainwin->messSchrittOeffnen();
     aufnahmeVorbereiten();
     einrichtungAbschliessen();
     mainwin->journalBeginnen();

@@ -455,11 +455,7 @@ void MyWidget::hauptknoepfeZeigen(bool sichtbar)
 
 void MyWidget::fuerMessungSperren()
 {
-    // What the recording does to the store is one step, from here to its end.
-    if (!messSchrittOffen) {
-        messSchrittOffen = true;
-        schrittBeginnen();
-    }
+    messSchrittOeffnen();
     if (schritteFenster)
         schritteFenster->setEnabled(false);
     QList<QObject *> sperren;
@@ -575,6 +571,15 @@ void MyWidget::messungAbgeschlossen()
     statusMelden(QStringLiteral("Die Aufnahme von Messwerten ist abgeschlossen"));
     kurvenEnden.append(wertAnzahl);
     messSchrittSchliessen();
+}
+
+void MyWidget::messSchrittOeffnen()
+{
+    // What the recording does to the store is one step, from here to its end.
+    if (!messSchrittOffen) {
+        messSchrittOffen = true;
+        schrittBeginnen();
+    }
 }
 
 void MyWidget::messSchrittSchliessen()

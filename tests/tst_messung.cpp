@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 #include <QToolButton>
 
 #include <limits>
@@ -62,6 +63,7 @@ private slots:
     void faktorUeberlaufIstKeinMesswert();
     void aufnahmeSperrtUndEndeGibtFrei();
     void journalHaeltJedenWert();
+    void messungIstEinSchritt();
     void journalSynctNachgezogen();
     void journalBeimStart_data();
     void journalBeimStart();
@@ -1160,6 +1162,36 @@ void TestMessung::journalHaeltJedenWert()
     QCOMPARE(ys, w->yWerte);
 }
 
+
+
+void TestMessung::messungIstEinSchritt()
+{
+    // A finished recording is one undo step: undone, the window is empty as
+    // before the measurement; redone, the curve is back value for value.
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.vc820Offen(1.5);
+    QVERIFY(m);
+    const int vorher = w->schritte->index();
+    QVERIFY(klick(w->messpanel.pB_messstart));
+    u.fake->feed(vc820(-2.5));
+    m->send2usb();
+    w->rueckgaengigAktion->trigger();                   // off while recording
+    QCOMPARE(w->yWerte.size(), 2);
+    u.fake->feed(vc820(7.125));
+    m->send2usb();
+    QVERIFY(klick(m->beendenKnopf));
+    QCOMPARE(w->schritte->index(), vorher + 1);
+    QCOMPARE(w->rueckgaengigAktion->text(), QString("Rückgängig: Messung"));
+    const QVector<double> xs = w->xWerte, ys = w->yWerte;
+    QCOMPARE(ys.size(), 3);
+    w->rueckgaengigAktion->trigger();
+    QVERIFY(w->yWerte.isEmpty());
+    QCOMPARE(w->wertAnzahl, 0);
+    w->wiederholenAktion->trigger();
+    QCOMPARE(w->xWerte, xs);
+    QCOMPARE(w->yWerte, ys);
+}
 
 void TestMessung::journalSynctNachgezogen()
 {
