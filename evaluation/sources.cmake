@@ -7,6 +7,7 @@ target_sources(appcore PRIVATE
   evaluation/steigung.cpp
   evaluation/aequivalenzvergleich.cpp
   evaluation/ergebniszeile.cpp
+  evaluation/glaettung.cpp
 )
 target_sources(appui PRIVATE
   evaluation/mywidget_evaluation.cpp

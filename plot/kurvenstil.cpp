@@ -6,7 +6,10 @@ namespace plot {
 bool berechneteKurve(const QString &kurvenInfo)
 {
     return kurvenInfo.contains(QLatin1String("(simul. Werte)"))
-        || kurvenInfo.startsWith(QLatin1String("angepasste Simulation"));
+        || kurvenInfo.startsWith(QLatin1String("angepasste Simulation"))
+        || kurvenInfo.startsWith(QStringLiteral("geglättet (Savitzky-Golay"))
+        || kurvenInfo.startsWith(QLatin1String("1. Ableitung (Savitzky-Golay"))
+        || kurvenInfo.startsWith(QLatin1String("2. Ableitung (Savitzky-Golay"));
 }
 
 std::array<bool, 4> linienKurven(const QStringList &kurvenInfos, int kurvenAnzahl)

@@ -10,7 +10,9 @@ namespace plot {
 
 /// True for a curve whose info text marks it as computed: it contains
 /// "(simul. Werte)" (pH simulation) or begins with "angepasste Simulation"
-/// (fit of the simulation to a measurement).
+/// (fit of the simulation to a measurement), "geglättet (Savitzky-Golay" or
+/// "1. Ableitung (Savitzky-Golay" / "2. Ableitung (Savitzky-Golay"
+/// (smoothed curve, derivative).
 bool berechneteKurve(const QString &kurvenInfo);
 
 /// Per curve (0 to 3): drawn as a line instead of markers in "Punkte-Kurve".

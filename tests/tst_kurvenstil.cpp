@@ -30,6 +30,12 @@ void TestKurvenstil::linienKurven_data()
     QTest::newRow("zwei Messungen") << QStringList{"a", "b"} << 2 << Maske{};
     QTest::newRow("Wort Simulation mitten im Text zählt nicht")
         << QStringList{"a", "keine angepasste Simulation"} << 2 << Maske{};
+    QTest::newRow("Messung, geglättete Kurve und Ableitung")
+        << QStringList{"Titration", "geglättet (Savitzky-Golay, Fenster 11, Ordnung 2): Kurve 1",
+                       "1. Ableitung (Savitzky-Golay, Fenster 11, Ordnung 2, geglättet): Kurve 1",
+                       "2. Ableitung (Savitzky-Golay, Fenster 5, Ordnung 3): Kurve 2"}
+        << 4 << Maske{false, true, true, true};
+    QTest::newRow("nur das Wort geglättet zählt nicht") << QStringList{"a", "geglättet von Hand"} << 2 << Maske{};
     QTest::newRow("weniger Infos als Kurven") << QStringList{"a"} << 2 << Maske{};
 }
 
