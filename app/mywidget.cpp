@@ -78,7 +78,7 @@ MyWidget::~MyWidget()
     for (QPointer<MyFrame> *f : {&vorschauRahmen, &anleitungRahmen, &umrechnungsWahl, &umrechnungsEingabe,
                                  &grenzenRahmen, &einheitenRahmen, &mlRahmen, &haFenster, &pufferFenster,
                                  &simFenster, &simVorgabe, &simEigene, &auswertungsDialog, &vergleichsFenster,
-                                 &anpassungsDialog})
+                                 &anpassungsDialog, &glaettungsFenster})
         delete f->data();
 }
 
@@ -116,6 +116,9 @@ void MyWidget::menuesAufbauen()
         {"Messwerte", "Messwerte ver&tauschen", "Ctrl+T", "Messwerte|Vertauschen", "die X-Werte werden zu Y-Werten und umgekehrt", &MyWidget::vertauscheMesswerte, gesperrt},
         {"Messwerte", "Messwerte um&rechnen", "Ctrl+R", "Messwerte|Umrechnen", "Kehrwerte, Logarithmen u.a. der Messwerte ermitteln", &MyWidget::Messwerte_umrechnen, gesperrt},
         {"Messwerte", "X-Werte in ml-Werte umrechnen", "Ctrl+2", "Messwerte|sec in ml", "X-sec-Werte in ml-Werte umwandeln", &MyWidget::sec2ml, gesperrt},
+        {"Messwerte", "Glätten (Savitzky-Golay)", "", "Messwerte|Glätten", "eine Messkurve glätten: als neue Kurve oder an ihrer Stelle", &MyWidget::kurve_glaetten, gesperrt, Eintrag::listenEnde},
+        {"Messwerte", "1. Ableitung anzeigen", "", "Messwerte|1. Ableitung", "die 1. Ableitung einer Messkurve als neue Kurve an der rechten Y-Achse", &MyWidget::ableitung1_anzeigen, gesperrt, Eintrag::listenEnde},
+        {"Messwerte", "2. Ableitung anzeigen", "", "Messwerte|2. Ableitung", "die 2. Ableitung einer Messkurve als neue Kurve an der rechten Y-Achse", &MyWidget::ableitung2_anzeigen, gesperrt, Eintrag::listenEnde},
         {"Messwerte", "&ursprüngliche Messwerte", "Ctrl+U", "Messwerte|Ursprünglich", "Laden der ursprünglichen Messwerte (ohne die gelöschten Werte!)", &MyWidget::UrMesswerteHolen, gesperrt},
         {"Messwerte", "Messwert löschen", "Ctrl+D", "Messwerte|Wert löschen", "einen Messwert entfernen", &MyWidget::loesche_Messwert, gesperrt},
         {"Messwerte", "Messwert&bereich löschen", "Ctrl+B", "Messwerte|Bereich löschen", "mehrere aufeinander folgende Messwerte entfernen", &MyWidget::delete_messwerte, gesperrt},

@@ -430,6 +430,27 @@ public:
     void kurveVerbergen(int kurve);
     /// Writes the units entered in the units dialog to the labels of its curve.
     void einheitenSetzen(const QString &xEinheit, const QString &yEinheit);
+    /// What the smoothing and derivative dialogs ask for.
+    struct GlaettungsEingabe
+    {
+        int kurve = 0;                  // 0-based
+        int fenster = 11, ordnung = 2;  // values per window, polynomial order
+        bool ersetzen = false;          // smoothing: replace the curve instead of adding one
+        bool geglaettetAbleiten = true; // derivative: of the smoothed curve
+    };
+    QPointer<MyFrame> glaettungsFenster;        // "Glätten (Savitzky-Golay)" or "1./2. Ableitung anzeigen"
+    /// Opens that dialog; @p ableitung 0 smooths, 1 or 2 shows that derivative.
+    void glaettungsDialog(int ableitung);
+    /// X and Y of curve @p kurve (0-based).
+    void kurvenWerte(int kurve, QVector<double> &x, QVector<double> &y);
+    /// Smooths (ableitung 0) or adds the derivative as a new curve, as one
+    /// undo step. @return false, after the message over @p ueber, when the
+    /// curve cannot be smoothed or no curve is free.
+    bool glaettungAnwenden(const GlaettungsEingabe &e, int ableitung, QWidget *ueber);
+    /// Appends a computed curve and shows it, its units on the curve-2
+    /// labels when it is the second.
+    void kurveHinzufuegen(const QVector<double> &x, const QVector<double> &y, const QString &xEinheit,
+                          const QString &yEinheit, const QString &info);
 
     // ---- Undo and redo ----
     QUndoStack *schritte = nullptr;             // one step per change of the curves or their display
@@ -639,6 +660,10 @@ public slots:
     void new_Yug_Koorsys();
     void new_Yog_Koorsys();
     void xwerte2ml();
+    /// "Glätten (Savitzky-Golay)", "1. Ableitung anzeigen", "2. Ableitung anzeigen".
+    void kurve_glaetten();
+    void ableitung1_anzeigen();
+    void ableitung2_anzeigen();
     /// "Bearbeitungsschritte": the steps, a click goes back to one.
     void bearbeitungsschritte();
 

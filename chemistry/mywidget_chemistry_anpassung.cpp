@@ -137,17 +137,9 @@ void MyWidget::anpassungsKurveAnhaengen(const chemistry::AnpassungsEingabe &e, c
     bearbeitung::Schrittklammer klammer(this, QStringLiteral("angepasste Kurve"));
     QVector<double> x, y;
     modellKurve(e, a, *std::max_element(e.xMl.begin(), e.xMl.end()), x, y);
-    const bool zweiteKurve = kurvenAnzahl == 1;
     messInfos = QStringLiteral("angepasste Simulation: pKS = %1").arg(fest(a.pK1, 2))
         + (a.pK2 != 0 ? QStringLiteral(", pKS2 = %1").arg(fest(a.pK2, 2)) : QString())
         + QStringLiteral(", c = %1 mol/l (Kurve %2)").arg(fest(a.c, 4)).arg(auswertungsKurve + 1);
-    kurveAnhaengen(x, y, xEinheiten.value(auswertungsKurve, QStringLiteral("ml")), QStringLiteral("pH"), messInfos);
-    listWidget->clear();
-    listeNeuFuellen();
-    if (zweiteKurve) {
-        kurve2LabelsAnlegen();
-        kurve2EinheitenZeigen();
-    }
-    kurveAbschliessen();
+    kurveHinzufuegen(x, y, xEinheiten.value(auswertungsKurve, QStringLiteral("ml")), QStringLiteral("pH"), messInfos);
     statusBar()->showMessage(messInfos);
 }

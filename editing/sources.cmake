@@ -12,4 +12,6 @@ target_sources(appui PRIVATE
   editing/mywidget_editing_grenzen.cpp
   editing/mywidget_editing_schritte.cpp
   editing/myframe_editing.cpp
+  editing/mywidget_editing_glaetten.cpp
+  editing/glaettungsvorschau.cpp
 )

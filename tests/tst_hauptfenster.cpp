@@ -107,6 +107,9 @@ void TestHauptfenster::menueEintraege_data()
     row("Messwerte", "Messwerte ver&tauschen", QKeySequence("Ctrl+T"), "die X-Werte werden zu Y-Werten und umgekehrt");
     row("Messwerte", "Messwerte um&rechnen", QKeySequence("Ctrl+R"), "Kehrwerte, Logarithmen u.a. der Messwerte ermitteln");
     row("Messwerte", "X-Werte in ml-Werte umrechnen", QKeySequence("Ctrl+2"), "X-sec-Werte in ml-Werte umwandeln");
+    row("Messwerte", "Glätten (Savitzky-Golay)", QKeySequence(), "eine Messkurve glätten: als neue Kurve oder an ihrer Stelle");
+    row("Messwerte", "1. Ableitung anzeigen", QKeySequence(), "die 1. Ableitung einer Messkurve als neue Kurve an der rechten Y-Achse");
+    row("Messwerte", "2. Ableitung anzeigen", QKeySequence(), "die 2. Ableitung einer Messkurve als neue Kurve an der rechten Y-Achse");
     row("Messwerte", "&ursprüngliche Messwerte", QKeySequence("Ctrl+U"), "Laden der ursprünglichen Messwerte (ohne die gelöschten Werte!)");
     row("Messwerte", "Messwert löschen", QKeySequence("Ctrl+D"), "einen Messwert entfernen");
     row("Messwerte", "Messwert&bereich löschen", QKeySequence("Ctrl+B"), "mehrere aufeinander folgende Messwerte entfernen");
@@ -164,16 +167,30 @@ void TestHauptfenster::menueReihenfolgeUndTrenner()
                                       "Bericht drucken …", "Bericht als PDF speichern …",
                                       "Bild als SVG speichern …", "", "Beenden"}));
     QVERIFY(datei[6]->isSeparator());
+    // the smoothing and derivative entries follow the transformations, a
+    // separator after them
+    const QList<QAction *> messwerte = t.w->menuBar()->actions()[1]->menu()->actions();
+    QStringList messwerteTexte;
+    for (QAction *a : messwerte)
+        messwerteTexte << a->text();
+    const int glaetten = messwerteTexte.indexOf("Glätten (Savitzky-Golay)");
+    QVERIFY(glaetten > 0);
+    QCOMPARE(messwerteTexte.mid(glaetten - 2, 6),
+             (QStringList{"Messwerte um&rechnen", "X-Werte in ml-Werte umrechnen", "Glätten (Savitzky-Golay)",
+                          "1. Ableitung anzeigen", "2. Ableitung anzeigen", ""}));
+    QVERIFY(messwerte[glaetten + 3]->isSeparator());
     // every entry but "Datei &öffnen..." in menu order, the entries added
-    // later ("Als CSV speichern" to "Bild als SVG speichern …") last; 5th and
+    // later ("Als CSV speichern" to "2. Ableitung anzeigen") last; 5th and
     // 6th stay usable while measuring
-    QCOMPARE(t.w->menuAktionen.size(), 34);
+    QCOMPARE(t.w->menuAktionen.size(), 37);
     QCOMPARE(t.w->menuAktionen.first()->text(), QString("Datei &speichern..."));
     QCOMPARE(t.w->menuAktionen[4]->text(), QString("alle Werte &anzeigen"));
     QCOMPARE(t.w->menuAktionen[5]->text(), QString("&keine Werte anzeigen"));
     QCOMPARE(t.w->menuAktionen[29]->text(), QString("über &vexolab"));
     QCOMPARE(t.w->menuAktionen[30]->text(), QString("Als CSV speichern"));
-    QCOMPARE(t.w->menuAktionen.last()->text(), QString("Bild als SVG speichern …"));
+    QCOMPARE(t.w->menuAktionen[33]->text(), QString("Bild als SVG speichern …"));
+    QCOMPARE(t.w->menuAktionen[34]->text(), QString("Glätten (Savitzky-Golay)"));
+    QCOMPARE(t.w->menuAktionen.last()->text(), QString("2. Ableitung anzeigen"));
 }
 
 void TestHauptfenster::statusTippErscheint()

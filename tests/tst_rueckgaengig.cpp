@@ -129,6 +129,13 @@ const QMap<QString, Aktion> &aktionen()
              aufraeumen();
          }},
         {"ursprüngliche Werte", [](GuiTest &t) { t.w->UrMesswerteHolen(); }},
+        {"glätten", [](GuiTest &t) {
+             MyWidget::GlaettungsEingabe e;
+             e.ersetzen = true;
+             t.w->glaettungAnwenden(e, 0, t.w.get());
+         }},
+        {"geglättet hinzufügen", [](GuiTest &t) { t.w->glaettungAnwenden({}, 0, t.w.get()); }},
+        {"1. Ableitung", [](GuiTest &t) { t.w->glaettungAnwenden({}, 1, t.w.get()); }},
         {"Datei laden", [](GuiTest &t) { lade(t, beispiel("titration.vxl"), "nein"); }},
         {"Kurve verbergen", [](GuiTest &t) { t.w->kurveVerbergen(1); }},
         {"Kurven anzeigen", [](GuiTest &t) { t.w->kurve_anzeigen(); }},
@@ -164,6 +171,11 @@ void TestRueckgaengig::zurueckUndVor_data()
     QTest::newRow("zweite Kurve verbergen und zeigen")
         << QStringList{"Datei laden", "Kurve verbergen", "Kurven anzeigen"};
     QTest::newRow("zweite Kurve, erste löschen") << QStringList{"Datei laden", "Kurve löschen"};
+    QTest::newRow("glätten") << QStringList{"glätten"};
+    QTest::newRow("Bereich löschen, dann glätten") << QStringList{"Bereich löschen", "glätten"};
+    QTest::newRow("geglättet hinzufügen, 1. Ableitung, erste Kurve löschen")
+        << QStringList{"geglättet hinzufügen", "1. Ableitung", "Kurve löschen"};
+    QTest::newRow("1. Ableitung an der rechten Achse, dann glätten") << QStringList{"1. Ableitung", "glätten"};
     QTest::newRow("alles nacheinander")
         << QStringList{"Wert löschen", "Bereich löschen", "Faktor", "Formel", "Kehrwert", "vertauschen",
                        "Grenze", "Schieber", "Einheiten", "vertauschen", "sec in ml", "ursprüngliche Werte",

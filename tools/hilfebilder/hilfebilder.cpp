@@ -292,6 +292,14 @@ void bearbeiten()
     neuesFenster(w, titration);
     w->KoorSystemVeraendern();
     speichere(fenster("Änderung der Koordinaten-Grenzen"), "bearbeiten_grenzen.png");
+    // smoothing with its preview, then the first derivative on the right axis
+    neuesFenster(w, titration);
+    w->kurve_glaetten();
+    speichere(fenster("Glätten (Savitzky-Golay)"), "bearbeiten_glaetten.png");
+    neuesFenster(w, titration);
+    w->ableitung1_anzeigen();
+    klick(knopf(fenster("1. Ableitung anzeigen"), "anzeigen"));
+    speichere(w.get(), "bearbeiten_ableitung.png");
 }
 
 /// "Messparameter" with the unit pH, "übernehmen".
