@@ -4,6 +4,7 @@ target_sources(appcore PRIVATE
   evaluation/dreigeraden.cpp
   evaluation/grenzenwahl.cpp
   evaluation/flaechen.cpp
+  evaluation/peaksuche.cpp
   evaluation/steigung.cpp
   evaluation/aequivalenzvergleich.cpp
   evaluation/ergebniszeile.cpp
