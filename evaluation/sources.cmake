@@ -12,6 +12,7 @@ target_sources(appcore PRIVATE
 target_sources(appui PRIVATE
   evaluation/mywidget_evaluation.cpp
   evaluation/mywidget_evaluation_gc.cpp
+  evaluation/mywidget_evaluation_peaks.cpp
   evaluation/mywidget_evaluation_steigung.cpp
   evaluation/mywidget_evaluation_vergleich.cpp
   evaluation/myframe_evaluation.cpp
