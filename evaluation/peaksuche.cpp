@@ -191,6 +191,36 @@ double grundlinienNiveau(const QVector<double> &y, const QVector<Peak> &peaks)
     return tiefst;
 }
 
+// The peaks at the apexes @p scheitel of the smoothed curve @p s with their
+// limits: back within @p toleranz of the base line through the valleys, or
+// the valley to the neighbour.
+QVector<Peak> peaksMitGrenzen(const QVector<double> &x, const QVector<double> &y, const QVector<double> &s,
+                              const QVector<double> &prominenz, const QVector<int> &scheitel, double toleranz)
+{
+    // Valleys: before the first peak, between neighbours, after the last.
+    const int n = y.size();
+    QVector<int> taeler{tiefsterIndex(s, 0, scheitel.first())};
+    for (int k = 0; k + 1 < scheitel.size(); ++k)
+        taeler.append(tiefsterIndex(s, scheitel[k], scheitel[k + 1]));
+    taeler.append(tiefsterIndex(s, scheitel.last(), n - 1));
+    const Grundlinie grundlinie(s, taeler);
+    QVector<Peak> peaks;
+    for (int k = 0; k < scheitel.size(); ++k) {
+        Peak p;
+        p.scheitel = scheitel[k];
+        p.links = grenzeSuchen(s, grundlinie, p.scheitel, k == 0 ? 0 : taeler[k], -1, toleranz);
+        p.rechts = grenzeSuchen(s, grundlinie, p.scheitel, k + 1 == scheitel.size() ? n - 1 : taeler[k + 1], 1,
+                                toleranz);
+        p.linksX = x[p.links];
+        p.rechtsX = x[p.rechts];
+        p.scheitelX = x[p.scheitel];
+        p.scheitelY = y[p.scheitel];
+        p.prominenz = prominenz[p.scheitel];
+        peaks.append(p);
+    }
+    return peaks;
+}
+
 } // namespace
 
 PeakSuchErgebnis peaksSuchen(const QVector<double> &x, const QVector<double> &y, double mindestProzent)
@@ -221,28 +251,9 @@ PeakSuchErgebnis peaksSuchen(const QVector<double> &x, const QVector<double> &y,
         return r;
     }
 
-    // Valleys: before the first peak, between neighbours, after the last.
-    const int n = y.size();
-    QVector<int> taeler{tiefsterIndex(s, 0, scheitel.first())};
-    for (int k = 0; k + 1 < scheitel.size(); ++k)
-        taeler.append(tiefsterIndex(s, scheitel[k], scheitel[k + 1]));
-    taeler.append(tiefsterIndex(s, scheitel.last(), n - 1));
-    const Grundlinie grundlinie(s, taeler);
-    const double toleranz = 4 * rauschS + grundlinienAnteil * hoechste;
-
-    for (int k = 0; k < scheitel.size(); ++k) {
-        Peak p;
-        p.scheitel = scheitel[k];
-        p.links = grenzeSuchen(s, grundlinie, p.scheitel, k == 0 ? 0 : taeler[k], -1, toleranz);
-        p.rechts = grenzeSuchen(s, grundlinie, p.scheitel, k + 1 == scheitel.size() ? n - 1 : taeler[k + 1], 1,
-                                toleranz);
-        p.linksX = x[p.links];
-        p.rechtsX = x[p.rechts];
-        p.scheitelX = x[p.scheitel];
-        p.scheitelY = y[p.scheitel];
-        p.prominenz = prominenz[p.scheitel];
-        r.peaks.append(p);
-    }
+    // The valleys of noise lie some 2.5 deviations below the true base line,
+    // so a limit within four of them lies about 1.5 above it.
+    r.peaks = peaksMitGrenzen(x, y, s, prominenz, scheitel, 4 * rauschS + grundlinienAnteil * hoechste);
     r.grundlinie = grundlinienNiveau(y, r.peaks);
     return r;
 }
