@@ -74,11 +74,13 @@ MyWidget::~MyWidget()
     delete persistentFrame;
     delete hilfeFenster;
     // Dialog frames are windows of their own, not children of the main
-    // window; those still open go with it.
+    // window; those still open go with it. A peak dialog going now is no
+    // longer the newest, so its going leaves the window alone.
+    ++peakDialogNummer;
     for (QPointer<MyFrame> *f : {&vorschauRahmen, &anleitungRahmen, &umrechnungsWahl, &umrechnungsEingabe,
                                  &grenzenRahmen, &einheitenRahmen, &mlRahmen, &haFenster, &pufferFenster,
                                  &simFenster, &simVorgabe, &simEigene, &auswertungsDialog, &vergleichsFenster,
-                                 &anpassungsDialog, &glaettungsFenster})
+                                 &anpassungsDialog, &glaettungsFenster, &peakDialog})
         delete f->data();
 }
 
@@ -133,6 +135,7 @@ void MyWidget::menuesAufbauen()
         {"Messkurve", "Messpunktgröße &ändern", "Ctrl+Ä", "Messkurve|Punktgröße", "Messpunktgröße verändern", &MyWidget::radius_groesse, gesperrt},
         {"Messkurve", "&Messwerteinheiten setzen", "Ctrl+M", "Messkurve|Einheiten", "Einheiten der Messwerte", &MyWidget::XYeinheit_label, gesperrt},
         {"Messkurve", "&Flächeninhalte bestimmen", "Ctrl+F", "Messkurve|Flächen", "Flächen eines GC-Spektrums ermitteln", &MyWidget::Flaechen_Integration, gesperrt},
+        {"Messkurve", "Peaks automatisch finden", "Ctrl+J", "Messkurve|Peaks automatisch", "Peaks eines GC-Spektrums selbst finden und ihre Flächen ermitteln", &MyWidget::peaks_automatisch, gesperrt},
         {"Messkurve", "&Informationen zur Messreihe", "Ctrl+I", "Messkurve|Informationen", "Messreihe: zusätzliche Informationen", &MyWidget::Infos_Messreihe, gesperrt},
         {"Messkurve", "Messkurve lösche&n", "Ctrl+N", "Messkurve|Löschen", "Löschen der Messkurve", &MyWidget::pB_loeschenClicked, gesperrt},
         {"Messkurve", "&Geradengleichung/en anzeigen", "Ctrl+G", "Messkurve|Gleichungen", "Anzeige der Gleichung(en) der Ausgleichsgeraden", &MyWidget::GeradenGleichungen_anzeigen, gesperrt},

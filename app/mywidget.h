@@ -10,6 +10,7 @@
 #include "editing/schritt.h"
 #include "chemistry/anpassung.h"
 #include "evaluation/aequivalenzvergleich.h"
+#include "evaluation/peaksuche.h"
 #include "evaluation/steigung.h"
 #include "plot/linienzug.h"
 #include "plot/punktlage.h"
@@ -581,6 +582,24 @@ public:
     void dreiGeradenAuswerten();
     void gcFlaechenAuswerten();
     void gcSchraffurZeichnen(QPainter &p);
+    // Automatic peak search: proposed limits shown while its dialog is open.
+    QVector<int> peakVorschlag;             // value indices, left/right per peak
+    QPointer<MyFrame> peakDialog;           // "Peaks automatisch finden"
+    // Counts the peak dialogs: a dialog that goes clears the proposal only
+    // when it is still the newest (a new search replaces it first).
+    int peakDialogNummer = 0;
+    double peakMindestProzent = evaluation::standardMindestProzent; // last used, percent
+    /// Searches curve 1 with the minimum prominence @p mindestProzent and
+    /// shows the proposal in a new dialog; a German message when none is found.
+    void peaksSuchen(double mindestProzent);
+    /// Shows @p grenzen (value indices, pairs) as the current proposal.
+    void peakVorschlagZeigen(const QVector<int> &grenzen);
+    /// Confirm of the peak dialog: the peak-area evaluation with these limits.
+    void peakGrenzenAuswerten(const QVector<int> &grenzen);
+    void peakVorschlagZeichnen(QPainter &p);
+    /// Closes the results and windows of an earlier peak-area run; with
+    /// @p grenzen the areas of these limits are evaluated as if clicked.
+    void gcNeuBeginnen(const QVector<int> &grenzen = {});
     void steigungenAuswerten(evaluation::SteigungsFall fall);
     // Comparison of the equivalence-point methods and the fit of the simulation.
     QPointer<MyFrame> vergleichsFenster;    // "Äquivalenzpunkt: Methodenvergleich"
@@ -673,6 +692,8 @@ public slots:
     void aep_methodenvergleich();
     void simulation_anpassen();
     void Flaechen_Integration();
+    /// "Peaks automatisch finden": search, proposal dialog, then the areas.
+    void peaks_automatisch();
     void GeradenGleichungen_anzeigen();
     void GC_repaint();
 

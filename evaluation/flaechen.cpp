@@ -85,4 +85,17 @@ QVector<QLineF> schraffur(const QVector<double> &pixelX, const QVector<double> &
     return linien;
 }
 
+QVector<QLineF> grenzLinien(const QVector<double> &pixelX, const QVector<int> &indizes)
+{
+    QVector<QLineF> linien;
+    const double oben = plot::ursprungY, unten = plot::ursprungY + int(plot::flaecheHoehe);
+    for (int i : indizes) {
+        if (i < 0 || i >= pixelX.size() || !std::isfinite(pixelX[i]) || std::abs(pixelX[i]) > 1e6)
+            continue;
+        const double x = plot::ursprungX + int(pixelX[i]);
+        linien.append(QLineF(x, unten, x, oben));
+    }
+    return linien;
+}
+
 } // namespace evaluation

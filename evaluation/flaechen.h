@@ -55,4 +55,10 @@ GcFenstermasse gcFenstermasse(int anzahl);
 QVector<QLineF> schraffur(const QVector<double> &pixelX, const QVector<double> &pixelY,
                           int von, int bis);
 
+/// Vertical lines over the whole height of the plot (y = 86 to 448) at
+/// x = 310 + int(pixelX) of every value index in @p indizes, in main-window
+/// pixels: the limits of proposed areas. Indices out of range and values
+/// without a finite pixel offset get none.
+QVector<QLineF> grenzLinien(const QVector<double> &pixelX, const QVector<int> &indizes);
+
 } // namespace evaluation

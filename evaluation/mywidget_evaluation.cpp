@@ -1,6 +1,7 @@
 // Evaluation slots of the main window: the start of the three-line method and
 // of the peak areas with their count dialogs, the limit picking on the
-// markers with its windows, the three-line run and the equations.
+// markers with its windows (also fed by the automatic peak search), the
+// three-line run and the equations.
 #include "app/mywidget.h"
 
 #include "evaluation/dreigeraden.h"
@@ -146,6 +147,8 @@ void grenzenWahlVorbereiten(MyWidget *w, bool gc)
         w->auswertungsDialog->hide();   // hiding is no cancel: it emits nothing
         w->auswertungsDialog->deleteLater();
     }
+    if (w->peakDialog)
+        w->peakDialog->close();         // a proposal of the peak search ends as well
     w->auswertungsErgebnisZeigen(QString());
     w->dreiGeradenModus = !gc;
     w->gcModus = gc;
@@ -294,6 +297,22 @@ void MyWidget::Flaechen_Integration()
     auswertungsDialog->show();
 }
 
+void MyWidget::gcNeuBeginnen(const QVector<int> &neueGrenzen)
+{
+    grenzenWahlVorbereiten(this, true);
+    if (neueGrenzen.size() < 2) {
+        grenzenWahlBeenden(this);
+        return;
+    }
+    // The limits go the way of clicks: marked red, listed, and the last one evaluates.
+    geradenAnzahl = int(neueGrenzen.size() / 2);
+    for (int g : neueGrenzen.mid(0, 2 * geradenAnzahl)) {
+        if (MyPunkt *p = punkte->punktFuerWert(g + 1))
+            p->hervorgehoben = true;
+        grenzeGewaehlt(g);
+    }
+}
+
 void MyWidget::grenzenWahlBeginnen(int anzahl, bool aep, bool gleichungen)
 {
     if (!dreiGeradenModus && !gcModus)
@@ -420,6 +439,8 @@ void MyWidget::auswertungZuruecksetzen()
         vergleichsFenster->close();
     if (anpassungsDialog)
         anpassungsDialog->close();
+    if (peakDialog)
+        peakDialog->close();
     gleichungenText.clear();
     flaechen.clear();
     grenzKreise.clear();
@@ -435,6 +456,7 @@ void MyWidget::auswertungZeichnen(QPainter &p)
 {
     if (gcModus && geradenAnzahl > 0 && grenzen.size() == 2 * geradenAnzahl)
         gcSchraffurZeichnen(p);
+    peakVorschlagZeichnen(p);
     if (grenzKreise.isEmpty())
         return;
     p.save();

@@ -4,6 +4,7 @@ target_sources(appcore PRIVATE
   evaluation/dreigeraden.cpp
   evaluation/grenzenwahl.cpp
   evaluation/flaechen.cpp
+  evaluation/peaksuche.cpp
   evaluation/steigung.cpp
   evaluation/aequivalenzvergleich.cpp
   evaluation/ergebniszeile.cpp
@@ -12,6 +13,7 @@ target_sources(appcore PRIVATE
 target_sources(appui PRIVATE
   evaluation/mywidget_evaluation.cpp
   evaluation/mywidget_evaluation_gc.cpp
+  evaluation/mywidget_evaluation_peaks.cpp
   evaluation/mywidget_evaluation_steigung.cpp
   evaluation/mywidget_evaluation_vergleich.cpp
   evaluation/myframe_evaluation.cpp

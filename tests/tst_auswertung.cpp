@@ -1,7 +1,8 @@
 // The evaluations in the main window, driven through their slots, dialogs and
 // marker clicks: the three-line method on a computed acetic acid titration,
-// the peak areas of a chromatogram, the slope method, and what cancelling,
-// redrawing and starting again leave behind.
+// the peak areas of a chromatogram (picked by clicks or found by the peak
+// search), the slope method, and what cancelling, redrawing and starting
+// again leave behind.
 #include "dateitest.h"
 #include "ui/wertliste.h"
 
@@ -11,8 +12,11 @@
 #include "plot/punktlayer.h"
 #include "ui/mylinie.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLayout>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -22,6 +26,8 @@
 #include <QPushButton>
 #include <QWindow>
 #include <QRegularExpression>
+
+#include <cmath>
 
 using namespace dateitest;
 
@@ -92,6 +98,23 @@ void dreiGeradenLauf(GuiTest &t, bool aep = true, bool gleichungen = true)
         klicke(t.w.get(), k);
 }
 
+// A left click on a spot of the marker of value number wertNr that no
+// other marker covers (on a steep flank the next marker may cover its left edge).
+bool klickeObenauf(MyWidget *w, int wertNr)
+{
+    MyPunkt *p = w->punkte->punktFuerWert(wertNr);
+    if (!p)
+        return false;
+    const QRect r = p->rechteck();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (MyPunkt *oben = w->punkte->punktBei(QPoint(x, y)); oben && oben->wertNr == wertNr) {
+                QTest::mouseClick(w->punkte, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+                return true;
+            }
+    return false;
+}
+
 int pickMarker(MyWidget *w, bool MyPunkt::*flag)
 {
     int n = 0;
@@ -111,6 +134,36 @@ int rote(MyWidget *w)
 QStringList auswertungsZeilen(const GuiTest &t)
 {
     return t.listenZeilen().mid(t.w->wertAnzahl);
+}
+
+// The example chromatogram shipped with the program (four peaks, one value a second).
+void ladeBeispielChromatogramm(GuiTest &t)
+{
+    lade(t, QStringLiteral(QT_TESTCASE_SOURCEDIR "/../resources/beispiele/gaschromatogramm.vxl"));
+    t.skript.leeren();
+}
+
+// What a peak-area run leaves: the areas with their sum, the report table,
+// the texts of the result window and the result rows of the list.
+struct GcErgebnis
+{
+    QVector<double> flaechen;
+    QVector<QStringList> tabelle;
+    QStringList fensterTexte, zeilen;
+};
+
+GcErgebnis gcErgebnis(GuiTest &t)
+{
+    GcErgebnis e;
+    MyWidget *w = t.w.get();
+    e.flaechen = w->flaechen;
+    if (!w->berichtErgebnisse.isEmpty())
+        e.tabelle = w->berichtErgebnisse.last().tabelle;
+    if (w->gcErgebnisFenster)
+        for (QLabel *l : w->gcErgebnisFenster->findChildren<QLabel *>())
+            e.fensterTexte << l->text();
+    e.zeilen = auswertungsZeilen(t);
+    return e;
 }
 
 int farbPixel(MyWidget *w, const QColor &farbe, const QRect &r = QRect(310, 86, 581, 362))
@@ -159,6 +212,12 @@ private slots:
     void gcFensterKreuzWieOk();
     void kurvenLoeschenSchliesstErgebnisse_data();
     void kurvenLoeschenSchliesstErgebnisse();
+    void peaksWieVonHandGewaehlt();
+    void peakAbwaehlenUndGrenzeAendern();
+    void peaksNeuSuchenUndAbbrechen();
+    void peaksHoechstensFuenf();
+    void peaksFlacheKurve_data();
+    void peaksFlacheKurve();
 };
 
 void TestAuswertung::ohneWerte()
@@ -897,6 +956,192 @@ void TestAuswertung::kurvenLoeschenSchliesstErgebnisse()
     for (QWidget *f : QApplication::topLevelWidgets())
         offen += f != w && f->isVisible();
     QCOMPARE(offen, 0);
+}
+
+// Ctrl+J on the example chromatogram finds its four peaks, shows them as a
+// proposal, and its areas are those of clicks on the same limits.
+void TestAuswertung::peaksWieVonHandGewaehlt()
+{
+    GuiTest t;
+    ladeBeispielChromatogramm(t);
+    MyWidget *w = t.w.get();
+    QAction *eintrag = t.aktion("Peaks automatisch finden");
+    QVERIFY(eintrag && w->messGesperrteAktionen.contains(eintrag));
+    t.druecke(QKeySequence("Ctrl+J"));
+    QCOMPARE(t.skript.anzahl(), 0);
+    QPointer<MyFrame> f = w->peakDialog;
+    QVERIFY(f && f->isVisible());
+    QCOMPARE(f->windowTitle(), QString("Peaks automatisch finden"));
+    QVERIFY(w->rB_PunkteLinienKurve->isChecked());
+    QCOMPARE(f->peakWahl.size(), 4);
+    const QVector<int> grenzen = f->peakAuswahl();
+    QCOMPARE(grenzen.size(), 8);
+    // each pair holds one of the apexes at 62, 118, 171 and 240 s, and no other
+    const QVector<double> scheitel{62, 118, 171, 240};
+    for (int k = 0; k < 4; ++k) {
+        QVERIFY(f->peakWahl[k]->isChecked());
+        QVERIFY(w->xWerte[grenzen[2 * k]] < scheitel[k] && scheitel[k] < w->xWerte[grenzen[2 * k + 1]]);
+        if (k < 3)
+            QVERIFY(w->xWerte[grenzen[2 * k + 1]] < scheitel[k + 1]);
+    }
+    // the proposal: dashed lines and the limit markers red
+    QCOMPARE(w->peakVorschlag, grenzen);
+    QCOMPARE(rote(w), 8);
+    QVERIFY(farbPixel(w, Qt::darkCyan) > 0);
+
+    knopf(f, "Flächen berechnen")->click();
+    loeschen();
+    QVERIFY(!f);
+    QVERIFY(w->peakVorschlag.isEmpty());
+    QCOMPARE(farbPixel(w, Qt::darkCyan), 0);
+    QCOMPARE(rote(w), 8);       // the limits stay marked as clicked ones
+    QVERIFY(farbPixel(w, Qt::red) > 0);
+    const GcErgebnis automatisch = gcErgebnis(t);
+    QCOMPARE(automatisch.flaechen.size(), 5);
+    QCOMPARE(automatisch.tabelle.size(), 6);
+    QCOMPARE(automatisch.fensterTexte.size(), 4);
+    QCOMPARE(w->grenzenTextfeld->toPlainText().split('\n').size(), 12);
+
+    // the same limits clicked by hand, left limit first
+    w->Flaechen_Integration();
+    weiter(w, "4");
+    for (int g : grenzen)
+        QVERIFY(klickeObenauf(w, g + 1));
+    QCOMPARE(w->grenzen, grenzen);
+    const GcErgebnis vonHand = gcErgebnis(t);
+    QCOMPARE(vonHand.flaechen, automatisch.flaechen);
+    QCOMPARE(vonHand.tabelle, automatisch.tabelle);
+    QCOMPARE(vonHand.fensterTexte, automatisch.fensterTexte);
+    QCOMPARE(vonHand.zeilen.mid(automatisch.zeilen.size()), automatisch.zeilen);
+}
+
+// A peak left out is missing from the table; a changed limit moves its
+// line at once and counts in the area.
+void TestAuswertung::peakAbwaehlenUndGrenzeAendern()
+{
+    GuiTest t;
+    ladeBeispielChromatogramm(t);
+    MyWidget *w = t.w.get();
+    w->peaks_automatisch();
+    MyFrame *f = w->peakDialog;
+    QVERIFY(f);
+    const QVector<int> alle = f->peakAuswahl();
+    f->peakWahl[1]->setChecked(false);
+    QCOMPARE(w->peakVorschlag.size(), 6);
+    QCOMPARE(rote(w), 6);
+    f->peakBis[0]->setValue(f->peakBis[0]->value() + 5);
+    QCOMPARE(w->peakVorschlag[1], alle[1] + 5);
+    knopf(f, "Flächen berechnen")->click();
+    loeschen();
+    const QVector<int> erwartet{alle[0], alle[1] + 5, alle[4], alle[5], alle[6], alle[7]};
+    const evaluation::GcFlaechen soll = evaluation::gcFlaechen(w->xWerte, w->yWerte, erwartet, w->yMin);
+    QCOMPARE(w->flaechen, soll.flaechen + QVector<double>{soll.summe});
+    const QVector<QStringList> tabelle = w->berichtErgebnisse.last().tabelle;
+    QCOMPARE(tabelle.size(), 5);
+    QCOMPARE(tabelle[2][1], numbers::zahlText(soll.flaechen[1], 2));
+    QCOMPARE(auswertungsZeilen(t).size(), 6);
+    // no hatching on the vertical line of the dropped peak's apex (118 s)
+    const QColor beiScheitel2 = w->grab().toImage().pixelColor(310 + int(w->pixelX[118]), 440);
+    QVERIFY(beiScheitel2 != QColor(Qt::green) && beiScheitel2 != QColor(Qt::red));
+}
+
+// A new search with another minimum replaces the dialog; the old one going
+// leaves the new proposal, and cancelling the new one removes it.
+void TestAuswertung::peaksNeuSuchenUndAbbrechen()
+{
+    GuiTest t;
+    ladeBeispielChromatogramm(t);
+    MyWidget *w = t.w.get();
+    w->peaks_automatisch();
+    QPointer<MyFrame> alt = w->peakDialog;
+    QVERIFY(alt);
+    QCOMPARE(alt->mindestHoehe->value(), 5.0);
+    // peaks of 38, 85, 22 and 55 mV: 50 % of the highest keeps two
+    alt->mindestHoehe->setValue(50);
+    knopf(alt, "neu suchen")->click();
+    loeschen();
+    QVERIFY(!alt);
+    QPointer<MyFrame> neu = w->peakDialog;
+    QVERIFY(neu && neu->isVisible());
+    QCOMPARE(neu->peakWahl.size(), 2);
+    QCOMPARE(neu->mindestHoehe->value(), 50.0);
+    QCOMPARE(w->peakVorschlag.size(), 4);
+    QCOMPARE(rote(w), 4);
+    knopf(neu, "abbrechen")->click();
+    loeschen();
+    QVERIFY(!neu);
+    QVERIFY(w->peakVorschlag.isEmpty());
+    QCOMPARE(rote(w), 0);
+    QVERIFY(!w->gcModus);
+    QCOMPARE(t.skript.anzahl(), 0);
+    // the next search starts from the minimum used last
+    w->peaks_automatisch();
+    QCOMPARE(w->peakDialog->mindestHoehe->value(), 50.0);
+}
+
+// Of seven peaks the five highest are checked; checking a sixth is refused
+// with a message and the dialog stays.
+void TestAuswertung::peaksHoechstensFuenf()
+{
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    const QVector<double> hoehen{30, 80, 20, 60, 50, 90, 40};
+    QVector<double> x, y;
+    for (int i = 0; i <= 400; ++i) {
+        double s = 1;
+        for (int k = 0; k < hoehen.size(); ++k)
+            s += hoehen[k] * std::exp(-0.5 * std::pow((i - 50.0 * (k + 1)) / 4, 2));
+        x << i;
+        y << s;
+    }
+    kurve(w, x, y);
+    w->peaks_automatisch();
+    MyFrame *f = w->peakDialog;
+    QVERIFY(f);
+    QCOMPARE(f->peakWahl.size(), 7);
+    QList<bool> gewaehlt;
+    for (QCheckBox *c : f->peakWahl)
+        gewaehlt << c->isChecked();
+    QCOMPARE(gewaehlt, (QList<bool>{false, true, false, true, true, true, true}));
+    f->peakWahl[0]->setChecked(true);
+    knopf(f, "Flächen berechnen")->click();
+    QCOMPARE(t.skript.anzahl(), 1);
+    QCOMPARE(t.skript.letzter().titel, QString("Peaks automatisch finden"));
+    QCOMPARE(t.skript.letzter().text, QString("Es lassen sich höchstens 5 Flächen bestimmen – bitte Peaks abwählen."));
+    loeschen();
+    QVERIFY(w->peakDialog && w->peakDialog->isVisible());
+    QVERIFY(w->flaechen.isEmpty());
+}
+
+void TestAuswertung::peaksFlacheKurve_data()
+{
+    QTest::addColumn<QVector<double>>("y");
+    QTest::newRow("waagerecht") << QVector<double>(40, 3.5);
+    QVector<double> rampe;
+    for (int i = 0; i < 40; ++i)
+        rampe << 0.25 * i;
+    QTest::newRow("ansteigend") << rampe;
+}
+
+// A curve without peaks gets the message, and no dialog or proposal.
+void TestAuswertung::peaksFlacheKurve()
+{
+    QFETCH(QVector<double>, y);
+    GuiTest t;
+    MyWidget *w = t.w.get();
+    QVector<double> x;
+    for (int i = 0; i < y.size(); ++i)
+        x << i;
+    kurve(w, x, y);
+    w->peaks_automatisch();
+    QCOMPARE(t.skript.anzahl(), 1);
+    const dialoge::Aufruf a = t.skript.letzter();
+    QCOMPARE(int(a.art), int(dialoge::Art::Warnung));
+    QCOMPARE(a.titel, QString("Peaks automatisch finden"));
+    QCOMPARE(a.text, QString("<b>Keine Peaks gefunden – die Kurve ist flach oder die Mindesthöhe zu groß.</b>"));
+    QVERIFY(!w->peakDialog);
+    QVERIFY(w->peakVorschlag.isEmpty());
+    QVERIFY(!w->gcModus);
 }
 
 QTEST_MAIN(TestAuswertung)

@@ -35,6 +35,7 @@ private slots:
     void fenster_data();
     void fenster();
     void schraffur();
+    void grenzLinien();
 };
 
 void TestFlaechen::flaeche_data()
@@ -135,6 +136,15 @@ void TestFlaechen::schraffur()
     // x truncated, from the bottom edge 448 up to 86 + py; picked right to left.
     const QVector<QLineF> l = evaluation::schraffur(px, py, 3, 1);
     QCOMPARE(l, (QVector<QLineF>{QLineF(330, 448, 330, 448), QLineF(340, 448, 340, 86.5)}));
+}
+
+void TestFlaechen::grenzLinien()
+{
+    const QVector<double> px{10.7, 20.2, std::nan(""), 2e7};
+    // x truncated, over the whole plot height 448 to 86; a limit repeated
+    // gets its line twice, indices outside and pixels not finite none.
+    const QVector<QLineF> l = evaluation::grenzLinien(px, {1, 0, 1, -1, 2, 3, 4});
+    QCOMPARE(l, (QVector<QLineF>{QLineF(330, 448, 330, 86), QLineF(320, 448, 320, 86), QLineF(330, 448, 330, 86)}));
 }
 
 QTEST_GUILESS_MAIN(TestFlaechen)

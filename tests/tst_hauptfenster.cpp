@@ -34,6 +34,7 @@ private slots:
     void menueEintraege_data();
     void menueEintraege();
     void menueReihenfolgeUndTrenner();
+    void kurzbefehleEindeutig();
     void statusTippErscheint();
     void geladeneDateiBleibtBeiMenue();
     void werkzeugleisten_data();
@@ -124,6 +125,7 @@ void TestHauptfenster::menueEintraege_data()
     row("Messkurve", "Messpunktgröße &ändern", QKeySequence(Qt::CTRL + 196), "Messpunktgröße verändern");
     row("Messkurve", "&Messwerteinheiten setzen", QKeySequence("Ctrl+M"), "Einheiten der Messwerte");
     row("Messkurve", "&Flächeninhalte bestimmen", QKeySequence("Ctrl+F"), "Flächen eines GC-Spektrums ermitteln");
+    row("Messkurve", "Peaks automatisch finden", QKeySequence("Ctrl+J"), "Peaks eines GC-Spektrums selbst finden und ihre Flächen ermitteln");
     row("Messkurve", "&Informationen zur Messreihe", QKeySequence("Ctrl+I"), "Messreihe: zusätzliche Informationen");
     row("Messkurve", "Messkurve lösche&n", QKeySequence("Ctrl+N"), "Löschen der Messkurve");
     row("Messkurve", "&Geradengleichung/en anzeigen", QKeySequence("Ctrl+G"), "Anzeige der Gleichung(en) der Ausgleichsgeraden");
@@ -182,15 +184,32 @@ void TestHauptfenster::menueReihenfolgeUndTrenner()
     // every entry but "Datei &öffnen..." in menu order, the entries added
     // later ("Als CSV speichern" to "2. Ableitung anzeigen") last; 5th and
     // 6th stay usable while measuring
-    QCOMPARE(t.w->menuAktionen.size(), 37);
+    QCOMPARE(t.w->menuAktionen.size(), 38);
     QCOMPARE(t.w->menuAktionen.first()->text(), QString("Datei &speichern..."));
     QCOMPARE(t.w->menuAktionen[4]->text(), QString("alle Werte &anzeigen"));
     QCOMPARE(t.w->menuAktionen[5]->text(), QString("&keine Werte anzeigen"));
-    QCOMPARE(t.w->menuAktionen[29]->text(), QString("über &vexolab"));
-    QCOMPARE(t.w->menuAktionen[30]->text(), QString("Als CSV speichern"));
-    QCOMPARE(t.w->menuAktionen[33]->text(), QString("Bild als SVG speichern …"));
-    QCOMPARE(t.w->menuAktionen[34]->text(), QString("Glätten (Savitzky-Golay)"));
+    QCOMPARE(t.w->menuAktionen[23]->text(), QString("Peaks automatisch finden"));
+    QCOMPARE(t.w->menuAktionen[30]->text(), QString("über &vexolab"));
+    QCOMPARE(t.w->menuAktionen[31]->text(), QString("Als CSV speichern"));
+    QCOMPARE(t.w->menuAktionen[34]->text(), QString("Bild als SVG speichern …"));
+    QCOMPARE(t.w->menuAktionen[35]->text(), QString("Glätten (Savitzky-Golay)"));
     QCOMPARE(t.w->menuAktionen.last()->text(), QString("2. Ableitung anzeigen"));
+}
+
+// No two entries of the menus share a shortcut (Qt would fire neither).
+void TestHauptfenster::kurzbefehleEindeutig()
+{
+    GuiTest t;
+    QMap<QKeySequence, QString> belegt;
+    for (QAction *m : t.w->menuBar()->actions())
+        for (QAction *a : m->menu()->actions()) {
+            if (a->shortcut().isEmpty())
+                continue;
+            QVERIFY2(!belegt.contains(a->shortcut()),
+                     qPrintable(a->shortcut().toString() + ": " + belegt.value(a->shortcut()) + " / " + a->text()));
+            belegt.insert(a->shortcut(), a->text());
+        }
+    QVERIFY(belegt.contains(QKeySequence("Ctrl+J")));
 }
 
 void TestHauptfenster::statusTippErscheint()

@@ -6,9 +6,13 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 class QAbstractButton;
+class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
+class QSpinBox;
 class QKeyEvent;
 class QLineEdit;
 class QRadioButton;
@@ -40,6 +44,14 @@ public:
     QList<QRadioButton *> wandlerAuswahl;
     QRadioButton *zweiKanalJa = nullptr;
 
+    // ---- Evaluation: automatic peak search ----
+    // Per peak its check box and the value numbers (1-based) of its limits.
+    QList<QCheckBox *> peakWahl;
+    QList<QSpinBox *> peakVon, peakBis;
+    QDoubleSpinBox *mindestHoehe = nullptr;     // minimum prominence in percent
+    /// The limits of the checked peaks as value indices, left/right per peak.
+    QVector<int> peakAuswahl() const;
+
     // ---- Chemistry ----
     QLineEdit *eingabe4 = nullptr;  // third pK of the simulation's own input
 
@@ -67,6 +79,9 @@ public slots:
     // ---- Evaluation ----
     void Ok_geklickt();
     void ok_aep_kurve();
+    void ok_peaks();
+    void peaks_neu_suchen();
+    void peak_grenze_geaendert();
     // ---- Chemistry ----
     void ok_ph_calc();
     void HA_or_B();

@@ -474,6 +474,15 @@ void gcflaechen()
     speichere(fenster("rel. Flächeneinheiten FE"), "gcflaechen_ergebnis.png");
 }
 
+void gcpeaks()
+{
+    std::unique_ptr<MyWidget> w;
+    neuesFenster(w, "beispiele/gaschromatogramm.vxl");
+    w->peaks_automatisch();
+    speichere(w.get(), "gcpeaks.png");
+    speichere(fenster("Peaks automatisch finden"), "gcpeaks_dialog.png");
+}
+
 void waehle(QWidget *f, const QString &name)
 {
     auto *t = f ? f->findChild<QTableWidget *>() : nullptr;
@@ -590,6 +599,7 @@ int main(int argc, char **argv)
     steigung();
     aequivalenzVergleich();
     gcflaechen();
+    gcpeaks();
     rechner();
     simulation();
     simulationAnpassen();
