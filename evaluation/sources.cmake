@@ -6,6 +6,7 @@ target_sources(appcore PRIVATE
   evaluation/flaechen.cpp
   evaluation/steigung.cpp
   evaluation/aequivalenzvergleich.cpp
+  evaluation/aepschaetzung.cpp
   evaluation/ergebniszeile.cpp
 )
 target_sources(appui PRIVATE
