@@ -11,7 +11,7 @@ namespace evaluation {
 
 std::optional<AepSchaetzung> aepSchaetzen(QVector<double> x, QVector<double> y)
 {
-    wiederholtenAnfangWeglassen(x, y);
+    anfangZusammenfassen(x, y);
     if (!kurvePruefen(x, y).isEmpty())
         return std::nullopt;
     const QVector<double> d1 = ersteAbleitung(x, y);

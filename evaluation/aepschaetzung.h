@@ -24,8 +24,8 @@ struct AepSchaetzung
 /// of aepErsteAbleitung(). Rising and falling curves are alike. The work is
 /// linear in the number of values, so the call may follow every new value.
 ///
-/// @param x volumes, strictly increasing; values at the start that repeat
-///        the first volume are left out (wiederholtenAnfangWeglassen())
+/// @param x volumes, strictly increasing; values at the start that lie
+///        very close to the first volume are left out (anfangZusammenfassen())
 /// @param y the measured values (pH) at @p x
 ///
 /// @return the point; nothing before the jump has passed, for fewer than 5

@@ -106,14 +106,21 @@ QString kurvePruefen(const QVector<double> &x, const QVector<double> &y)
     return QString();
 }
 
-void wiederholtenAnfangWeglassen(QVector<double> &x, QVector<double> &y)
+void anfangZusammenfassen(QVector<double> &x, QVector<double> &y)
 {
-    int gleich = 1;
-    while (gleich < x.size() && gleich < y.size() && x[gleich] == x[0])
-        ++gleich;
-    if (gleich > 1) {
-        x.remove(1, gleich - 1);
-        y.remove(1, gleich - 1);
+    const int n = std::min(x.size(), y.size());
+    if (n < 3 || !std::all_of(x.begin(), x.begin() + n, [](double v) { return std::isfinite(v); }))
+        return;
+    QVector<double> schritte(n - 1);
+    for (int i = 1; i < n; ++i)
+        schritte[i - 1] = x[i] - x[i - 1];
+    const double nah = median(schritte) / 10;
+    int weg = 0;
+    while (1 + weg < n && x[1 + weg] - x[0] < nah)
+        ++weg;
+    if (weg > 0) {
+        x.remove(1, weg);
+        y.remove(1, weg);
     }
 }
 

@@ -26,11 +26,13 @@ struct AepPunkt
 /// @return an empty text when the curve is usable, else the German reason.
 QString kurvePruefen(const QVector<double> &x, const QVector<double> &y);
 
-/// Drops the values after the first one that repeat its X, keeping the first:
-/// a burette recording takes X = 0 at its start and again at its first tick
-/// (its volume counts from one interval after the start). Other repeated X
-/// stay for kurvePruefen() to refuse.
-void wiederholtenAnfangWeglassen(QVector<double> &x, QVector<double> &y);
+/// Drops the values after the first one whose X lies less than a tenth of
+/// the median step (X of a value minus X of the one before) from the first
+/// X, keeping the first: a burette recording takes the start and its first
+/// tick at almost the same volume (it counts from one interval after the
+/// start), and so short a first step would make the start the steepest
+/// point of the curve. Repeated X later on stay for kurvePruefen() to refuse.
+void anfangZusammenfassen(QVector<double> &x, QVector<double> &y);
 
 /// First derivative by centred differences on unevenly spaced X (second-order
 /// formula with the neighbouring spacings); the first and last entry repeat

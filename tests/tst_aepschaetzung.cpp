@@ -53,10 +53,11 @@ void TestAepSchaetzung::waehrendDerTitration_data()
     for (double &p : fallend.ph)
         p = 14 - p;
     const titration::Kurve grob = titration::essigsaeure();
-    // A burette recording takes X = 0 at its start and at its first tick.
+    // A burette recording takes its start and its first tick (13 ms later
+    // at 0.1 ml/s) at almost the same volume.
     titration::Kurve buerette = glatt;
-    buerette.ml.insert(1, 0.0);
-    buerette.ph.insert(1, buerette.ph[0]);
+    buerette.ml.insert(1, 0.0013);
+    buerette.ph.insert(1, titration::phEssigsaeure(0.0013));
     const titration::Kurve rauschen1 = titration::essigsaeureFein(0.1, 0.01, 20261215);
     const titration::Kurve rauschen2 = titration::essigsaeureFein(0.1, 0.01, 7);
     const titration::Kurve rauschenStark = titration::essigsaeureFein(0.2, 0.03, 11);
@@ -65,7 +66,7 @@ void TestAepSchaetzung::waehrendDerTitration_data()
     const chemistry::SimKurve ammoniak = simulation(4.75, true, 0.1);
 
     QTest::newRow("Essigsäure, 0,1 ml") << glatt.ml << glatt.ph << 10.0 << 10.0 << 10.5 << 0.03;
-    QTest::newRow("Bürette: X = 0 zweimal am Anfang") << buerette.ml << buerette.ph << 10.0 << 10.0 << 10.5 << 0.03;
+    QTest::newRow("Bürette: erster Takt kurz nach dem Start") << buerette.ml << buerette.ph << 10.0 << 10.0 << 10.5 << 0.03;
     QTest::newRow("Essigsäure, 0,5 ml") << grob.ml << grob.ph << 10.0 << 10.0 << 12.0 << 0.1;
     QTest::newRow("schwache Base, gespiegelt (fallend)") << fallend.ml << fallend.ph << 10.0 << 10.0 << 10.5 << 0.03;
     QTest::newRow("Ammoniak mit Salzsäure (fallend, Simulation)") << ammoniak.xMl << ammoniak.ph << 10.0 << 10.0 << 10.5 << 0.05;

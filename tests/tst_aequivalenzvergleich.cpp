@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace evaluation;
 
@@ -29,7 +30,9 @@ private slots:
     void vergleich();
     void halbAequivalenz_data();
     void halbAequivalenz();
-    void anfangOhneWiederholung();
+    void anfangZusammenfassen_data();
+    void anfangZusammenfassen();
+    void halbAequivalenzFehlt();
 };
 
 void TestAequivalenzvergleich::genauigkeit_data()
@@ -267,20 +270,47 @@ void TestAequivalenzvergleich::halbAequivalenz()
     QCOMPARE(h.schwacheSaeure, schwacheSaeure);
 }
 
-void TestAequivalenzvergleich::anfangOhneWiederholung()
+void TestAequivalenzvergleich::anfangZusammenfassen_data()
 {
-    // The first of the values at X = 0 stays; a repetition later stays too.
-    QVector<double> x{0, 0, 0, 1, 2, 2, 3}, y{3, 3.1, 3.2, 4, 5, 6, 7};
-    wiederholtenAnfangWeglassen(x, y);
-    QCOMPARE(x, (QVector<double>{0, 1, 2, 2, 3}));
-    QCOMPARE(y, (QVector<double>{3, 4, 5, 6, 7}));
-    QVector<double> leer, leerY;
-    wiederholtenAnfangWeglassen(leer, leerY);
-    QVERIFY(leer.isEmpty());
-    // Beyond the curve, or not found: nothing.
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("sollX");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("X = 0 dreimal") << QVector<double>{0, 0, 0, 1, 2, 2, 3} << QVector<double>{0, 1, 2, 2, 3};
+    // The burette's start and first tick, 13 ms apart at 0.5 ml/s.
+    QTest::newRow("Bürette: erster Takt kurz nach dem Start") << QVector<double>{0, 0.0065, 0.5035, 1.0045, 1.506}
+                                                              << QVector<double>{0, 0.5035, 1.0045, 1.506};
+    QTest::newRow("gleichmäßig") << QVector<double>{0, 0.5, 1, 1.5} << QVector<double>{0, 0.5, 1, 1.5};
+    QTest::newRow("nur zwei Werte") << QVector<double>{0, 0} << QVector<double>{0, 0};
+    QTest::newRow("keine Werte") << QVector<double>{} << QVector<double>{};
+    QTest::newRow("X keine Zahl") << QVector<double>{0, 0, nan, 1} << QVector<double>{0, 0, nan, 1};
+}
+
+void TestAequivalenzvergleich::anfangZusammenfassen()
+{
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, sollX);
+    // Y numbers the values, so that the kept ones show which they are.
+    QVector<double> y;
+    for (int i = 0; i < x.size(); ++i)
+        y << i;
+    const QVector<double> vorher = x;
+    evaluation::anfangZusammenfassen(x, y);
+    QCOMPARE(x.size(), sollX.size());
+    for (int i = 0; i < x.size(); ++i)
+        QVERIFY(x[i] == sollX[i] || (std::isnan(x[i]) && std::isnan(sollX[i])));
+    QCOMPARE(y.size(), x.size());
+    for (int i = 0; i < y.size(); ++i)
+        QVERIFY(vorher[int(y[i])] == x[i] || std::isnan(x[i]));
+}
+
+void TestAequivalenzvergleich::halbAequivalenzFehlt()
+{
     const titration::Kurve k = titration::essigsaeure();
     QVERIFY(!evaluation::halbAequivalenz(k.ml, k.ph, 50).gefunden);
-    QVERIFY(!evaluation::halbAequivalenz(k.ml.mid(0, 4), k.ph.mid(0, 4), 2).gefunden);
+    QVERIFY(!evaluation::halbAequivalenz(k.ml, k.ph, -2).gefunden);
+    const HalbAequivalenz kurz = evaluation::halbAequivalenz(k.ml.mid(0, 4), k.ph.mid(0, 4), 2);
+    QVERIFY(!kurz.gefunden);
+    QVERIFY(!kurz.fehler.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAequivalenzvergleich)
