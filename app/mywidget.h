@@ -102,6 +102,9 @@ public:
         QLabel *l_Xaktuell = nullptr, *l_Yaktuell = nullptr;
         QLineEdit *lE_Xaktuell = nullptr, *lE_Yaktuell = nullptr;
         QPushButton *pB_grossanzeige = nullptr;
+        /// The equivalence point estimated so far ("Äquivalenzpunkt ≈ …"),
+        /// shown while a volume is recorded once the jump has passed.
+        QLabel *l_aepSchaetzung = nullptr;
         // The pair of channel 2, made when the second meter is set up.
         QPointer<QLabel> l_X2aktuell, l_Y2aktuell;          // "X2-Wert:", "Y2-Wert:"
         QPointer<QLineEdit> lE_X2aktuell, lE_Y2aktuell;
@@ -337,6 +340,16 @@ public:
     /// @p neuZeichnen is false, a redraw.
     void messwertEintragen(double x, double y, const QString &xEinheit, const QString &yEinheit,
                            bool neuZeichnen = true);
+    /// While a single curve over a volume (ml) is recorded: the equivalence
+    /// point estimated from the values so far, in the status bar and the
+    /// measuring panel; nothing before the jump has passed.
+    void aepSchaetzungZeigen();
+    /// The save question at the end of a recording; for a curve over a
+    /// volume it offers the method comparison as well ("Methodenvergleich").
+    void messendeSpeichern();
+    /// The save question "Speicherung der Messreihe", shown; nothing when
+    /// there are no values or a two-channel set is to be saved first.
+    MyFrame *speicherFrage();
     /// Two-channel recording: the channel buffers, the store and the plot take
     /// the channels as recorded so far, channel 1 as curve 1, channel 2 as curve 2.
     void zweiKanalKurvenZeigen();

@@ -1,8 +1,10 @@
-// Time of the equivalence-point comparison and of the fit of the simulation
-// on computed acetic acid titrations of 201 and 2001 values (medians of
-// several runs, milliseconds).
+// Time of the equivalence-point comparison, of the estimate a titration
+// makes after every value, and of the fit of the simulation on computed
+// acetic acid titrations of 201 and 2001 values (medians of several runs,
+// milliseconds).
 #include "chemistry/anpassung.h"
 #include "chemistry/simulation.h"
+#include "evaluation/aepschaetzung.h"
 #include "evaluation/aequivalenzvergleich.h"
 
 #include <QElapsedTimer>
@@ -32,7 +34,7 @@ double median(const std::function<void()> &arbeit, int laeufe)
 
 int main()
 {
-    std::printf("%-8s %18s %18s %12s\n", "Werte", "Methodenvergleich", "Anpassung (ms)", "Schritte");
+    std::printf("%-8s %18s %14s %18s %12s\n", "Werte", "Methodenvergleich", "Schätzung", "Anpassung (ms)", "Schritte");
     for (int n : {201, 2001}) {
         chemistry::AnpassungsEingabe e;
         const double schritt = 20.0 / (n - 1);
@@ -43,8 +45,9 @@ int main()
         e = chemistry::startwerte(e);
         chemistry::Anpassung a;
         const double tVergleich = median([&] { evaluation::alleMethoden(e.xMl, e.ph); }, 21);
+        const double tSchaetzung = median([&] { evaluation::aepSchaetzen(e.xMl, e.ph); }, 21);
         const double tAnpassung = median([&] { a = chemistry::simulationAnpassen(e); }, 5);
-        std::printf("%-8d %18.2f %18.1f %12d\n", n, tVergleich, tAnpassung, a.iterationen);
+        std::printf("%-8d %18.2f %14.3f %18.1f %12d\n", n, tVergleich, tSchaetzung, tAnpassung, a.iterationen);
     }
     return 0;
 }

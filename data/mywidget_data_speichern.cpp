@@ -104,13 +104,29 @@ dialoge::DateiDialog speicherDialog(const QString &titel, const QString &ordner,
 
 void MyWidget::infos_speichern()
 {
+    speicherFrage();
+}
+
+void MyWidget::messendeSpeichern()
+{
+    MyFrame *f = speicherFrage();
+    if (!f || xEinheiten.size() != 1 || xEinheiten.first() != QLatin1String("ml"))
+        return;
+    QPushButton *vergleich = dateirahmen::knopf(f, QStringLiteral("Methodenvergleich"), QRect(315, 120, 130, 25));
+    vergleich->setToolTip(QStringLiteral("Äquivalenzpunkt nach vier Methoden bestimmen und vergleichen"));
+    connect(vergleich, &QPushButton::clicked, this, &MyWidget::aep_methodenvergleich);
+    vergleich->show();   // the frame is shown already
+}
+
+MyFrame *MyWidget::speicherFrage()
+{
     if (xWerte.isEmpty()) {
         keineWerteWarnung();
-        return;
+        return nullptr;
     }
     if (offenerZweiKanalSatz) {
         zweiKanalSatzRetten();
-        return;
+        return nullptr;
     }
     MyFrame *f = dateirahmen::neuerRahmen(this, QStringLiteral("Speicherung der Messreihe"), 460, 170, true);
     if (zweiKanalLaden)
@@ -135,6 +151,7 @@ void MyWidget::infos_speichern()
     }
     connect(abbrechen, &QPushButton::clicked, f, &QWidget::close);
     f->show();
+    return f;
 }
 
 void MyWidget::infosEingeben()

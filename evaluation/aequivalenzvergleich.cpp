@@ -106,6 +106,24 @@ QString kurvePruefen(const QVector<double> &x, const QVector<double> &y)
     return QString();
 }
 
+void anfangZusammenfassen(QVector<double> &x, QVector<double> &y)
+{
+    const int n = std::min(x.size(), y.size());
+    if (n < 3 || !std::all_of(x.begin(), x.begin() + n, [](double v) { return std::isfinite(v); }))
+        return;
+    QVector<double> schritte(n - 1);
+    for (int i = 1; i < n; ++i)
+        schritte[i - 1] = x[i] - x[i - 1];
+    const double nah = median(schritte) / 10;
+    int weg = 0;
+    while (1 + weg < n && x[1 + weg] - x[0] < nah)
+        ++weg;
+    if (weg > 0) {
+        x.remove(1, weg);
+        y.remove(1, weg);
+    }
+}
+
 QVector<double> ersteAbleitung(const QVector<double> &x, const QVector<double> &y)
 {
     const int n = x.size();
@@ -285,6 +303,29 @@ AepVergleich vergleichen(const QVector<AepPunkt> &punkte, const QStringList &nam
     }
     v.urteil = QStringLiteral("nicht übereinstimmend: %1 weicht ab").arg(namen.value(v.ausreisser));
     return v;
+}
+
+HalbAequivalenz halbAequivalenz(const QVector<double> &x, const QVector<double> &y, double aepX)
+{
+    HalbAequivalenz h;
+    h.fehler = kurvePruefen(x, y);
+    if (!h.fehler.isEmpty())
+        return h;
+    const double halb = aepX / 2;
+    if (!std::isfinite(halb) || halb < x.first() || halb > x.last()) {
+        h.fehler = QStringLiteral("Das halbe Äquivalenzvolumen liegt außerhalb der Messwerte.");
+        return h;
+    }
+    h.gefunden = true;
+    h.volumen = halb;
+    h.ph = yBei(x, y, halb);
+    // pH = pKS + lg([A-]/[HA]) is pKS where half the acid is neutralised;
+    // it holds while [H+] is small against the concentrations, which the
+    // starting pH and the buffer rise up to half the volume indicate.
+    const QVector<double> d1 = ersteAbleitung(x, y);
+    const bool steigend = d1[steilsterIndex(d1)] > 0;
+    h.schwacheSaeure = steigend && y.first() >= 1.8 && y.first() <= 7 && h.ph - y.first() >= 0.8;
+    return h;
 }
 
 } // namespace evaluation

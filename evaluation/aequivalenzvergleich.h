@@ -1,6 +1,7 @@
 // The equivalence point of a pH curve found automatically in four ways (the
 // steepest step, the maximum of the first derivative, the zero of the second
-// derivative, Gran's linearisation) and the comparison of their results.
+// derivative, Gran's linearisation), the comparison of their results, and
+// the pH at half the equivalence volume.
 #pragma once
 
 #include <QString>
@@ -24,6 +25,14 @@ struct AepPunkt
 ///
 /// @return an empty text when the curve is usable, else the German reason.
 QString kurvePruefen(const QVector<double> &x, const QVector<double> &y);
+
+/// Drops the values after the first one whose X lies less than a tenth of
+/// the median step (X of a value minus X of the one before) from the first
+/// X, keeping the first: a burette recording takes the start and its first
+/// tick at almost the same volume (it counts from one interval after the
+/// start), and so short a first step would make the start the steepest
+/// point of the curve. Repeated X later on stay for kurvePruefen() to refuse.
+void anfangZusammenfassen(QVector<double> &x, QVector<double> &y);
 
 /// First derivative by centred differences on unevenly spaced X (second-order
 /// formula with the neighbouring spacings); the first and last entry repeat
@@ -91,5 +100,31 @@ struct AepVergleich
 ///
 /// @return the verdict; with fewer than two found points a text that says so.
 AepVergleich vergleichen(const QVector<AepPunkt> &punkte, const QStringList &namen);
+
+/// The curve at half the equivalence volume.
+struct HalbAequivalenz
+{
+    bool gefunden = false;
+    double volumen = 0;         ///< half the equivalence volume (X unit)
+    double ph = 0;              ///< Y there, interpolated linearly between the values
+    /// The curve looks like a weak acid titrated with a strong base, so that
+    /// ph is its pKS (Henderson–Hasselbalch: pH = pKS where [HA] = [A⁻]).
+    bool schwacheSaeure = false;
+    QString fehler;             ///< German reason when nothing was found
+};
+
+/// The pH at half the equivalence volume @p aepX, interpolated on the curve.
+/// It counts as the pKS of a weak acid when the curve rises, its first value
+/// lies between pH 1.8 and 7 (a weak acid, not too dilute, has not yet
+/// given up most of its protons) and the pH at half the volume lies at least
+/// 0.8 above the first value (a buffer; a strong acid rises by only about
+/// lg 2 ≈ 0.3 plus dilution up to there).
+///
+/// @param x volumes, strictly increasing; @param y pH at @p x
+/// @param aepX equivalence volume, inside the curve
+///
+/// @return the point; nothing (with the reason) for a curve kurvePruefen()
+///         refuses or half the volume outside the values.
+HalbAequivalenz halbAequivalenz(const QVector<double> &x, const QVector<double> &y, double aepX);
 
 } // namespace evaluation

@@ -31,7 +31,7 @@ const QColor methodenFarben[] = {QColor(Qt::magenta), QColor(Qt::red), QColor(25
 QDoubleSpinBox *bereichsFeld(QWidget *eltern, int x)
 {
     auto *f = new QDoubleSpinBox(eltern);
-    f->setGeometry(x, 262, 80, 26);
+    f->setGeometry(x, 296, 80, 26);
     f->setDecimals(2);
     f->setRange(0, 1e6);
     f->setSingleStep(0.5);
@@ -59,7 +59,7 @@ QPoint vergleichsPlatz(MyWidget *w, const QSize &groesse)
 // The window's widgets; made once, filled by every run.
 MyFrame *vergleichsFensterBauen(MyWidget *w)
 {
-    MyFrame *f = dateirahmen::neuerRahmen(w, vergleichTitel, 560, 340, true);
+    MyFrame *f = dateirahmen::neuerRahmen(w, vergleichTitel, 560, 376, true);
     f->move(vergleichsPlatz(w, f->size()));
     auto *kopf = new QLabel(f);
     kopf->setObjectName(QStringLiteral("kopf"));
@@ -80,19 +80,52 @@ MyFrame *vergleichsFensterBauen(MyWidget *w)
         l->setObjectName(QLatin1String(name));
         l->setGeometry(15, qstrcmp(name, "spanne") == 0 ? 192 : 214, 530, 22);
     }
-    dateirahmen::text(f, QStringLiteral("Gran-Bereich von"), QRect(15, 262, 120, 26));
+    // The half-equivalence point, its pKS beside it and the note where the pKS holds.
+    auto *halb = new QLabel(f);
+    halb->setObjectName(QStringLiteral("halb"));
+    halb->setGeometry(15, 240, 400, 22);
+    auto *pks = new QLabel(f);
+    pks->setObjectName(QStringLiteral("pks"));
+    pks->setGeometry(420, 240, 125, 22);
+    auto *hinweis = new QLabel(QStringLiteral("Gilt für schwache Säuren (pKS etwa 3–10) in nicht zu verdünnter Lösung."), f);
+    hinweis->setObjectName(QStringLiteral("pksHinweis"));
+    hinweis->setGeometry(15, 262, 530, 20);
+    QFont klein = hinweis->font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.9);
+    klein.setItalic(true);
+    hinweis->setFont(klein);
+    dateirahmen::text(f, QStringLiteral("Gran-Bereich von"), QRect(15, 296, 120, 26));
     QDoubleSpinBox *von = bereichsFeld(f, 135);
-    dateirahmen::text(f, QStringLiteral("bis"), QRect(222, 262, 30, 26));
+    dateirahmen::text(f, QStringLiteral("bis"), QRect(222, 296, 30, 26));
     QDoubleSpinBox *bis = bereichsFeld(f, 250);
     auto *einheit = new QLabel(f);
     einheit->setObjectName(QStringLiteral("einheit"));
-    einheit->setGeometry(335, 262, 40, 26);
-    QObject::connect(dateirahmen::knopf(f, QStringLiteral("neu berechnen"), QRect(395, 262, 150, 28)),
+    einheit->setGeometry(335, 296, 40, 26);
+    QObject::connect(dateirahmen::knopf(f, QStringLiteral("neu berechnen"), QRect(395, 296, 150, 28)),
                      &QPushButton::clicked, w, [w, von, bis] { w->vergleichRechnen(von->value(), bis->value()); });
-    QObject::connect(dateirahmen::knopf(f, QStringLiteral("schließen"), QRect(435, 302, 110, 28)),
+    QObject::connect(dateirahmen::knopf(f, QStringLiteral("schließen"), QRect(435, 336, 110, 28)),
                      &QPushButton::clicked, f, &QWidget::close);
     f->show();
     return f;
+}
+
+// The pH at half the equivalence volume of the first-derivative point, and
+// the pKS beside it when the curve is that of a weak acid.
+void halbAequivalenzZeigen(MyFrame *f, const QVector<double> &x, const QVector<double> &y,
+                           const evaluation::AepPunkt &aep, const QString &xe, const QString &ye)
+{
+    auto *halb = f->findChild<QLabel *>(QStringLiteral("halb"));
+    auto *pks = f->findChild<QLabel *>(QStringLiteral("pks"));
+    auto *hinweis = f->findChild<QLabel *>(QStringLiteral("pksHinweis"));
+    const bool phKurve = ye == QLatin1String("pH") || ye.isEmpty() || ye == QLatin1String("---");
+    const evaluation::HalbAequivalenz h = aep.gefunden && phKurve ? evaluation::halbAequivalenz(x, y, aep.x)
+                                                                  : evaluation::HalbAequivalenz{};
+    halb->setText(QStringLiteral("pH bei halbem Äquivalenzvolumen (%1 %2): %3")
+                      .arg(numbers::kommaZahl(h.volumen, 2), xe, numbers::kommaZahl(h.ph, 2)));
+    halb->setVisible(h.gefunden);
+    pks->setText(QStringLiteral("<b>pKS ≈ %1</b>").arg(numbers::kommaZahl(h.ph, 2)));
+    pks->setVisible(h.schwacheSaeure);
+    hinweis->setVisible(h.schwacheSaeure);
 }
 
 QTableWidgetItem *zelle(const QString &text, const QString &tipp = QString())
@@ -143,6 +176,7 @@ void MyWidget::vergleichRechnen(double von, double bis)
 {
     QVector<double> x, y;
     auswertungsKurveWerte(x, y);
+    evaluation::anfangZusammenfassen(x, y);
     const QString grund = evaluation::kurvePruefen(x, y);
     if (!grund.isEmpty()) {
         meldung(vergleichTitel, grund);
@@ -191,6 +225,10 @@ void MyWidget::vergleichsTabelleFuellen(const QVector<evaluation::AepPunkt> &met
                       .arg(numbers::kommaZahl(v.spanne, 3), xe, numbers::kommaZahl(v.toleranz, 3)));
     f->findChild<QLabel *>(QStringLiteral("urteil"))->setText(QStringLiteral("<b>") + v.urteil + QStringLiteral("</b>"));
     f->findChild<QLabel *>(QStringLiteral("einheit"))->setText(xe);
+    QVector<double> x, y;
+    auswertungsKurveWerte(x, y);
+    evaluation::anfangZusammenfassen(x, y);
+    halbAequivalenzZeigen(f, x, y, methodenPunkte[1], xe, ye);
     f->findChild<QDoubleSpinBox *>(QStringLiteral("granVon"))->setValue(von);
     f->findChild<QDoubleSpinBox *>(QStringLiteral("granBis"))->setValue(bis);
 }

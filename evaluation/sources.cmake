@@ -7,6 +7,7 @@ target_sources(appcore PRIVATE
   evaluation/peaksuche.cpp
   evaluation/steigung.cpp
   evaluation/aequivalenzvergleich.cpp
+  evaluation/aepschaetzung.cpp
   evaluation/ergebniszeile.cpp
   evaluation/glaettung.cpp
 )

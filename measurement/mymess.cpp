@@ -323,7 +323,7 @@ void MyMess::beende_Messung()
     abloesen();
     // Saving needs values; with none the end message has said so already.
     if (!w->xWerte.isEmpty())
-        w->infos_speichern();
+        w->messendeSpeichern();
     w->messungVergessen(this);
 }
 
@@ -366,9 +366,10 @@ void MyMess::aktiviere_verborgenes()
     MyWidget *w = mainwin;
     w->messpanel.lE_Xaktuell->clear();
     w->messpanel.lE_Yaktuell->clear();
+    w->messpanel.l_aepSchaetzung->clear();
     for (QWidget *x : {static_cast<QWidget *>(w->messpanel.lE_Xaktuell), static_cast<QWidget *>(w->messpanel.lE_Yaktuell),
                        static_cast<QWidget *>(w->messpanel.l_Xaktuell), static_cast<QWidget *>(w->messpanel.l_Yaktuell),
-                       static_cast<QWidget *>(w->messpanel.pB_grossanzeige)})
+                       static_cast<QWidget *>(w->messpanel.pB_grossanzeige), static_cast<QWidget *>(w->messpanel.l_aepSchaetzung)})
         x->hide();
     w->messpanel.tE_ADWwerte->clear();
     w->messpanel.tE_param->clear();

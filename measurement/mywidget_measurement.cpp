@@ -5,6 +5,7 @@
 #include "editing/mywidget_editing.h"
 
 #include "app/programmordner.h"
+#include "evaluation/aepschaetzung.h"
 #include "data/journal.h"
 #include "data/journalschreiber.h"
 #include "data/textdatei.h"
@@ -376,8 +377,29 @@ void MyWidget::messwertEintragen(double x, double y, const QString &xEinheit, co
     pixelX.clear();
     pixelY.clear();
     journalNachtragen();
-    if (neuZeichnen)
+    if (neuZeichnen) {
         pB_zeichnenClicked();
+        aepSchaetzungZeigen();
+    }
+}
+
+void MyWidget::aepSchaetzungZeigen()
+{
+    // A time axis or two channels have no equivalence volume to estimate.
+    if (!messungLaeuft || zweiKanalModus || xEinheiten.value(0) != QLatin1String("ml"))
+        return;
+    const auto s = evaluation::aepSchaetzen(xWerte, yWerte);
+    if (!s) {
+        // A later, steeper rise that has not yet passed takes an estimate back.
+        if (messpanel.l_aepSchaetzung->isVisible() && statusBar()->currentMessage() == messpanel.l_aepSchaetzung->text())
+            statusMelden(QStringLiteral("Aufnahme von Messwerten"));
+        messpanel.l_aepSchaetzung->hide();
+        return;
+    }
+    const QString text = evaluation::schaetzungsText(*s, xEinheiten.value(0), yEinheiten.value(0));
+    messpanel.l_aepSchaetzung->setText(text);
+    messpanel.l_aepSchaetzung->show();
+    statusMelden(text);
 }
 
 void MyWidget::zweiKanalKurvenZeigen()

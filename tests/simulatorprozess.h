@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -40,6 +41,16 @@ struct SimulatorProzess
     QVector<double> gesendet()
     {
         QVector<double> werte;
+        for (const QPointF &p : gesendetMitVolumen())
+            werte << p.x();
+        return werte;
+    }
+
+    /// The values sent with the volume the simulator's burette had added
+    /// then (x: value, y: ml; "gesendet: x bei v ml" with --buerette and
+    /// --zeigen; 0 ml without a burette).
+    QVector<QPointF> gesendetMitVolumen()
+    {
         // The line of a value the program has already recorded may still
         // wait in the pipe (the event loop reads it only now and then):
         // drain the pipe first.
@@ -47,12 +58,32 @@ struct SimulatorProzess
         while (prozess.waitForReadyRead(30)) {
         }
         prozess.setReadChannel(QProcess::StandardOutput);
-        const QString text = QString::fromLocal8Bit(prozess.readAllStandardError());
-        const QRegularExpression zeile(QStringLiteral("^gesendet: (\\S+)$"), QRegularExpression::MultilineOption);
-        for (auto it = zeile.globalMatch(text); it.hasNext();)
-            werte << it.next().captured(1).toDouble();
+        fehlerausgabe += QString::fromLocal8Bit(prozess.readAllStandardError());
+        QVector<QPointF> werte;
+        const QRegularExpression zeile(QStringLiteral("^gesendet: (\\S+)(?: bei (\\S+) ml)?$"),
+                                       QRegularExpression::MultilineOption);
+        for (auto it = zeile.globalMatch(fehlerausgabe); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            werte << QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+        }
         return werte;
     }
+
+    /// The equivalence volume in ml the simulator names in its second line
+    /// ("Äquivalenzvolumen: 2 ml", with --buerette); NaN when it names none.
+    double aequivalenzVolumen()
+    {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!prozess.canReadLine() && uhr.elapsed() < 5000)
+            prozess.waitForReadyRead(100);
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Äquivalenzvolumen: (\\S+) ml$"))
+                                              .match(QString::fromUtf8(prozess.readLine()).trimmed());
+        return m.hasMatch() ? m.captured(1).toDouble() : qQNaN();
+    }
+
+    /// Everything the simulator wrote on stderr so far.
+    QString fehlerausgabe;
 
     ~SimulatorProzess()
     {

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace evaluation;
 
@@ -27,6 +28,11 @@ private slots:
     void granVorschlag();
     void vergleich_data();
     void vergleich();
+    void halbAequivalenz_data();
+    void halbAequivalenz();
+    void anfangZusammenfassen_data();
+    void anfangZusammenfassen();
+    void halbAequivalenzFehlt();
 };
 
 void TestAequivalenzvergleich::genauigkeit_data()
@@ -208,6 +214,103 @@ void TestAequivalenzvergleich::vergleich()
     QCOMPARE(v.uebereinstimmend, einig);
     QCOMPARE(v.ausreisser, ausreisser);
     QCOMPARE(v.urteil, urteil);
+}
+
+void TestAequivalenzvergleich::halbAequivalenz_data()
+{
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("y");
+    QTest::addColumn<double>("aepX");
+    QTest::addColumn<double>("sollPh");     // the pH at half the volume
+    QTest::addColumn<double>("tol");
+    QTest::addColumn<bool>("schwacheSaeure");
+    const auto sim = [](double pK1, bool base, double cTitrand) {
+        chemistry::SimEingabe e;
+        e.pK1 = pK1;
+        e.base = base;
+        e.cTitrand = cTitrand;
+        e.cTitrator = cTitrand;
+        return chemistry::simulieren(e);
+    };
+    const chemistry::SimKurve essig = sim(4.76, false, 0.1);
+    const chemistry::SimKurve ameisen = sim(3.75, false, 0.1);
+    const chemistry::SimKurve schwach = sim(6.0, false, 0.1);
+    const chemistry::SimKurve salz = sim(-6, false, 0.1);
+    const chemistry::SimKurve salzVerduennt = sim(-6, false, 0.002);
+    const chemistry::SimKurve ammoniak = sim(4.75, true, 0.1);
+    // The equivalence volume as the first derivative finds it on the curve.
+    const auto aep = [](const chemistry::SimKurve &k) { return aepErsteAbleitung(k.xMl, k.ph).x; };
+    QTest::newRow("Essigsäure: pKS 4,76") << essig.xMl << essig.ph << aep(essig) << 4.76 << 0.02 << true;
+    QTest::newRow("Ameisensäure: pKS 3,75") << ameisen.xMl << ameisen.ph << aep(ameisen) << 3.75 << 0.05 << true;
+    QTest::newRow("schwache Säure pKS 6") << schwach.xMl << schwach.ph << aep(schwach) << 6.0 << 0.05 << true;
+    const titration::Kurve grob = titration::essigsaeure();
+    QTest::newRow("Essigsäure, 0,5 ml, ÄP 10 ml") << grob.ml << grob.ph << 10.0 << 4.76 << 0.02 << true;
+    // pH 1 at the start, no buffer: no pKS.
+    QTest::newRow("Salzsäure") << salz.xMl << salz.ph << aep(salz) << 1.48 << 0.05 << false;
+    // Starting pH 2.7 like a weak acid, but up to half the volume the pH
+    // rises only by lg 2 and the dilution (10 ml to 15 ml).
+    QTest::newRow("verdünnte Salzsäure") << salzVerduennt.xMl << salzVerduennt.ph << aep(salzVerduennt)
+                                         << -std::log10(0.002 / 2 * 10 / 15) << 0.05 << false;
+    // A weak base titrated with an acid falls: its pH at half is 14 − pKB.
+    QTest::newRow("Ammoniak mit Salzsäure (fallend)") << ammoniak.xMl << ammoniak.ph << aep(ammoniak) << 9.25 << 0.02 << false;
+}
+
+void TestAequivalenzvergleich::halbAequivalenz()
+{
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, y);
+    QFETCH(double, aepX);
+    QFETCH(double, sollPh);
+    QFETCH(double, tol);
+    QFETCH(bool, schwacheSaeure);
+    const HalbAequivalenz h = evaluation::halbAequivalenz(x, y, aepX);
+    QVERIFY2(h.gefunden, qPrintable(h.fehler));
+    QCOMPARE(h.volumen, aepX / 2);
+    QVERIFY2(std::abs(h.ph - sollPh) <= tol, qPrintable(QString::number(h.ph, 'g', 10)));
+    QCOMPARE(h.schwacheSaeure, schwacheSaeure);
+}
+
+void TestAequivalenzvergleich::anfangZusammenfassen_data()
+{
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("sollX");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("X = 0 dreimal") << QVector<double>{0, 0, 0, 1, 2, 2, 3} << QVector<double>{0, 1, 2, 2, 3};
+    // The burette's start and first tick, 13 ms apart at 0.5 ml/s.
+    QTest::newRow("Bürette: erster Takt kurz nach dem Start") << QVector<double>{0, 0.0065, 0.5035, 1.0045, 1.506}
+                                                              << QVector<double>{0, 0.5035, 1.0045, 1.506};
+    QTest::newRow("gleichmäßig") << QVector<double>{0, 0.5, 1, 1.5} << QVector<double>{0, 0.5, 1, 1.5};
+    QTest::newRow("nur zwei Werte") << QVector<double>{0, 0} << QVector<double>{0, 0};
+    QTest::newRow("keine Werte") << QVector<double>{} << QVector<double>{};
+    QTest::newRow("X keine Zahl") << QVector<double>{0, 0, nan, 1} << QVector<double>{0, 0, nan, 1};
+}
+
+void TestAequivalenzvergleich::anfangZusammenfassen()
+{
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, sollX);
+    // Y numbers the values, so that the kept ones show which they are.
+    QVector<double> y;
+    for (int i = 0; i < x.size(); ++i)
+        y << i;
+    const QVector<double> vorher = x;
+    evaluation::anfangZusammenfassen(x, y);
+    QCOMPARE(x.size(), sollX.size());
+    for (int i = 0; i < x.size(); ++i)
+        QVERIFY(x[i] == sollX[i] || (std::isnan(x[i]) && std::isnan(sollX[i])));
+    QCOMPARE(y.size(), x.size());
+    for (int i = 0; i < y.size(); ++i)
+        QVERIFY(vorher[int(y[i])] == x[i] || std::isnan(x[i]));
+}
+
+void TestAequivalenzvergleich::halbAequivalenzFehlt()
+{
+    const titration::Kurve k = titration::essigsaeure();
+    QVERIFY(!evaluation::halbAequivalenz(k.ml, k.ph, 50).gefunden);
+    QVERIFY(!evaluation::halbAequivalenz(k.ml, k.ph, -2).gefunden);
+    const HalbAequivalenz kurz = evaluation::halbAequivalenz(k.ml.mid(0, 4), k.ph.mid(0, 4), 2);
+    QVERIFY(!kurz.gefunden);
+    QVERIFY(!kurz.fehler.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAequivalenzvergleich)

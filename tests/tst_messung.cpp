@@ -2,7 +2,8 @@
 // parameter files, the converter dialog and "myadw.dat", the measuring
 // parameters, cancelling, a port that does not open, garbage and overloads
 // from the meter, a lost port, the locking of the main window, the lists
-// while recording, the burette choice and the Return-key recording.
+// while recording, the burette choice and the Return-key recording with the
+// equivalence point estimated while titrating.
 #include "messtest.h"
 #include "data/journal.h"
 #include "data/journalschreiber.h"
@@ -11,6 +12,9 @@
 #include "kleinerdatentraeger.h"
 
 #include "app/programmordner.h"
+#include "evaluation/aepschaetzung.h"
+#include "numbers/zahllesen.h"
+#include "titration.h"
 #include "measurement/encoders.h"
 #include "measurement/mytaste.h"
 #include "ui/mylabel.h"
@@ -22,7 +26,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QUndoStack>
 #include <QToolButton>
@@ -79,6 +85,8 @@ private slots:
     void zeit100ml_data();
     void zeit100ml();
     void tastenmessung();
+    void aepSchaetzungBeimTitrieren();
+    void keineSchaetzungGegenDieZeit();
     void messenMitGeladenerKurve();
 };
 
@@ -1101,6 +1109,94 @@ void TestMessung::tastenmessung()
     // Return after the end records nothing.
     QTest::keyClick(w, Qt::Key_Return);
     QCOMPARE(w->xWerte.size(), 3);
+}
+
+void TestMessung::aepSchaetzungBeimTitrieren()
+{
+    // Acetic acid (10 ml, 0.1 mol/l) titrated with 1 ml per Return press:
+    // the estimate appears once the jump at 10 ml has passed, in the status
+    // bar and below the current values, and follows every further value.
+    const auto ph = [](int ml) { return titration::phEssigsaeure(ml); };
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.tastenmessungEinrichten(ph(0));
+    QVERIFY(m);
+    m->messeinheit = "pH";
+    QVERIFY(klick(w->messpanel.pB_messstart));
+    QLabel *anzeige = w->messpanel.l_aepSchaetzung;
+    QString vorher;
+    for (int ml = 1; ml <= 14; ++ml) {
+        u.fake->feed(vc820(ph(ml)));
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(w->xWerte.size(), ml + 1);
+        const QString wo = QString("nach %1 ml: ").arg(ml);
+        if (ml <= 10) {
+            QVERIFY2(!anzeige->isVisible(), qPrintable(wo + anzeige->text()));
+            QVERIFY2(!u.t->status().contains("Äquivalenzpunkt"), qPrintable(wo + u.t->status()));
+            continue;
+        }
+        if (!anzeige->isVisible()) {
+            // The derivative has not yet fallen to half; once shown, the estimate stays.
+            QVERIFY2(vorher.isEmpty(), qPrintable(wo + "nicht mehr da"));
+            continue;
+        }
+        const QString text = anzeige->text();
+        QCOMPARE(u.t->status(), text);
+        const QRegularExpressionMatch treffer =
+            QRegularExpression("^Äquivalenzpunkt ≈ (\\d+,\\d\\d) ml \\(pH (\\d+,\\d\\d)\\)$").match(text);
+        QVERIFY2(treffer.hasMatch(), qPrintable(wo + text));
+        const double x = numbers::zahlOderNull(treffer.captured(1)), y = numbers::zahlOderNull(treffer.captured(2));
+        // 1 ml steps: the derivative's vertex lies within half a step.
+        QVERIFY2(qAbs(x - 10) <= 0.5, qPrintable(wo + text));
+        QVERIFY2(y > ph(9) && y < ph(11), qPrintable(wo + text));
+        if (vorher.isEmpty())
+            QVERIFY2(ml <= 12, qPrintable(wo + "erst jetzt"));
+        vorher = text;
+    }
+    QVERIFY2(!vorher.isEmpty(), "keine Schätzung");
+
+    // The end offers the method comparison beside saving.
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!anzeige->isVisible());
+    QWidget *frage = fenster("Speicherung der Messreihe");
+    QVERIFY(frage);
+    QVERIFY(klick(knopf(frage, "Methodenvergleich")));
+    QWidget *vergleich = fenster("Äquivalenzpunkt: Methodenvergleich");
+    QVERIFY(vergleich);
+    auto *tabelle = vergleich->findChild<QTableWidget *>();
+    QVERIFY(tabelle);
+    const double ersteAbleitung = numbers::zahlOderNull(tabelle->item(1, 1)->text());
+    QVERIFY2(qAbs(ersteAbleitung - 10) <= 0.5, qPrintable(tabelle->item(1, 1)->text()));
+    QVERIFY(fenster("Speicherung der Messreihe"));
+}
+
+void TestMessung::keineSchaetzungGegenDieZeit()
+{
+    // The same jump against the time: no volume, no estimate, nothing to
+    // compare at the end.
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = u.vc820Offen(3.0);
+    QVERIFY(m);
+    m->messeinheit = "pH";
+    QVERIFY(klick(w->messpanel.pB_messstart));
+    for (double y : {3.0, 3.4, 9.0, 10.6, 10.8}) {
+        const int n = w->xWerte.size();
+        u.fake->feed(vc820(y));
+        QTRY_COMPARE_WITH_TIMEOUT(w->xWerte.size(), n + 1, 3000);
+    }
+    QCOMPARE(w->xEinheiten, QStringList{"sec"});
+    QCOMPARE(w->xWerte.size(), 6);
+    for (int i = 1; i < 6; ++i)
+        QVERIFY(w->xWerte[i] > w->xWerte[i - 1]);
+    // Over a volume these values would give an estimate.
+    QVERIFY(evaluation::aepSchaetzen(w->xWerte, w->yWerte));
+    QVERIFY(!w->messpanel.l_aepSchaetzung->isVisible());
+    QVERIFY(!u.t->status().contains("Äquivalenzpunkt"));
+    QVERIFY(klick(m->beendenKnopf));
+    QWidget *frage = fenster("Speicherung der Messreihe");
+    QVERIFY(frage);
+    QVERIFY(!knopf(frage, "Methodenvergleich"));
 }
 
 void TestMessung::messenMitGeladenerKurve()

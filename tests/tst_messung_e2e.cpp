@@ -1,7 +1,8 @@
 // The live measurement end to end: the meter simulator speaks each protocol on
 // a pseudo-terminal, the program opens it by its typed name through the real
 // serial port, records, ends, and the curve holds what the meter showed.
-// Also the Return-key and constant-flow burette modes, a meter that sends
+// Also the Return-key and constant-flow burette modes, the equivalence point
+// estimated while the simulator titrates, a meter that sends
 // garbage and overloads, one that falls silent, one that is pulled out during
 // the recording, and a port name that does not open. And a recording killed
 // with SIGKILL in the middle, restored from its journal at the next start.
@@ -9,17 +10,20 @@
 #include "simulatorprozess.h"
 
 #include "data/nativdatei.h"
+#include "numbers/zahllesen.h"
 #include "measurement/qtserialport.h"
 
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -110,6 +114,22 @@ bool zweiKanalEinrichten(messtest::Messumgebung &u, const QString &buerette, con
         return false;
     return QTest::qWaitFor([m1, m2] { return m1->wertErhalten() && m2->wertErhalten(); }, 8000)
            && w->messpanel.pB_messstart->isVisible();
+}
+
+/// "Messen", "Gleichlaufbürette" with @p zeit100ml seconds for 100 ml,
+/// "weiter" and the meter @p geraet; its measurement object or nullptr.
+MyMess *gleichlaufEinrichten(messtest::Messumgebung &u, const QString &zeit100ml, const QString &geraet)
+{
+    if (!klick(u.w->pB_messen) || !klick(knopf(fenster(QStringLiteral("Messung mit/ohne Bürette")), QStringLiteral("Gleichlaufbürette"))))
+        return nullptr;
+    QWidget *f = fenster(QStringLiteral("Gleichlaufbürette: Maßlösung"));
+    if (!f)
+        return nullptr;
+    f->findChild<QLineEdit *>()->setText(zeit100ml);
+    u.t->skript.knopf(QStringLiteral("weiter"));
+    if (!klick(knopf(f, QStringLiteral("übernehmen"))))
+        return nullptr;
+    return u.waehlen(geraet);
 }
 
 /// Whether @p y is one of the values the simulator sent, within @p tol.
@@ -280,6 +300,7 @@ private slots:
     void rampeFolgtDemGeraet();
     void tastenmessung();
     void gleichlaufbuerette();
+    void aepSchaetzungMitBuerette();
     void stoerungWirdVerworfen_data();
     void stoerungWirdVerworfen();
     void stummesGeraet();
@@ -462,14 +483,7 @@ void TestMessungE2e::gleichlaufbuerette()
     QVERIFY(sim.starten({"ms8250d", "--wert", "4.5", "--intervall", "150"}));
     Messumgebung u(false);
     MyWidget *w = u.w;
-    QVERIFY(klick(w->pB_messen));
-    QVERIFY(klick(knopf(fenster("Messung mit/ohne Bürette"), "Gleichlaufbürette")));
-    QWidget *f = fenster("Gleichlaufbürette: Maßlösung");
-    QVERIFY(f);
-    f->findChild<QLineEdit *>()->setText("120");
-    u.t->skript.knopf("weiter");
-    QVERIFY(klick(knopf(f, "übernehmen")));
-    MyMess *m = u.waehlen("Mastech MS8250D");
+    MyMess *m = gleichlaufEinrichten(u, "120", "Mastech MS8250D");
     QVERIFY(m);
     QVERIFY(u.portOeffnen(sim.pfad));
     QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
@@ -486,6 +500,69 @@ void TestMessungE2e::gleichlaufbuerette()
     for (double y : w->yWerte)
         QCOMPARE(y, 4.5);
     QCOMPARE(w->xEinheiten, QStringList{"ml"});
+}
+
+void TestMessungE2e::aepSchaetzungMitBuerette()
+{
+    // The simulator titrates over its burette's volume (0.5 ml/s, the jump
+    // 0.3 ml wide at 2 ml); the program's constant-flow burette runs at the
+    // same rate (100 ml in 200 s), one value per second.
+    Simulator sim;
+    QVERIFY(sim.starten({"vc820", "--reihe", "titration", "--start", "3", "--ende", "11", "--buerette", "0.5",
+                         "--dauer", "8", "--breite", "0.3", "--intervall", "100", "--zeigen"}));
+    const double aepSim = sim.aequivalenzVolumen();
+    QCOMPARE(aepSim, 2.0);
+    Messumgebung u(false);
+    MyWidget *w = u.w;
+    MyMess *m = gleichlaufEinrichten(u, "200", "Voltcraft VC-820");
+    QVERIFY(m);
+    QVERIFY(messparameterSetzen(w, "pH", "1"));
+    QVERIFY(u.portOeffnen(sim.pfad));
+    QTRY_VERIFY_WITH_TIMEOUT(m->wertErhalten(), 5000);
+    QVERIFY(klick(w->messpanel.pB_messstart));
+    QLabel *anzeige = w->messpanel.l_aepSchaetzung;
+    QTRY_VERIFY2_WITH_TIMEOUT(anzeige->isVisible(), qPrintable(zeilen(w->messListe).join(" | ")), 15000);
+    const QString text = anzeige->text();
+    const QVector<double> xs = w->xWerte, ys = w->yWerte;
+    bildAblegen(w, "aep_schaetzung");
+    QCOMPARE(u.t->status(), text);
+    QVERIFY(klick(m->beendenKnopf));
+    QVERIFY(knopf(fenster("Speicherung der Messreihe"), "Methodenvergleich"));
+
+    const QRegularExpressionMatch treffer =
+        QRegularExpression("^Äquivalenzpunkt ≈ (\\d+,\\d\\d) ml \\(pH (\\d+,\\d\\d)\\)$").match(text);
+    QVERIFY2(treffer.hasMatch(), qPrintable(text));
+    const double schaetzung = numbers::zahlOderNull(treffer.captured(1));
+    const QString kurve = zeilen(w->listWidget).join(" | ");
+    // Shown only after the jump: the value that brought it lies well past
+    // the jump's middle (pH 7) and the estimate.
+    QVERIFY2(ys.size() >= 5 && ys.last() > 8.5 && xs.last() > schaetzung + 0.25, qPrintable(kurve));
+
+    // The simulator's clock starts when the port is opened, the program's
+    // burette one interval after the start, and a value is the last one the
+    // meter sent before the tick: the simulator's volume of each recorded
+    // value (found by its Y among the values sent) lies a little above the
+    // program's X. The median of these offsets turns the simulator's
+    // equivalence volume into the program's X.
+    const QVector<QPointF> gesendet = sim.gesendetMitVolumen();
+    QVERIFY(gesendet.size() >= 20);
+    QVector<double> versatz;
+    for (int i = 0; i < xs.size(); ++i) {
+        if (xs[i] <= 0)
+            continue;   // the start and the first tick: the burette X is held at 0
+        const auto naechster = std::min_element(gesendet.begin(), gesendet.end(), [&](const QPointF &a, const QPointF &b) {
+            return qAbs(a.x() - ys[i]) < qAbs(b.x() - ys[i]);
+        });
+        versatz << naechster->y() - xs[i];
+    }
+    QVERIFY(versatz.size() >= 3);
+    std::sort(versatz.begin(), versatz.end());
+    const double median = versatz[versatz.size() / 2];
+    // One interval and the time from opening the port to the start, at 0.5 ml/s.
+    QVERIFY2(median > 0.3 && median < 2.0, qPrintable(QString::number(median)));
+    const double soll = aepSim - median;
+    QVERIFY2(qAbs(schaetzung - soll) <= 0.1,
+             qPrintable(QString("%1 statt %2 (Versatz %3 ml): %4").arg(text).arg(soll).arg(median).arg(kurve)));
 }
 
 void TestMessungE2e::stoerungWirdVerworfen_data()

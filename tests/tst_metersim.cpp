@@ -1,7 +1,7 @@
 // The meter simulator end to end: its pseudo-terminal read like a serial
 // port, frames cut by the FrameAssembler and decoded; requests, a reader that
-// comes late, garbage and overloads, the link and a clean end on SIGTERM; the
-// decode command and the help.
+// comes late, garbage and overloads, a titration over the burette's volume,
+// the link and a clean end on SIGTERM; the decode command and the help.
 #include <QtTest>
 
 #include <QElapsedTimer>
@@ -90,6 +90,9 @@ private slots:
     void answersRequests();
     void readerComesLateAndAgain();
     void rampRises();
+    void titrationOverTheBurette();
+    void buretteNeedsARate_data();
+    void buretteNeedsARate();
     void disturbances_data();
     void disturbances();
     void helpNamesDisturbances();
@@ -182,6 +185,60 @@ void TestMetersim::rampRises()
     for (int i = 1; i < w.size(); ++i)
         QVERIFY(w.at(i) > w.at(i - 1) && w.at(i) <= 100.0);
     QVERIFY(sim.beenden());
+}
+
+void TestMetersim::titrationOverTheBurette()
+{
+    // 2 ml/s for a titration of 2 s: the equivalence point at 2 ml, named in
+    // the second line; every value sent is reported with its volume, and the
+    // jump's middle (pH 7) is crossed at 2 ml.
+    Sim sim;
+    QVERIFY(sim.starten({QStringLiteral("vc820"), QStringLiteral("--reihe"), QStringLiteral("titration"),
+                         QStringLiteral("--buerette"), QStringLiteral("2"), QStringLiteral("--dauer"), QStringLiteral("2"),
+                         QStringLiteral("--breite"), QStringLiteral("0.3"), QStringLiteral("--intervall"),
+                         QStringLiteral("50"), QStringLiteral("--zeigen")}));
+    QCOMPARE(sim.aequivalenzVolumen(), 2.0);
+    Terminal t(sim.pfad);
+    const ProtocolInfo &p = protocolById(ProtocolId::Vc820);
+    FrameAssembler a(p);
+    const QVector<double> w = werte(p, t.frames(a, 36, 6000));
+    QCOMPARE(w.size(), 36);
+    const QVector<QPointF> gesendet = sim.gesendetMitVolumen();
+    QVERIFY(gesendet.size() >= 36);
+    QCOMPARE(gesendet.first().y(), 0.0);
+    int mitte = -1;
+    for (int i = 1; i < gesendet.size(); ++i) {
+        QVERIFY(gesendet[i].y() > gesendet[i - 1].y());
+        QVERIFY(gesendet[i].x() > gesendet[i - 1].x());
+        if (gesendet[i - 1].x() < 7 && gesendet[i].x() >= 7)
+            mitte = i;
+    }
+    QVERIFY(mitte > 0);
+    QVERIFY2(gesendet[mitte - 1].y() <= 2.0 && gesendet[mitte].y() >= 2.0,
+             qPrintable(QString("%1 ml bis %2 ml").arg(gesendet[mitte - 1].y()).arg(gesendet[mitte].y())));
+    QVERIFY(sim.beenden());
+}
+
+void TestMetersim::buretteNeedsARate_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("wert");
+    QTest::newRow("Bürette 0") << "--buerette" << "0";
+    QTest::newRow("Bürette negativ") << "--buerette" << "-1";
+    QTest::newRow("Breite 0") << "--breite" << "0";
+    QTest::newRow("Bürette keine Zahl") << "--buerette" << "schnell";
+}
+
+void TestMetersim::buretteNeedsARate()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, wert);
+    QProcess p;
+    p.start(QStringLiteral(METERSIM_PFAD), {QStringLiteral("vc820"), QStringLiteral("--reihe"), QStringLiteral("titration"), option, wert});
+    QVERIFY(p.waitForFinished(5000));
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY(p.readAllStandardOutput().isEmpty());
+    QVERIFY(QString::fromUtf8(p.readAllStandardError()).startsWith(QStringLiteral("metersim: ")));
 }
 
 void TestMetersim::disturbances_data()

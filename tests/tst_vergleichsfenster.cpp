@@ -1,8 +1,10 @@
 // The comparison of the equivalence-point methods in the main window: the
 // table on the example titration, the markers and their tool tips, a changed
-// Gran range, the curve choice and a curve without a step.
+// Gran range, the curve choice, a curve without a step, and the pH at half
+// the equivalence volume with the pKS of weak acids only.
 #include "dateitest.h"
 
+#include "chemistry/simulation.h"
 #include "plot/mypunkt.h"
 #include "plot/punktlayer.h"
 #include "numbers/zahllesen.h"
@@ -56,6 +58,8 @@ private slots:
     void kurvenWahl_data();
     void kurvenWahl();
     void ohneSprung();
+    void halbesVolumen_data();
+    void halbesVolumen();
 };
 
 void TestVergleichsfenster::beispielTitration()
@@ -85,6 +89,17 @@ void TestVergleichsfenster::beispielTitration()
     auto *von = f->findChild<QDoubleSpinBox *>("granVon");
     QCOMPARE(von->text(), numbers::kommaZahl(von->value(), 2));
     QVERIFY(!label(f, "urteil").isEmpty());
+    // Half the first derivative's volume, and there the pKS of acetic acid
+    // (4.76; the example's noise moves it by a few hundredths).
+    const QRegularExpressionMatch halb =
+        QRegularExpression("^pH bei halbem Äquivalenzvolumen \\((\\d+,\\d\\d) ml\\): (\\d+,\\d\\d)$").match(label(f, "halb"));
+    QVERIFY2(halb.hasMatch(), qPrintable(label(f, "halb")));
+    QCOMPARE(halb.captured(1), numbers::kommaZahl(numbers::zahlOderNull(tab->item(1, 1)->text()) / 2, 2));
+    QVERIFY2(std::abs(numbers::zahlOderNull(halb.captured(2)) - 4.76) <= 0.1, qPrintable(label(f, "halb")));
+    QCOMPARE(label(f, "pks"), "<b>pKS ≈ " + halb.captured(2) + "</b>");
+    QVERIFY(f->findChild<QLabel *>("pks")->isVisible());
+    QCOMPARE(label(f, "pksHinweis"), QString("Gilt für schwache Säuren (pKS etwa 3–10) in nicht zu verdünnter Lösung."));
+    QVERIFY(f->findChild<QLabel *>("pksHinweis")->isVisible());
     // One marker per method, each with its name and values in the tool tip.
     const QStringList tips = markenTips(t.w.get());
     QCOMPARE(tips.size(), 4);
@@ -189,6 +204,53 @@ void TestVergleichsfenster::ohneSprung()
     QVERIFY2(t.skript.letzter().text.contains("keinen pH-Sprung"), qPrintable(t.skript.letzter().text));
     QVERIFY(!t.w->vergleichsFenster);
     QVERIFY(markenTips(t.w.get()).isEmpty());
+}
+
+void TestVergleichsfenster::halbesVolumen_data()
+{
+    QTest::addColumn<double>("pK");
+    QTest::addColumn<bool>("base");
+    QTest::addColumn<QString>("yEinheit");
+    QTest::addColumn<bool>("halbZeigen");
+    QTest::addColumn<double>("sollPh");
+    QTest::addColumn<bool>("pksZeigen");
+    QTest::newRow("Essigsäure") << 4.76 << false << "pH" << true << 4.76 << true;
+    QTest::newRow("Essigsäure, Einheit ---") << 4.76 << false << "---" << true << 4.76 << true;
+    QTest::newRow("Salzsäure") << -6.0 << false << "pH" << true << 1.48 << false;
+    QTest::newRow("Ammoniak mit Salzsäure") << 4.75 << true << "pH" << true << 9.25 << false;
+    QTest::newRow("Einheit mV") << 4.76 << false << "mV" << false << 0.0 << false;
+}
+
+void TestVergleichsfenster::halbesVolumen()
+{
+    QFETCH(double, pK);
+    QFETCH(bool, base);
+    QFETCH(QString, yEinheit);
+    QFETCH(bool, halbZeigen);
+    QFETCH(double, sollPh);
+    QFETCH(bool, pksZeigen);
+    chemistry::SimEingabe e;
+    e.pK1 = pK;
+    e.base = base;
+    const chemistry::SimKurve k = chemistry::simulieren(e);
+    GuiTest t;
+    t.w->kurveAnhaengen(k.xMl, k.ph, "ml", yEinheit, "Simulation");
+    t.w->listeNeuFuellen();
+    t.w->kurveAbschliessen();
+    t.w->aep_methodenvergleich();
+    MyFrame *f = t.w->vergleichsFenster;
+    QVERIFY(f);
+    QCOMPARE(f->findChild<QLabel *>("halb")->isVisible(), halbZeigen);
+    QCOMPARE(f->findChild<QLabel *>("pks")->isVisible(), pksZeigen);
+    QCOMPARE(f->findChild<QLabel *>("pksHinweis")->isVisible(), pksZeigen);
+    if (!halbZeigen)
+        return;
+    const QString text = label(f, "halb");
+    const QRegularExpressionMatch m =
+        QRegularExpression("^pH bei halbem Äquivalenzvolumen \\((\\d+,\\d\\d) ml\\): (\\d+,\\d\\d)$").match(text);
+    QVERIFY2(m.hasMatch(), qPrintable(text));
+    QVERIFY2(std::abs(numbers::zahlOderNull(m.captured(1)) - 5) <= 0.05, qPrintable(text));
+    QVERIFY2(std::abs(numbers::zahlOderNull(m.captured(2)) - sollPh) <= 0.02, qPrintable(text));
 }
 
 QTEST_MAIN(TestVergleichsfenster)

@@ -69,6 +69,11 @@ void MyWidget::formAufbauen()
     pB_rechteYachse = platziere(new QPushButton(QStringLiteral("rechte\ny-Achse"), this), 904, 409, 65, 41);
     messpanel.pB_grossanzeige = platziere(new QPushButton(QStringLiteral("Großanzeige"), this), 811, 508, 140, 26);
     messpanel.pB_grossanzeige->setFont(schrift(messpanel.pB_grossanzeige, 8, true));
+    // Below the current values, in the row of the main buttons, which a
+    // recording hides.
+    messpanel.l_aepSchaetzung = platziere(new QLabel(this), 197, 548, 480, 24);
+    messpanel.l_aepSchaetzung->setFont(schrift(messpanel.l_aepSchaetzung, 10, true));
+    messpanel.l_aepSchaetzung->setStyleSheet(QStringLiteral("color: darkmagenta"));
     messpanel.lE_sendEdit_usb = platziere(new QLineEdit(this), 576, 377, 51, 31);
     messpanel.pB_messparam = platziere(new QPushButton(QStringLiteral("Messparameter"), this), 221, 240, 195, 31);
     messpanel.tE_ADWwerte = platziere(new QTextEdit(this), 736, 120, 151, 81);
@@ -100,7 +105,7 @@ void MyWidget::formAufbauen()
 
     const QList<QWidget *> versteckt = {
         listWidget, label, rB_PunkteKurve, rB_LinienKurve, rB_PunkteLinienKurve,
-        messpanel.lE_Yaktuell, messpanel.lE_Xaktuell, messpanel.l_Yaktuell, messpanel.l_Xaktuell, pB_rechteYachse, messpanel.pB_grossanzeige,
+        messpanel.lE_Yaktuell, messpanel.lE_Xaktuell, messpanel.l_Yaktuell, messpanel.l_Xaktuell, pB_rechteYachse, messpanel.pB_grossanzeige, messpanel.l_aepSchaetzung,
         messpanel.lE_sendEdit_usb, messpanel.pB_messparam, messpanel.tE_ADWwerte, messpanel.lE_Wandler, messpanel.pB_zeigeUSB, messpanel.tE_param,
         messpanel.l_wandlerdaten, messpanel.cB_portBox, messpanel.l_messparam, messpanel.pB_secml, messpanel.l_messwerte, messpanel.pB_openttyusb,
         messpanel.pB_messstart, messpanel.l_sendezeichen, messpanel.mess_group_frame, slider_Yachse, slider_Xachse};

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QDir>
 #include <QLineEdit>
 #include "ui/wertliste.h"
@@ -351,6 +352,33 @@ double anzeige(double ph)
     return std::round(ph * stufe) / stufe;
 }
 
+/// A titration with an ordinary burette in a fresh window: 10 ml acetic
+/// acid (0.1 mol/l) with sodium hydroxide solution (0.1 mol/l), Return after
+/// every 0.5 ml, @p zugaben times; false (counted as a fault) when the
+/// measurement could not be set up.
+bool titrieren(std::unique_ptr<MyWidget> &w, QPointer<Port> &port, int zugaben)
+{
+    neuesFenster(w);
+    MyMess *m = messungEinrichten(w.get(), port, "gewöhnliche Bürette");
+    if (!m)
+        return false;
+    chemistry::SimEingabe e;
+    e.pK1 = 4.76;
+    e.schrittMl = 0.5;
+    const chemistry::SimKurve kurve = chemistry::simulieren(e);
+    port->sende(anzeige(kurve.ph.value(0)));
+    klick(w->messpanel.pB_messstart);
+    if (m->messTimer)
+        m->messTimer->stop();
+    for (int i = 1; i <= zugaben && i < kurve.ph.size(); ++i) {
+        port->sende(anzeige(kurve.ph[i]));
+        warte();
+        QTest::keyClick(w.get(), Qt::Key_Return);
+    }
+    warte();
+    return true;
+}
+
 void messen()
 {
     std::unique_ptr<MyWidget> w;
@@ -369,29 +397,27 @@ void messen()
     warte();
     speichere(w.get(), "metersim_bereit.png");
 
-    // A titration with an ordinary burette: Return after every 0.5 ml.
-    neuesFenster(w);
-    MyMess *m = messungEinrichten(w.get(), port, "gewöhnliche Bürette");
-    if (!m)
+    if (!titrieren(w, port, 30))
         return;
-    // 10 ml acetic acid (0.1 mol/l) with sodium hydroxide solution (0.1 mol/l)
-    chemistry::SimEingabe e;
-    e.pK1 = 4.76;
-    e.schrittMl = 0.5;
-    const chemistry::SimKurve kurve = chemistry::simulieren(e);
-    port->sende(anzeige(kurve.ph.value(0)));
-    klick(w->messpanel.pB_messstart);
-    if (m->messTimer)
-        m->messTimer->stop();
-    for (int i = 1; i <= 30 && i < kurve.ph.size(); ++i) {
-        port->sende(anzeige(kurve.ph[i]));
-        warte();
-        QTest::keyClick(w.get(), Qt::Key_Return);
-    }
-    warte();
     speichere(w.get(), "messen_laeuft.png");
     klick(w->messpanel.pB_grossanzeige);
     speichere(fenster("Messwert - Großanzeige"), "messen_grossanzeige.png");
+}
+
+/// The equivalence point estimated while titrating: the titration of
+/// messen() stopped at 12 ml, past the jump; then the end's save question
+/// with its "Methodenvergleich".
+void messenAep()
+{
+    std::unique_ptr<MyWidget> w;
+    QPointer<Port> port;
+    if (!titrieren(w, port, 24))
+        return;
+    if (!w->messpanel.l_aepSchaetzung->isVisible())
+        ++fehler;
+    speichere(w.get(), "messen_aep.png");
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    speichere(fenster("Speicherung der Messreihe"), "messen_ende_vergleich.png");
 }
 
 void zweikanal()
@@ -594,6 +620,7 @@ int main(int argc, char **argv)
     kurven();
     bearbeiten();
     messen();
+    messenAep();
     zweikanal();
     dreigeraden();
     steigung();

@@ -47,6 +47,12 @@ const char kHilfe[] =
     "  --wert X             Wert der konstanten Reihe (Vorgabe 1.234)\n"
     "  --start X, --ende Y  Anfangs- und Endwert von rampe/titration (3 und 11)\n"
     "  --dauer S            Dauer der Rampe bzw. der Titration in s (60)\n"
+    "  --buerette R         Titration über dem Volumen: R ml/s fließen zu, der\n"
+    "                       Äquivalenzpunkt liegt bei R * Dauer / 2 ml; die\n"
+    "                       zweite Ausgabezeile nennt dieses Volumen, --zeigen\n"
+    "                       jedes Werts Volumen\n"
+    "  --breite B           Breite des Titrationssprungs in s, mit --buerette\n"
+    "                       in ml (Vorgabe: ein Fünfzigstel der Dauer)\n"
     "  --rauschen S         Standardabweichung des Rauschens (0)\n"
     "  --intervall MS       Sendeabstand in ms (500)\n"
     "  --sendezeichen Z     Anforderungszeichen des Textmessgeräts (D)\n"
@@ -175,6 +181,10 @@ int main(int argc, char **argv)
             reihe.ende = x;
         } else if (a == QLatin1String("--dauer")) {
             reihe.dauerSek = x;
+        } else if (a == QLatin1String("--buerette") || a == QLatin1String("--breite")) {
+            if (!(x > 0))
+                return fehler(QStringLiteral("%1 muss größer als 0 sein.").arg(a));
+            (a == QLatin1String("--buerette") ? reihe.bueretteMlProS : reihe.breite) = x;
         } else if (a == QLatin1String("--rauschen")) {
             reihe.rauschen = x;
         } else if (a == QLatin1String("--intervall")) {
@@ -219,6 +229,8 @@ int main(int argc, char **argv)
                               .arg(link, QString::fromLocal8Bit(std::strerror(errno))));
     }
     std::printf("%s\n", pfad.constData());
+    if (reihe.bueretteMlProS > 0)
+        std::printf("Äquivalenzvolumen: %g ml\n", metersim::aequivalenzVolumenMl(reihe));
     std::fflush(stdout);
 
     metersim::Reihe werte(reihe);

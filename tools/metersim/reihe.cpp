@@ -6,9 +6,23 @@
 
 namespace metersim {
 
+double volumenMl(const ReiheEinstellung &e, double tSek)
+{
+    return e.bueretteMlProS > 0 ? e.bueretteMlProS * tSek : 0.0;
+}
+
+double aequivalenzVolumenMl(const ReiheEinstellung &e)
+{
+    return volumenMl(e, (e.dauerSek > 0 ? e.dauerSek : 1.0) / 2.0);
+}
+
 double reihenWert(const ReiheEinstellung &e, double tSek)
 {
-    const double dauer = e.dauerSek > 0 ? e.dauerSek : 1.0;
+    // With a burette the series runs over the volume: the same shape, its
+    // axis scaled by the rate (time and duration both become ml).
+    const double skala = e.bueretteMlProS > 0 ? e.bueretteMlProS : 1.0;
+    const double dauer = (e.dauerSek > 0 ? e.dauerSek : 1.0) * skala;
+    tSek *= skala;
     const double anteil = std::clamp(tSek / dauer, 0.0, 1.0);
     switch (e.art) {
     case ReihenArt::Konstant:
@@ -18,7 +32,7 @@ double reihenWert(const ReiheEinstellung &e, double tSek)
     case ReihenArt::Titration: {
         // 80 % of the rise in a sigmoid jump 1/50 of the duration wide, 20 %
         // spread evenly: flat but not level ranges before and after the jump.
-        const double breite = dauer / 50.0;
+        const double breite = e.breite > 0 ? e.breite : dauer / 50.0;
         const double sprung = 1.0 / (1.0 + std::exp(-(tSek - dauer / 2.0) / breite));
         return e.start + (e.ende - e.start) * (0.8 * sprung + 0.2 * anteil);
     }

@@ -141,7 +141,8 @@ int Simulator::laufen(const SimEinstellung &e, Reihe &reihe, const volatile std:
 
     std::mt19937 zufall(4711);
     const auto ablesung = [&](qint64 nowMs) {
-        const double w = reihe.wert(double(nowMs - startMs) / 1000.0);
+        const double tSek = double(nowMs - startMs) / 1000.0;
+        const double w = reihe.wert(tSek);
         // With --stoerung: value, garbage, value, overload, value, ...
         const int art = e.stoerung ? int(gesendet % 4) : 0;
         const bool muell = art == 1, ueberlauf = art == 3;
@@ -151,7 +152,10 @@ int Simulator::laufen(const SimEinstellung &e, Reihe &reihe, const volatile std:
         bool ok = true;
         for (int i = 0; i < e.wiederholungen && ok; ++i)
             ok = senden(frame);
-        if (e.zeigen && !muell && !ueberlauf)
+        if (e.zeigen && !muell && !ueberlauf && reihe.einstellung().bueretteMlProS > 0)
+            std::fprintf(stderr, ok ? "gesendet: %g bei %.4f ml\n" : "nicht gesendet: %g bei %.4f ml\n", w,
+                         volumenMl(reihe.einstellung(), tSek));
+        else if (e.zeigen && !muell && !ueberlauf)
             std::fprintf(stderr, ok ? "gesendet: %g\n" : "nicht gesendet: %g\n", w);
         else if (e.zeigen)
             std::fprintf(stderr, "Störung %s: %s\n", ok ? "gesendet" : "nicht gesendet", muell ? "Müll" : "OL");
