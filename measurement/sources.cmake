@@ -9,6 +9,10 @@ target_sources(appcore PRIVATE
   measurement/framecheck.h
   measurement/readingtext.h
   measurement/readingtext.cpp
+  measurement/sigrokwerte.h
+  measurement/sigrokwerte.cpp
+  measurement/sigrokwahl.h
+  measurement/sigrokwahl.cpp
   measurement/adw16.h
   measurement/adw16.cpp
   measurement/textmeter.h

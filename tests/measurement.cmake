@@ -4,6 +4,10 @@ add_core_test(tst_frameassembler fakeserialport.h)
 add_core_test(tst_parameterdatei)
 add_core_test(tst_encoders)
 add_core_test(tst_systemgrund)
+# libsigrok's readings in the program's words; checks the mirrored enum
+# values against libsigrok's header.
+add_core_test(tst_sigrokwerte)
+target_link_libraries(tst_sigrokwerte PRIVATE PkgConfig::SIGROK)
 # Talks to the meter simulator through a pseudo-terminal.
 add_core_test(tst_metersim simulatorprozess.h)
 target_compile_definitions(tst_metersim PRIVATE METERSIM_PFAD="$<TARGET_FILE:metersim>")
