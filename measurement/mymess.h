@@ -30,6 +30,7 @@ class MyKalibri;
 namespace measurement {
 class FrameReader;
 struct Messpaar;
+struct SigrokWahl;
 }
 
 class MyMess : public QFrame
@@ -161,6 +162,10 @@ public slots:
     void portDaten(double wert, const QString &text);
     /// A frame whose display shows an overload.
     void portUeberlauf();
+    /// The unit a libsigrok meter reports: prefills an empty "Messwerteinheit".
+    void einheitErkannt(const QString &einheit);
+    /// The dialog "weiteres Messgerät (libsigrok)".
+    void sigrokDialog();
     void mywidget_fuer_Messung_vorbereiten();
     void show_in_mywidget();
     void input_Eichwert();
@@ -178,6 +183,7 @@ private:
     void tickStarten();
 
     void parameterAnwenden();
+    void sigrokUebernehmen(const measurement::SigrokWahl &wahl);
     void portAnlegen();
     void portVerloren(const QString &meldung);
     void grossanzeigeAnlegen();

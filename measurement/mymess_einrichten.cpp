@@ -12,6 +12,8 @@
 #include "measurement/protocols.h"
 #include "measurement/qtserialport.h"
 #include "measurement/readingtext.h"
+#include "measurement/sigrokquelle.h"
+#include "measurement/sigrokwahl.h"
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
@@ -115,6 +117,11 @@ void MyMess::portAnlegen()
 {
     if (port)
         return;
+    // A libsigrok meter has its own source; its driver talks to the port.
+    if (const auto treiber = measurement::sigrokTreiberAus(geraetName)) {
+        setzePort(new measurement::SigrokQuelle(*treiber, this));
+        return;
+    }
     setzePort(mainwin->portFabrik ? mainwin->portFabrik(this) : new measurement::QtSerialPort(this));
 }
 
@@ -392,9 +399,18 @@ void MyMess::openusbport()
     MyWidget *w = mainwin;
     portAnlegen();
     delete m_leser;
-    m_leser = new measurement::FrameReader(port, measurement::protocolFor(geraetName), this);
-    connect(m_leser, &measurement::FrameReader::readingReceived, this, &MyMess::portDaten);
-    connect(m_leser, &measurement::FrameReader::overloadReceived, this, &MyMess::portUeberlauf);
+    m_leser = nullptr;
+    if (auto *quelle = qobject_cast<measurement::Messquelle *>(port)) {
+        // A source decodes its meter itself: its readings take the way of
+        // decoded frames.
+        connect(quelle, &measurement::Messquelle::readingReceived, this, &MyMess::portDaten, Qt::UniqueConnection);
+        connect(quelle, &measurement::Messquelle::overloadReceived, this, &MyMess::portUeberlauf, Qt::UniqueConnection);
+        connect(quelle, &measurement::Messquelle::einheitErkannt, this, &MyMess::einheitErkannt, Qt::UniqueConnection);
+    } else {
+        m_leser = new measurement::FrameReader(port, measurement::protocolFor(geraetName), this);
+        connect(m_leser, &measurement::FrameReader::readingReceived, this, &MyMess::portDaten);
+        connect(m_leser, &measurement::FrameReader::overloadReceived, this, &MyMess::portUeberlauf);
+    }
 
     m_portName = w->messpanel.cB_portBox->currentText().trimmed();
     m_verbindungVerloren = false;
@@ -487,6 +503,16 @@ void MyMess::portDaten(double wert, const QString &)
     schreibe_werte2list();
     if (kalibriert)
         anzeigeAnhaengen(measurement::readingText(kalibrierterWert(aktuellerWert)));
+}
+
+void MyMess::einheitErkannt(const QString &einheit)
+{
+    // The meter's unit fills an empty unit; one the user entered stays.
+    if (!messeinheit.isEmpty() || einheit.isEmpty() || !vorStart)
+        return;
+    messeinheit = einheit;
+    if (m_messparamFrame && m_einheitEdit && m_einheitEdit->text().isEmpty())
+        m_einheitEdit->setText(einheit);
 }
 
 void MyMess::portUeberlauf()

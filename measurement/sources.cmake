@@ -3,6 +3,7 @@ target_sources(appcore PRIVATE
   measurement/messablauf.h
   measurement/messablauf.cpp
   measurement/serialport.h
+  measurement/messquelle.h
   measurement/systemgrund.h
   measurement/systemgrund.cpp
   measurement/framebytes.h
@@ -49,6 +50,11 @@ target_sources(appui PRIVATE
   measurement/myframe_measurement.cpp
   measurement/qtserialport.h
   measurement/qtserialport.cpp
+  measurement/sigrokquelle.h
+  measurement/sigrokquelle.cpp
+  measurement/sigrokdialog.h
+  measurement/sigrokdialog.cpp
+  measurement/mymess_sigrok.cpp
   measurement/mymess.h
   measurement/mymess.cpp
   measurement/mymess_einrichten.cpp

@@ -25,6 +25,10 @@ add_dependencies(tst_messung_e2e metersim)
 # Timing-sensitive serial tests run alone, so that a busy machine does not
 # stretch the meters' frame windows.
 set_tests_properties(tst_metersim tst_messung_e2e PROPERTIES RUN_SERIAL TRUE)
+# A libsigrok meter in the main window: the dialog, and recordings from
+# libsigrok's demo device through the real measurement path.
+add_gui_test(tst_sigrokmessung messtest.h fakeserialport.h)
+target_compile_definitions(tst_sigrokmessung PRIVATE VEXOLAB_DATFILES="${PROJECT_SOURCE_DIR}/resources/datfiles")
 # Calibration line and the pairing of a two-channel measurement.
 add_core_test(tst_kalibrierung)
 add_core_test(tst_zweikanalaufnahme)
