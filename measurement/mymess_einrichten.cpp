@@ -511,8 +511,17 @@ void MyMess::einheitErkannt(const QString &einheit)
     if (!messeinheit.isEmpty() || einheit.isEmpty() || !vorStart)
         return;
     messeinheit = einheit;
-    if (m_messparamFrame && m_einheitEdit && m_einheitEdit->text().isEmpty())
-        m_einheitEdit->setText(einheit);
+    // An open "Messparameter" gets the unit in its field and writes the list
+    // when it is taken; otherwise the list of parameters shows it now.
+    if (m_messparamFrame) {
+        if (m_einheitEdit && m_einheitEdit->text().isEmpty())
+            m_einheitEdit->setText(einheit);
+        return;
+    }
+    QTextEdit *t = mainwin->messpanel.tE_param;
+    t->clear();
+    t->insertHtml(measurement::messparameterText(measurement::Messparameter{messintervall, messeinheit, wandlerfaktor},
+                                                 mainwin->gleichlaufBuerette, mainwin->zeit100ml));
 }
 
 void MyMess::portUeberlauf()

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,8 @@ private slots:
     void wahlBleibt();
     void ueberlaufUndNegativ();
     void oeffnenScheitert();
+    void zweiKanal_data();
+    void zweiKanal();
 
 private:
     /// "Messen", no burette, the libsigrok choice: its dialog.
@@ -267,8 +270,11 @@ void TestSigrokMessung::demoAufnahme()
     QCOMPARE(quelle->treiber(), QStringLiteral("demo"));
     QVERIFY(w->messpanel.lE_Wandler->text().startsWith(kDemo + QStringLiteral(" (libsigrok: demo)")));
 
-    // The unit field of "Messparameter" shows the meter's unit.
+    // The list of parameters and the unit field of "Messparameter" show the
+    // meter's unit.
     QCOMPARE(m->messeinheit, QStringLiteral("V"));
+    QVERIFY2(w->messpanel.tE_param->toPlainText().contains(QStringLiteral("Messwerteinheit: V")),
+             qPrintable(w->messpanel.tE_param->toPlainText()));
     QVERIFY(klick(w->messpanel.pB_messparam));
     QWidget *p = fenster(QStringLiteral("Messparameter"));
     QVERIFY(p);
@@ -414,6 +420,72 @@ void TestSigrokMessung::oeffnenScheitert()
     QVERIFY(!m->port->isOpen());
     QVERIFY(u.w->messpanel.pB_openttyusb->isVisible());
     QVERIFY(!u.w->messpanel.pB_messstart->isVisible());
+}
+
+void TestSigrokMessung::zweiKanal_data()
+{
+    QTest::addColumn<int>("sigrokKanal");
+    QTest::newRow("libsigrok als Gerät 1") << 1;
+    QTest::newRow("libsigrok als Gerät 2") << 2;
+}
+
+void TestSigrokMessung::zweiKanal()
+{
+    // The demo device and a VC-820 (fake port) record together; each channel
+    // holds its own meter's values, the demo's as it sent them, in volt.
+    QFETCH(int, sigrokKanal);
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    QTimer vc820Sender;
+    connect(&vc820Sender, &QTimer::timeout, [&u] {
+        if (u.fake && u.fake->isOpen())
+            u.fake->feed(vc820(7.01));
+    });
+    vc820Sender.start(300);
+    u.t->skript.knopf(QStringLiteral("weiter"));
+    QVERIFY(klick(w->pB_messen));
+    QVERIFY(klick(knopf(fenster(QStringLiteral("Messung mit/ohne Bürette")), QStringLiteral("ohne Volumenerfassung"))));
+    QVERIFY(ankreuzen(knopf<QRadioButton>(fenster(QStringLiteral("AD-Wandler-Auswahl")), QStringLiteral("ja"))));
+    MyMess *m[2] = {nullptr, nullptr};
+    for (int k = 1; k <= 2; ++k) {
+        // The first meter asks whether to calibrate: no.
+        if (k == 1)
+            u.t->skript.knopf(QStringLiteral("nein"));
+        if (k == sigrokKanal) {
+            m[k - 1] = u.waehlen(kAuswahl);
+            QVERIFY(m[k - 1]);
+            QWidget *d = fenster(kDialog);
+            QVERIFY(waehle(d, QStringLiteral("demo"), QStringLiteral("USB")));
+            QVERIFY(klick(knopf(d, QStringLiteral("übernehmen"))));
+            QVERIFY(klick(w->messpanel.pB_openttyusb));
+        } else {
+            m[k - 1] = u.waehlen(QStringLiteral("Voltcraft VC-820"));
+            QVERIFY(m[k - 1]);
+            QVERIFY(u.portOeffnen(QStringLiteral("ttyFAKE0")));
+        }
+    }
+    QVERIFY(m[0] != m[1]);
+    QTRY_VERIFY_WITH_TIMEOUT(m[0]->wertErhalten() && m[1]->wertErhalten(), 5000);
+    auto *quelle = qobject_cast<measurement::SigrokQuelle *>(m[sigrokKanal - 1]->port);
+    QVERIFY(quelle);
+    QVERIFY(klick(w->messpanel.pB_messstart));
+    const QVector<double> &sigrokY = sigrokKanal == 1 ? w->kanal1Y : w->kanal2Y;
+    const QVector<double> &vc820Y = sigrokKanal == 1 ? w->kanal2Y : w->kanal1Y;
+    QTRY_VERIFY_WITH_TIMEOUT(sigrokY.size() >= 3 && vc820Y.size() >= 3, 10000);
+    const QVector<measurement::SigrokAblesung> gesendet = quelle->gesendet();
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->messungLaeuft);
+
+    const data::NativDatei sigrokDatei = data::ladeNativDatei(QStringLiteral("zweiKanal-%1.vxl").arg(sigrokKanal));
+    const data::NativDatei vc820Datei = data::ladeNativDatei(QStringLiteral("zweiKanal-%1.vxl").arg(3 - sigrokKanal));
+    QVERIFY2(sigrokDatei.ok() && vc820Datei.ok(), qPrintable(sigrokDatei.fehler.text + vc820Datei.fehler.text));
+    QCOMPARE(sigrokDatei.yEinheit, QStringLiteral("V"));
+    QVERIFY(sigrokDatei.y.size() >= 3);
+    const QString fehler = inReihenfolgeGesendet(sigrokDatei.y, gesendet);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    QVERIFY(vc820Datei.y.size() >= 3);
+    for (double y : vc820Datei.y)
+        QCOMPARE(y, 7.01);
 }
 
 QTEST_MAIN(TestSigrokMessung)
