@@ -134,6 +134,9 @@ private:
     QWidget *dialogOeffnen(Messumgebung &u);
     /// The demo device chosen, opened, with readings arrived.
     MyMess *demoOffen(Messumgebung &u);
+    /// A Fluke 18x/28x (a serial driver) chosen at a file in the test folder,
+    /// whose path goes to @p port; nothing opened yet.
+    MyMess *flukeAnDatei(Messumgebung &u, QString *port);
 };
 
 QWidget *TestSigrokMessung::dialogOeffnen(Messumgebung &u)
@@ -155,6 +158,18 @@ MyMess *TestSigrokMessung::demoOffen(Messumgebung &u)
     if (!QTest::qWaitFor([m] { return m->wertErhalten(); }, 5000))
         return nullptr;
     return m;
+}
+
+MyMess *TestSigrokMessung::flukeAnDatei(Messumgebung &u, QString *port)
+{
+    *port = u.ordner.filePath(QStringLiteral("ttyMESSGERAET"));
+    QFile f(*port);
+    if (!f.open(QIODevice::WriteOnly))
+        return nullptr;
+    QWidget *d = dialogOeffnen(u);
+    if (!waehle(d, QStringLiteral("Fluke 18x"), *port) || !klick(knopf(d, QStringLiteral("übernehmen"))))
+        return nullptr;
+    return u.w->aktuelleMessung;
 }
 
 void TestSigrokMessung::treiberliste()
@@ -341,22 +356,16 @@ void TestSigrokMessung::wahlBleibt()
 {
     // A serial driver on a path that exists (a file: nothing is opened yet).
     Messumgebung u(true);
-    const QString port = u.ordner.filePath(QStringLiteral("ttyMESSGERAET"));
-    QFile f(port);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QWidget *d = dialogOeffnen(u);
-    QVERIFY(waehle(d, QStringLiteral("Fluke 18x"), port));
-    QVERIFY(klick(knopf(d, QStringLiteral("übernehmen"))));
-    MyMess *m = u.w->aktuelleMessung;
+    QString port;
+    MyMess *m = flukeAnDatei(u, &port);
     QVERIFY(m);
     QCOMPARE(m->geraetName, QStringLiteral("Fluke 18x/28x series DMMs (libsigrok: fluke-dmm)"));
     QCOMPARE(u.w->messpanel.cB_portBox->currentText(), port);
     // The setup cancelled, the next one offers the same meter and port.
     QVERIFY(klick(m->abbrechenKnopf));
     QTRY_VERIFY(u.w->findChildren<MyMess *>().isEmpty());
-    d = dialogOeffnen(u);
-    QVERIFY(d);
-    QVERIFY(liste(d)->currentItem());
+    QWidget *d = dialogOeffnen(u);
+    QVERIFY(d && liste(d)->currentItem());
     QCOMPARE(liste(d)->currentItem()->text(), QStringLiteral("Fluke 18x/28x series DMMs"));
     QCOMPARE(d->findChild<QComboBox *>()->currentText(), port);
 }
@@ -403,13 +412,8 @@ void TestSigrokMessung::oeffnenScheitert()
     // A serial driver at a file that is no meter: "Schnittstelle öffnen"
     // says in German that nothing was found there, and may be tried again.
     Messumgebung u(true);
-    const QString port = u.ordner.filePath(QStringLiteral("keinmessgeraet"));
-    QFile f(port);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QWidget *d = dialogOeffnen(u);
-    QVERIFY(waehle(d, QStringLiteral("Fluke 18x"), port));
-    QVERIFY(klick(knopf(d, QStringLiteral("übernehmen"))));
-    MyMess *m = u.w->aktuelleMessung;
+    QString port;
+    MyMess *m = flukeAnDatei(u, &port);
     QVERIFY(m);
     QVERIFY(klick(u.w->messpanel.pB_openttyusb));
     const dialoge::Aufruf a = u.t->skript.letzter();
