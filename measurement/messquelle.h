@@ -24,6 +24,12 @@ signals:
     void overloadReceived();
     /// The unit of the readings is known or has changed ("V", "Ω", "°C", …).
     void einheitErkannt(const QString &einheit);
+    /// open() returned true while isOpen() was still false (the meter is
+    /// looked for in the background): now it is open.
+    void geoeffnet();
+    /// As geoeffnet(), but the meter was not found or did not open;
+    /// errorString() says why.
+    void nichtGeoeffnet();
 };
 
 } // namespace measurement

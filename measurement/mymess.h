@@ -188,6 +188,8 @@ private:
     void portVerloren(const QString &meldung);
     void grossanzeigeAnlegen();
     void anzeigeAnhaengen(const QString &zeile);
+    /// The rest of "Schnittstelle öffnen" once the port is open.
+    void portGeoeffnet();
     void portNichtGeoeffnet();
     void portboxEinrichten();
     void abloesen();

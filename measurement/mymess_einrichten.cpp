@@ -43,6 +43,17 @@
 
 namespace {
 
+const QString kSucheLaeuft = QStringLiteral("Das Messgerät wird gesucht …");
+
+// The search of a source in the background is over: the port button
+// works again and the status line no longer says it searches.
+void sucheVorbei(MyWidget *w)
+{
+    w->messpanel.pB_openttyusb->setEnabled(true);
+    if (w->statusBar()->currentMessage() == kSucheLaeuft)
+        w->statusBar()->clearMessage();
+}
+
 QFont schrift(const QWidget *w, int punkt, bool fett)
 {
     QFont f = w->font();
@@ -406,6 +417,9 @@ void MyMess::openusbport()
         connect(quelle, &measurement::Messquelle::readingReceived, this, &MyMess::portDaten, Qt::UniqueConnection);
         connect(quelle, &measurement::Messquelle::overloadReceived, this, &MyMess::portUeberlauf, Qt::UniqueConnection);
         connect(quelle, &measurement::Messquelle::einheitErkannt, this, &MyMess::einheitErkannt, Qt::UniqueConnection);
+        connect(quelle, &measurement::Messquelle::geoeffnet, this, &MyMess::portGeoeffnet, Qt::UniqueConnection);
+        connect(quelle, &measurement::Messquelle::nichtGeoeffnet, this, &MyMess::portNichtGeoeffnet,
+                Qt::UniqueConnection);
     } else {
         m_leser = new measurement::FrameReader(port, measurement::protocolFor(geraetName), this);
         connect(m_leser, &measurement::FrameReader::readingReceived, this, &MyMess::portDaten);
@@ -418,6 +432,20 @@ void MyMess::openusbport()
         portNichtGeoeffnet();
         return;
     }
+    // A source that looks for its meter in the background says later
+    // whether it opened; the window goes on meanwhile.
+    if (!port->isOpen()) {
+        w->messpanel.pB_openttyusb->setEnabled(false);
+        w->statusMelden(kSucheLaeuft);
+        return;
+    }
+    portGeoeffnet();
+}
+
+void MyMess::portGeoeffnet()
+{
+    MyWidget *w = mainwin;
+    sucheVorbei(w);
     // A typed name that opened joins the list, whose drop-down shows it whole.
     if (w->messpanel.cB_portBox->findText(m_portName) < 0) {
         w->messpanel.cB_portBox->addItem(m_portName);
@@ -456,6 +484,7 @@ void MyMess::portNichtGeoeffnet()
 {
     // Said at once, while the port buttons are still there for a second try.
     MyWidget *w = mainwin;
+    sucheVorbei(w);
     const QString text = m_portName.isEmpty()
                              ? QStringLiteral("<b>Es ist keine Schnittstelle angegeben!</b><br>"
                                               "Bitte eine Schnittstelle auswählen oder ihren Namen eingeben.")

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
 
@@ -185,9 +186,13 @@ QString geraetText(sr_dev_inst *sdi)
     return text;
 }
 
-// Every device the driver finds at the connection.
+// Every device the driver finds at the connection. One search at a time:
+// a driver keeps the devices it found in one list, which two searches at
+// once (the dialog's and an opening one) would both change.
 GSList *scannen(sr_dev_driver *d, const QString &treiber, const QString &verbindung)
 {
+    static QMutex einzeln;
+    QMutexLocker l(&einzeln);
     GSList *optionen = suchOptionen(treiber, verbindung);
     GSList *gefunden = sr_driver_scan(d, optionen);
     optionenFreigeben(optionen);
@@ -200,6 +205,26 @@ QString nichtsGefunden(const QString &langname, const QString &verbindung, qint6
                         ? QStringLiteral("Es wurde kein Messgerät „%1“ gefunden.").arg(langname)
                         : QStringLiteral("An „%1“ wurde kein Messgerät „%2“ gefunden.").arg(verbindung, langname),
                     stand);
+}
+
+bool demoEinrichten(sr_dev_inst *geraet)
+{
+    // Five values a second, a sawtooth from -10 V to 9 V in steps of 1 V:
+    // slow enough to read and follow, and each value tells where it stands.
+    if (sr_config_set(geraet, nullptr, SR_CONF_SAMPLERATE, g_variant_new_uint64(5)) != SR_OK)
+        return false;
+    // The pattern belongs to the group named after the analog channel (the
+    // group "Analog" of all analog channels has none).
+    GSList *kanaele = sr_dev_inst_channels_get(geraet);
+    if (!kanaele)
+        return false;
+    const char *kanal = static_cast<sr_channel *>(kanaele->data)->name;
+    for (GSList *g = sr_dev_inst_channel_groups_get(geraet); g; g = g->next) {
+        auto *cg = static_cast<sr_channel_group *>(g->data);
+        if (kanal && cg->name && qstrcmp(cg->name, kanal) == 0)
+            return sr_config_set(geraet, cg, SR_CONF_PATTERN_MODE, g_variant_new_string("sawtooth")) == SR_OK;
+    }
+    return false;
 }
 
 } // namespace
@@ -256,6 +281,39 @@ SigrokFund sigrokSuchen(const QString &treiber, const QString &verbindung)
 
 // ---- The source ----
 
+struct SigrokQuelle::Sitzung
+{
+    // Set by open(), then read by the worker only.
+    quint64 nummer = 0;
+    sr_dev_driver *driver = nullptr;
+    QString treiber;
+    QString verbindung;
+    const void *kanal = nullptr; // the channel whose values count (worker only)
+
+    QMutex mutex;                  // guards the members below
+    SigrokQuelle *quelle = nullptr; // null once the source has let go
+    sr_session *session = nullptr;  // while the session runs
+    bool sucht = true;              // still finding or opening the device
+    bool stopWunsch = false;
+
+    /// Calls @p f on the source in its thread, unless it has let go. The
+    /// lock keeps the source alive until the call is posted; a posted call
+    /// goes with the source when it is deleted.
+    template<typename F>
+    void melden(F f)
+    {
+        QMutexLocker l(&mutex);
+        if (quelle)
+            QMetaObject::invokeMethod(quelle, [q = quelle, f] { f(q); }, Qt::QueuedConnection);
+    }
+
+    bool stop()
+    {
+        QMutexLocker l(&mutex);
+        return stopWunsch;
+    }
+};
+
 SigrokQuelle::SigrokQuelle(const QString &treiber, QObject *parent)
     : Messquelle(parent), m_treiber(treiber)
 {
@@ -270,97 +328,98 @@ bool SigrokQuelle::open(const Settings &s)
 {
     close();
     m_fehler.clear();
-    m_driver = treiberNamens(m_treiber);
-    if (!m_driver) {
+    sr_dev_driver *driver = treiberNamens(m_treiber);
+    if (!driver) {
         m_fehler = QStringLiteral("libsigrok kennt keinen Treiber „%1“.").arg(m_treiber);
         return false;
     }
-    const qint64 stand = protokollStand();
-    GSList *gefunden = scannen(m_driver, m_treiber, s.name);
-    m_geraet = gefunden ? static_cast<sr_dev_inst *>(gefunden->data) : nullptr;
-    g_slist_free(gefunden);
-    if (!m_geraet) {
-        m_fehler = nichtsGefunden(QString::fromUtf8(m_driver->longname), s.name.trimmed(), stand);
-        return false;
-    }
-    if (sr_dev_open(m_geraet) != SR_OK) {
-        m_fehler = mitGrund(QStringLiteral("Das Messgerät lässt sich nicht öffnen."), stand);
-        m_geraet = nullptr;
-        return false;
-    }
-    if (istDemo(m_treiber) && !demoEinrichten()) {
-        m_fehler = QStringLiteral("Das Demo-Gerät lässt sich nicht einstellen.");
-        sr_dev_close(m_geraet);
-        m_geraet = nullptr;
-        return false;
-    }
-    m_stopWunsch = false;
-    m_kanal = nullptr;
+    auto z = std::make_shared<Sitzung>();
+    z->nummer = ++m_nummer;
+    z->driver = driver;
+    z->treiber = m_treiber;
+    z->verbindung = s.name;
+    z->quelle = this;
+    m_sitzung = z;
     m_einheit.clear();
     m_gesendet.clear();
-    m_offen = true;
-    m_thread = std::thread([this] { laufen(); });
+    m_thread = std::thread([z] { arbeiten(z); });
     return true;
 }
 
-bool SigrokQuelle::demoEinrichten()
+void SigrokQuelle::arbeiten(const std::shared_ptr<Sitzung> &z)
 {
-    // Five values a second, a sawtooth from -10 V to 9 V in steps of 1 V:
-    // slow enough to read and follow, and each value tells where it stands.
-    if (sr_config_set(m_geraet, nullptr, SR_CONF_SAMPLERATE, g_variant_new_uint64(5)) != SR_OK)
-        return false;
-    // The pattern belongs to the group named after the analog channel (the
-    // group "Analog" of all analog channels has none).
-    GSList *kanaele = sr_dev_inst_channels_get(m_geraet);
-    if (!kanaele)
-        return false;
-    const char *kanal = static_cast<sr_channel *>(kanaele->data)->name;
-    for (GSList *g = sr_dev_inst_channel_groups_get(m_geraet); g; g = g->next) {
-        auto *cg = static_cast<sr_channel_group *>(g->data);
-        if (kanal && cg->name && qstrcmp(cg->name, kanal) == 0)
-            return sr_config_set(m_geraet, cg, SR_CONF_PATTERN_MODE, g_variant_new_string("sawtooth")) == SR_OK;
+    // Runs in the worker thread: the search, which may wait for a meter
+    // that does not answer, then the session with its event sources and
+    // the datafeed callback.
+    const quint64 nummer = z->nummer;
+    auto scheitern = [&z, nummer](const QString &fehler) {
+        {
+            // The thread ends now: close() may wait for it.
+            QMutexLocker l(&z->mutex);
+            z->sucht = false;
+        }
+        z->melden([nummer, fehler](SigrokQuelle *q) { q->nichtGefunden(nummer, fehler); });
+    };
+    const qint64 stand = protokollStand();
+    GSList *gefunden = scannen(z->driver, z->treiber, z->verbindung);
+    sr_dev_inst *geraet = gefunden ? static_cast<sr_dev_inst *>(gefunden->data) : nullptr;
+    g_slist_free(gefunden);
+    if (!geraet) {
+        scheitern(nichtsGefunden(QString::fromUtf8(z->driver->longname), z->verbindung.trimmed(), stand));
+        return;
     }
-    return false;
-}
-
-void SigrokQuelle::laufen()
-{
-    // Runs in the worker thread: the session and its event sources live
-    // here, the datafeed callback too.
+    if (sr_dev_open(geraet) != SR_OK) {
+        scheitern(mitGrund(QStringLiteral("Das Messgerät lässt sich nicht öffnen."), stand));
+        return;
+    }
+    if (istDemo(z->treiber) && !demoEinrichten(geraet)) {
+        sr_dev_close(geraet);
+        scheitern(QStringLiteral("Das Demo-Gerät lässt sich nicht einstellen."));
+        return;
+    }
+    {
+        // From here on close() waits for this thread: a session stops at once.
+        QMutexLocker l(&z->mutex);
+        z->sucht = false;
+        if (z->stopWunsch) {
+            l.unlock();
+            sr_dev_close(geraet);
+            return;
+        }
+    }
     sr_session *s = nullptr;
     bool gestartet = false;
     if (sr_session_new(kontext(), &s) == SR_OK) {
-        sr_session_dev_add(s, m_geraet);
-        sr_session_datafeed_callback_add(s, &SigrokQuelle::paket, this);
+        sr_session_dev_add(s, geraet);
+        sr_session_datafeed_callback_add(s, &SigrokQuelle::paket, z.get());
         gestartet = sr_session_start(s) == SR_OK;
         if (gestartet) {
             bool stop;
             {
-                QMutexLocker l(&m_mutex);
-                m_session = s;
-                stop = m_stopWunsch;
+                QMutexLocker l(&z->mutex);
+                z->session = s;
+                stop = z->stopWunsch;
             }
+            z->melden([nummer](SigrokQuelle *q) { q->gefunden(nummer); });
             if (stop)
                 sr_session_stop(s);
             sr_session_run(s);
-            QMutexLocker l(&m_mutex);
-            m_session = nullptr;
+            QMutexLocker l(&z->mutex);
+            z->session = nullptr;
         }
         sr_session_dev_remove_all(s);
         sr_session_destroy(s);
     }
-    bool gewollt;
-    {
-        QMutexLocker l(&m_mutex);
-        gewollt = m_stopWunsch;
-    }
-    if (!gewollt)
-        QMetaObject::invokeMethod(this, [this] { sitzungEnde(); }, Qt::QueuedConnection);
+    sr_dev_close(geraet);
+    if (!gestartet)
+        scheitern(mitGrund(QStringLiteral("Das Messgerät lässt sich nicht öffnen."), stand));
+    else if (!z->stop())
+        z->melden([nummer](SigrokQuelle *q) { q->sitzungEnde(nummer); });
 }
 
 void SigrokQuelle::paket(const sr_dev_inst *, const sr_datafeed_packet *packet, void *daten)
 {
-    auto *q = static_cast<SigrokQuelle *>(daten);
+    auto *z = static_cast<Sitzung *>(daten);
     if (packet->type != SR_DF_ANALOG)
         return;
     const auto *analog = static_cast<const sr_datafeed_analog *>(packet->payload);
@@ -369,9 +428,9 @@ void SigrokQuelle::paket(const sr_dev_inst *, const sr_datafeed_packet *packet, 
     // A meter with several channels: the first one that speaks is the one
     // recorded.
     const void *kanal = analog->meaning->channels ? analog->meaning->channels->data : nullptr;
-    if (!q->m_kanal)
-        q->m_kanal = kanal;
-    if (kanal != q->m_kanal)
+    if (!z->kanal)
+        z->kanal = kanal;
+    if (kanal != z->kanal)
         return;
     const guint kanaele = std::max(1u, g_slist_length(analog->meaning->channels));
     std::vector<float> werte(std::size_t(analog->num_samples) * kanaele);
@@ -385,12 +444,30 @@ void SigrokQuelle::paket(const sr_dev_inst *, const sr_datafeed_packet *packet, 
         stellen = analog->spec->spec_digits;
     const SigrokAblesung a = sigrokAblesung(analog->meaning->mq, analog->meaning->unit,
                                             quint64(analog->meaning->mqflags), wert, stellen);
-    QMetaObject::invokeMethod(q, [q, a] { q->abgeben(a); }, Qt::QueuedConnection);
+    const quint64 nummer = z->nummer;
+    z->melden([nummer, a](SigrokQuelle *q) { q->abgeben(nummer, a); });
 }
 
-void SigrokQuelle::abgeben(const SigrokAblesung &a)
+void SigrokQuelle::gefunden(quint64 nummer)
 {
-    if (!m_offen)
+    if (nummer != m_nummer || !m_sitzung)
+        return;
+    m_offen = true;
+    emit geoeffnet();
+}
+
+void SigrokQuelle::nichtGefunden(quint64 nummer, const QString &fehler)
+{
+    if (nummer != m_nummer || !m_sitzung)
+        return;
+    close();
+    m_fehler = fehler;
+    emit nichtGeoeffnet();
+}
+
+void SigrokQuelle::abgeben(quint64 nummer, const SigrokAblesung &a)
+{
+    if (nummer != m_nummer || !m_offen)
         return;
     if (m_gesendet.size() >= kGesendetGrenze)
         m_gesendet.remove(0, kGesendetGrenze / 2);
@@ -405,9 +482,9 @@ void SigrokQuelle::abgeben(const SigrokAblesung &a)
         emit overloadReceived();
 }
 
-void SigrokQuelle::sitzungEnde()
+void SigrokQuelle::sitzungEnde(quint64 nummer)
 {
-    if (!m_offen)
+    if (nummer != m_nummer || !m_offen)
         return;
     close();
     emit failed(QStringLiteral("Die Verbindung zum Messgerät ist abgebrochen."));
@@ -415,25 +492,36 @@ void SigrokQuelle::sitzungEnde()
 
 void SigrokQuelle::sitzungAbbrechen()
 {
-    QMutexLocker l(&m_mutex);
-    if (m_session)
-        sr_session_stop(m_session);
+    if (!m_sitzung)
+        return;
+    QMutexLocker l(&m_sitzung->mutex);
+    if (m_sitzung->session)
+        sr_session_stop(m_sitzung->session);
 }
 
 void SigrokQuelle::close()
 {
-    {
-        QMutexLocker l(&m_mutex);
-        m_stopWunsch = true;
-        if (m_session)
-            sr_session_stop(m_session);
-    }
-    if (m_thread.joinable())
-        m_thread.join();
-    if (m_geraet)
-        sr_dev_close(m_geraet);
-    m_geraet = nullptr;
     m_offen = false;
+    const std::shared_ptr<Sitzung> z = std::move(m_sitzung);
+    if (!z)
+        return;
+    bool sucht;
+    {
+        QMutexLocker l(&z->mutex);
+        z->stopWunsch = true;
+        z->quelle = nullptr;
+        sucht = z->sucht;
+        if (z->session)
+            sr_session_stop(z->session);
+    }
+    if (!m_thread.joinable())
+        return;
+    // A search may wait seconds for its meter: the thread ends on its own
+    // and closes what it found.
+    if (sucht)
+        m_thread.detach();
+    else
+        m_thread.join();
 }
 
 } // namespace measurement

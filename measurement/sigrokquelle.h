@@ -11,17 +11,14 @@
 #include "measurement/messquelle.h"
 #include "measurement/sigrokwerte.h"
 
-#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-#include <atomic>
+#include <memory>
 #include <thread>
 
 struct sr_dev_inst;
-struct sr_dev_driver;
-struct sr_session;
 struct sr_datafeed_packet;
 
 namespace measurement {
@@ -66,10 +63,14 @@ public:
     explicit SigrokQuelle(const QString &treiber, QObject *parent = nullptr);
     ~SigrokQuelle() override;
 
-    /// Finds the device at Settings::name (a serial port, or sigrokUsb()),
-    /// opens it and starts its session; only name is used.
+    /// Starts the search for the device at Settings::name (a serial port,
+    /// or sigrokUsb()) in the worker thread and returns at once; only name
+    /// is used. A driver may wait seconds for a meter that does not answer,
+    /// so isOpen() stays false until geoeffnet() or nichtGeoeffnet() follows.
+    /// False only when libsigrok does not know the driver.
     bool open(const Settings &s) override;
-    /// Stops the session and waits for its thread.
+    /// Stops the session. A search still under way is left to end in its
+    /// thread, which then closes what it found: the window never waits for it.
     void close() override;
     bool isOpen() const override { return m_offen; }
     /// libsigrok's drivers ask their meters themselves: nothing is sent.
@@ -85,23 +86,25 @@ public:
 
     const QString &treiber() const { return m_treiber; }
 
+    /// What the worker thread shares with the source; defined in the .cpp.
+    struct Sitzung;
+
 private:
+    static void arbeiten(const std::shared_ptr<Sitzung> &z);
     static void paket(const sr_dev_inst *sdi, const sr_datafeed_packet *packet, void *daten);
-    void laufen();
-    void abgeben(const SigrokAblesung &a);
-    void sitzungEnde();
-    bool demoEinrichten();
+    // These run in the GUI thread, called by the worker through the event
+    // loop; @p nummer tells a call of an earlier opening, which is ignored.
+    void gefunden(quint64 nummer);
+    void nichtGefunden(quint64 nummer, const QString &fehler);
+    void abgeben(quint64 nummer, const SigrokAblesung &a);
+    void sitzungEnde(quint64 nummer);
 
     QString m_treiber;
     QString m_fehler;
     bool m_offen = false;
-    sr_dev_driver *m_driver = nullptr;
-    sr_dev_inst *m_geraet = nullptr;
+    std::shared_ptr<Sitzung> m_sitzung;
     std::thread m_thread;
-    QMutex m_mutex;               // guards m_session and m_stopWunsch
-    sr_session *m_session = nullptr;
-    bool m_stopWunsch = false;
-    const void *m_kanal = nullptr; // the channel whose values count (worker thread only)
+    quint64 m_nummer = 0; // counts the openings
     QString m_einheit;
     QVector<SigrokAblesung> m_gesendet;
 };

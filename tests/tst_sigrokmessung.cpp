@@ -19,6 +19,9 @@
 #include <cmath>
 #include <limits>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace messtest;
 
 namespace {
@@ -83,6 +86,21 @@ QString inReihenfolgeGesendet(const QVector<double> &aufgenommen, const QVector<
     return QString();
 }
 
+/// A serial port with nothing connected: a meter that is switched off.
+/// Empty when the machine has none this process may open.
+QString stummerPort()
+{
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray name = "/dev/ttyS" + QByteArray::number(i);
+        const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (fd >= 0) {
+            ::close(fd);
+            return QString::fromLatin1(name);
+        }
+    }
+    return QString();
+}
+
 /// A source whose readings the test hands in, as the libsigrok session
 /// hands them over.
 class TestQuelle : public measurement::Messquelle
@@ -126,6 +144,8 @@ private slots:
     void wahlBleibt();
     void ueberlaufUndNegativ();
     void oeffnenScheitert();
+    void suchenBlockiertNicht();
+    void abbrechenWaehrendSuche();
     void zweiKanal_data();
     void zweiKanal();
 
@@ -137,6 +157,8 @@ private:
     /// A Fluke 18x/28x (a serial driver) chosen at a file in the test folder,
     /// whose path goes to @p port; nothing opened yet.
     MyMess *flukeAnDatei(Messumgebung &u, QString *port);
+    /// A Fluke 18x/28x chosen at @p port.
+    MyMess *flukeAn(Messumgebung &u, const QString &port);
 };
 
 QWidget *TestSigrokMessung::dialogOeffnen(Messumgebung &u)
@@ -166,8 +188,13 @@ MyMess *TestSigrokMessung::flukeAnDatei(Messumgebung &u, QString *port)
     QFile f(*port);
     if (!f.open(QIODevice::WriteOnly))
         return nullptr;
+    return flukeAn(u, *port);
+}
+
+MyMess *TestSigrokMessung::flukeAn(Messumgebung &u, const QString &port)
+{
     QWidget *d = dialogOeffnen(u);
-    if (!waehle(d, QStringLiteral("Fluke 18x"), *port) || !klick(knopf(d, QStringLiteral("übernehmen"))))
+    if (!waehle(d, QStringLiteral("Fluke 18x"), port) || !klick(knopf(d, QStringLiteral("übernehmen"))))
         return nullptr;
     return u.w->aktuelleMessung;
 }
@@ -415,7 +442,9 @@ void TestSigrokMessung::oeffnenScheitert()
     QString port;
     MyMess *m = flukeAnDatei(u, &port);
     QVERIFY(m);
+    const int vorher = u.t->skript.anzahl();
     QVERIFY(klick(u.w->messpanel.pB_openttyusb));
+    QTRY_VERIFY_WITH_TIMEOUT(u.t->skript.anzahl() > vorher, 20000);
     const dialoge::Aufruf a = u.t->skript.letzter();
     QCOMPARE(a.titel, QStringLiteral("Schnittstelle öffnen"));
     QVERIFY2(a.text.contains(QStringLiteral("An „%1“ wurde kein Messgerät „Fluke 18x/28x series DMMs“ gefunden.")
@@ -424,6 +453,81 @@ void TestSigrokMessung::oeffnenScheitert()
     QVERIFY(!m->port->isOpen());
     QVERIFY(u.w->messpanel.pB_openttyusb->isVisible());
     QVERIFY(!u.w->messpanel.pB_messstart->isVisible());
+}
+
+void TestSigrokMessung::suchenBlockiertNicht()
+{
+    // A serial meter that does not answer: its driver waits for it, and the
+    // window goes on meanwhile. The search ends with the German message of
+    // a port that did not open, not with that of a meter lost while open.
+    const QString stumm = stummerPort();
+    if (stumm.isEmpty())
+        QSKIP("Keine serielle Schnittstelle ohne Gerät verfügbar");
+    Messumgebung u(true);
+    MyWidget *w = u.w;
+    MyMess *m = flukeAn(u, stumm);
+    QVERIFY(m);
+    const int vorher = u.t->skript.anzahl();
+    int ticksWaehrendSuche = 0;
+    QTimer uhr;
+    connect(&uhr, &QTimer::timeout, [&] {
+        if (u.t->skript.anzahl() == vorher && !w->messpanel.pB_openttyusb->isEnabled())
+            ++ticksWaehrendSuche;
+    });
+    uhr.start(20);
+    QVERIFY(klick(w->messpanel.pB_openttyusb));
+    // The click returns before the driver has given up.
+    QCOMPARE(u.t->skript.anzahl(), vorher);
+    QVERIFY(!m->port->isOpen());
+    QVERIFY(!w->messpanel.pB_openttyusb->isEnabled());
+    QCOMPARE(u.t->status(), QStringLiteral("Das Messgerät wird gesucht …"));
+    QTRY_VERIFY_WITH_TIMEOUT(u.t->skript.anzahl() > vorher, 60000);
+    // The timer of the GUI thread fired while the driver waited for an answer.
+    QVERIFY(ticksWaehrendSuche > 0);
+
+    const dialoge::Aufruf a = u.t->skript.letzter();
+    QCOMPARE(a.art, dialoge::Art::Warnung);
+    QCOMPARE(a.titel, QStringLiteral("Schnittstelle öffnen"));
+    QVERIFY2(a.text.contains(QStringLiteral("Die Schnittstelle '%1' lässt sich nicht öffnen!").arg(stumm)),
+             qPrintable(a.text));
+    QVERIFY2(a.text.contains(QStringLiteral("An „%1“ wurde kein Messgerät „Fluke 18x/28x series DMMs“ gefunden.")
+                                 .arg(stumm)),
+             qPrintable(a.text));
+    QVERIFY(!m->verbindungVerloren());
+    QVERIFY(u.t->status().isEmpty());
+    QVERIFY(!m->port->isOpen());
+    // Ready for another try; nothing of an open port was set up.
+    QVERIFY(w->messpanel.pB_openttyusb->isVisible() && w->messpanel.pB_openttyusb->isEnabled());
+    QVERIFY(!w->messpanel.pB_messstart->isVisible());
+    QVERIFY(!m->kalibrierKnopf);
+}
+
+void TestSigrokMessung::abbrechenWaehrendSuche()
+{
+    // The setup cancelled while the driver still waits for its meter: the
+    // measurement goes at once and says nothing more, the search ends in
+    // its thread, and a new measurement with the demo device works.
+    const QString stumm = stummerPort();
+    if (stumm.isEmpty())
+        QSKIP("Keine serielle Schnittstelle ohne Gerät verfügbar");
+    {
+        Messumgebung u(true);
+        MyMess *m = flukeAn(u, stumm);
+        QVERIFY(m);
+        const int vorher = u.t->skript.anzahl();
+        QVERIFY(klick(u.w->messpanel.pB_openttyusb));
+        QVERIFY(!m->port->isOpen());
+        QVERIFY(klick(m->abbrechenKnopf));
+        QTRY_VERIFY(u.w->findChildren<MyMess *>().isEmpty());
+        QVERIFY(u.w->pB_messen->isVisible());
+        // One search at a time: this one waits for the abandoned one.
+        const measurement::SigrokFund demo = measurement::sigrokSuchen(QStringLiteral("demo"), QStringLiteral("USB"));
+        QCOMPARE(demo.geraete, QStringList{QStringLiteral("Demo device")});
+        QTest::qWait(100);
+        QCOMPARE(u.t->skript.anzahl(), vorher);
+    }
+    Messumgebung u(true);
+    QVERIFY(demoOffen(u));
 }
 
 void TestSigrokMessung::zweiKanal_data()
@@ -462,6 +566,9 @@ void TestSigrokMessung::zweiKanal()
             QVERIFY(waehle(d, QStringLiteral("demo"), QStringLiteral("USB")));
             QVERIFY(klick(knopf(d, QStringLiteral("übernehmen"))));
             QVERIFY(klick(w->messpanel.pB_openttyusb));
+            // The second meter's choice follows once the device is open.
+            if (k == 1)
+                QTRY_VERIFY_WITH_TIMEOUT(fenster(QStringLiteral("AD-Wandler-Auswahl")), 10000);
         } else {
             m[k - 1] = u.waehlen(QStringLiteral("Voltcraft VC-820"));
             QVERIFY(m[k - 1]);
