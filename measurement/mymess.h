@@ -191,6 +191,8 @@ private:
     /// The rest of "Schnittstelle öffnen" once the port is open.
     void portGeoeffnet();
     void portNichtGeoeffnet();
+    /// The search of a source in the background is over or given up.
+    void sucheVorbei();
     void portboxEinrichten();
     void abloesen();
     void anhalten();

@@ -45,15 +45,6 @@ namespace {
 
 const QString kSucheLaeuft = QStringLiteral("Das Messgerät wird gesucht …");
 
-// The search of a source in the background is over: the port button
-// works again and the status line no longer says it searches.
-void sucheVorbei(MyWidget *w)
-{
-    w->messpanel.pB_openttyusb->setEnabled(true);
-    if (w->statusBar()->currentMessage() == kSucheLaeuft)
-        w->statusBar()->clearMessage();
-}
-
 QFont schrift(const QWidget *w, int punkt, bool fett)
 {
     QFont f = w->font();
@@ -445,7 +436,7 @@ void MyMess::openusbport()
 void MyMess::portGeoeffnet()
 {
     MyWidget *w = mainwin;
-    sucheVorbei(w);
+    sucheVorbei();
     // A typed name that opened joins the list, whose drop-down shows it whole.
     if (w->messpanel.cB_portBox->findText(m_portName) < 0) {
         w->messpanel.cB_portBox->addItem(m_portName);
@@ -480,11 +471,21 @@ void MyMess::portGeoeffnet()
         zweiKanalmessung();
 }
 
+void MyMess::sucheVorbei()
+{
+    // The port button works again and the status line no longer says that
+    // a meter is looked for.
+    MyWidget *w = mainwin;
+    w->messpanel.pB_openttyusb->setEnabled(true);
+    if (w->statusBar()->currentMessage() == kSucheLaeuft)
+        w->statusBar()->clearMessage();
+}
+
 void MyMess::portNichtGeoeffnet()
 {
     // Said at once, while the port buttons are still there for a second try.
     MyWidget *w = mainwin;
-    sucheVorbei(w);
+    sucheVorbei();
     const QString text = m_portName.isEmpty()
                              ? QStringLiteral("<b>Es ist keine Schnittstelle angegeben!</b><br>"
                                               "Bitte eine Schnittstelle auswählen oder ihren Namen eingeben.")

@@ -506,27 +506,27 @@ void TestSigrokMessung::abbrechenWaehrendSuche()
 {
     // The setup cancelled while the driver still waits for its meter: the
     // measurement goes at once and says nothing more, the search ends in
-    // its thread, and a new measurement with the demo device works.
+    // its thread, and the next measurement in the same window opens the
+    // demo device with the port button.
     const QString stumm = stummerPort();
     if (stumm.isEmpty())
         QSKIP("Keine serielle Schnittstelle ohne Gerät verfügbar");
-    {
-        Messumgebung u(true);
-        MyMess *m = flukeAn(u, stumm);
-        QVERIFY(m);
-        const int vorher = u.t->skript.anzahl();
-        QVERIFY(klick(u.w->messpanel.pB_openttyusb));
-        QVERIFY(!m->port->isOpen());
-        QVERIFY(klick(m->abbrechenKnopf));
-        QTRY_VERIFY(u.w->findChildren<MyMess *>().isEmpty());
-        QVERIFY(u.w->pB_messen->isVisible());
-        // One search at a time: this one waits for the abandoned one.
-        const measurement::SigrokFund demo = measurement::sigrokSuchen(QStringLiteral("demo"), QStringLiteral("USB"));
-        QCOMPARE(demo.geraete, QStringList{QStringLiteral("Demo device")});
-        QTest::qWait(100);
-        QCOMPARE(u.t->skript.anzahl(), vorher);
-    }
     Messumgebung u(true);
+    MyMess *m = flukeAn(u, stumm);
+    QVERIFY(m);
+    const int vorher = u.t->skript.anzahl();
+    QVERIFY(klick(u.w->messpanel.pB_openttyusb));
+    QVERIFY(!m->port->isOpen());
+    QVERIFY(klick(m->abbrechenKnopf));
+    QTRY_VERIFY(u.w->findChildren<MyMess *>().isEmpty());
+    QVERIFY(u.w->pB_messen->isVisible());
+    QVERIFY(u.w->messpanel.pB_openttyusb->isEnabled());
+    QVERIFY(u.t->status().isEmpty());
+    // One search at a time: this one waits for the abandoned one.
+    const measurement::SigrokFund demo = measurement::sigrokSuchen(QStringLiteral("demo"), QStringLiteral("USB"));
+    QCOMPARE(demo.geraete, QStringList{QStringLiteral("Demo device")});
+    QTest::qWait(100);
+    QCOMPARE(u.t->skript.anzahl(), vorher);
     QVERIFY(demoOffen(u));
 }
 
