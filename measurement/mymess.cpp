@@ -437,6 +437,8 @@ void MyMess::abloesen()
 void MyMess::verbergen()
 {
     MyWidget *w = mainwin;
+    // A search for the meter that was still under way is given up.
+    sucheVorbei();
     w->messpanel.pB_zeigeUSB->setGeometry(221, 326, 206, 31);
     w->messpanel.pB_zeigeUSB->setText(QStringLiteral("Schnittstelle auswählen"));
     w->messpanel.pB_zeigeUSB->setFlat(false);

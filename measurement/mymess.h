@@ -30,6 +30,7 @@ class MyKalibri;
 namespace measurement {
 class FrameReader;
 struct Messpaar;
+struct SigrokWahl;
 }
 
 class MyMess : public QFrame
@@ -161,6 +162,10 @@ public slots:
     void portDaten(double wert, const QString &text);
     /// A frame whose display shows an overload.
     void portUeberlauf();
+    /// The unit a libsigrok meter reports: prefills an empty "Messwerteinheit".
+    void einheitErkannt(const QString &einheit);
+    /// The dialog "weiteres Messgerät (libsigrok)".
+    void sigrokDialog();
     void mywidget_fuer_Messung_vorbereiten();
     void show_in_mywidget();
     void input_Eichwert();
@@ -178,11 +183,16 @@ private:
     void tickStarten();
 
     void parameterAnwenden();
+    void sigrokUebernehmen(const measurement::SigrokWahl &wahl);
     void portAnlegen();
     void portVerloren(const QString &meldung);
     void grossanzeigeAnlegen();
     void anzeigeAnhaengen(const QString &zeile);
+    /// The rest of "Schnittstelle öffnen" once the port is open.
+    void portGeoeffnet();
     void portNichtGeoeffnet();
+    /// The search of a source in the background is over or given up.
+    void sucheVorbei();
     void portboxEinrichten();
     void abloesen();
     void anhalten();

@@ -12,6 +12,8 @@
 #include "measurement/protocols.h"
 #include "measurement/qtserialport.h"
 #include "measurement/readingtext.h"
+#include "measurement/sigrokquelle.h"
+#include "measurement/sigrokwahl.h"
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
@@ -40,6 +42,8 @@
 #include <cmath>
 
 namespace {
+
+const QString kSucheLaeuft = QStringLiteral("Das Messgerät wird gesucht …");
 
 QFont schrift(const QWidget *w, int punkt, bool fett)
 {
@@ -115,6 +119,11 @@ void MyMess::portAnlegen()
 {
     if (port)
         return;
+    // A libsigrok meter has its own source; its driver talks to the port.
+    if (const auto treiber = measurement::sigrokTreiberAus(geraetName)) {
+        setzePort(new measurement::SigrokQuelle(*treiber, this));
+        return;
+    }
     setzePort(mainwin->portFabrik ? mainwin->portFabrik(this) : new measurement::QtSerialPort(this));
 }
 
@@ -392,9 +401,21 @@ void MyMess::openusbport()
     MyWidget *w = mainwin;
     portAnlegen();
     delete m_leser;
-    m_leser = new measurement::FrameReader(port, measurement::protocolFor(geraetName), this);
-    connect(m_leser, &measurement::FrameReader::readingReceived, this, &MyMess::portDaten);
-    connect(m_leser, &measurement::FrameReader::overloadReceived, this, &MyMess::portUeberlauf);
+    m_leser = nullptr;
+    if (auto *quelle = qobject_cast<measurement::Messquelle *>(port)) {
+        // A source decodes its meter itself: its readings take the way of
+        // decoded frames.
+        connect(quelle, &measurement::Messquelle::readingReceived, this, &MyMess::portDaten, Qt::UniqueConnection);
+        connect(quelle, &measurement::Messquelle::overloadReceived, this, &MyMess::portUeberlauf, Qt::UniqueConnection);
+        connect(quelle, &measurement::Messquelle::einheitErkannt, this, &MyMess::einheitErkannt, Qt::UniqueConnection);
+        connect(quelle, &measurement::Messquelle::geoeffnet, this, &MyMess::portGeoeffnet, Qt::UniqueConnection);
+        connect(quelle, &measurement::Messquelle::nichtGeoeffnet, this, &MyMess::portNichtGeoeffnet,
+                Qt::UniqueConnection);
+    } else {
+        m_leser = new measurement::FrameReader(port, measurement::protocolFor(geraetName), this);
+        connect(m_leser, &measurement::FrameReader::readingReceived, this, &MyMess::portDaten);
+        connect(m_leser, &measurement::FrameReader::overloadReceived, this, &MyMess::portUeberlauf);
+    }
 
     m_portName = w->messpanel.cB_portBox->currentText().trimmed();
     m_verbindungVerloren = false;
@@ -402,6 +423,20 @@ void MyMess::openusbport()
         portNichtGeoeffnet();
         return;
     }
+    // A source that looks for its meter in the background says later
+    // whether it opened; the window goes on meanwhile.
+    if (!port->isOpen()) {
+        w->messpanel.pB_openttyusb->setEnabled(false);
+        w->statusMelden(kSucheLaeuft);
+        return;
+    }
+    portGeoeffnet();
+}
+
+void MyMess::portGeoeffnet()
+{
+    MyWidget *w = mainwin;
+    sucheVorbei();
     // A typed name that opened joins the list, whose drop-down shows it whole.
     if (w->messpanel.cB_portBox->findText(m_portName) < 0) {
         w->messpanel.cB_portBox->addItem(m_portName);
@@ -436,10 +471,21 @@ void MyMess::openusbport()
         zweiKanalmessung();
 }
 
+void MyMess::sucheVorbei()
+{
+    // The port button works again and the status line no longer says that
+    // a meter is looked for.
+    MyWidget *w = mainwin;
+    w->messpanel.pB_openttyusb->setEnabled(true);
+    if (w->statusBar()->currentMessage() == kSucheLaeuft)
+        w->statusBar()->clearMessage();
+}
+
 void MyMess::portNichtGeoeffnet()
 {
     // Said at once, while the port buttons are still there for a second try.
     MyWidget *w = mainwin;
+    sucheVorbei();
     const QString text = m_portName.isEmpty()
                              ? QStringLiteral("<b>Es ist keine Schnittstelle angegeben!</b><br>"
                                               "Bitte eine Schnittstelle auswählen oder ihren Namen eingeben.")
@@ -487,6 +533,25 @@ void MyMess::portDaten(double wert, const QString &)
     schreibe_werte2list();
     if (kalibriert)
         anzeigeAnhaengen(measurement::readingText(kalibrierterWert(aktuellerWert)));
+}
+
+void MyMess::einheitErkannt(const QString &einheit)
+{
+    // The meter's unit fills an empty unit; one the user entered stays.
+    if (!messeinheit.isEmpty() || einheit.isEmpty() || !vorStart)
+        return;
+    messeinheit = einheit;
+    // An open "Messparameter" gets the unit in its field and writes the list
+    // when it is taken; otherwise the list of parameters shows it now.
+    if (m_messparamFrame) {
+        if (m_einheitEdit && m_einheitEdit->text().isEmpty())
+            m_einheitEdit->setText(einheit);
+        return;
+    }
+    QTextEdit *t = mainwin->messpanel.tE_param;
+    t->clear();
+    t->insertHtml(measurement::messparameterText(measurement::Messparameter{messintervall, messeinheit, wandlerfaktor},
+                                                 mainwin->gleichlaufBuerette, mainwin->zeit100ml));
 }
 
 void MyMess::portUeberlauf()

@@ -12,6 +12,7 @@
 #include "measurement/messablauf.h"
 #include "measurement/mymess.h"
 #include "measurement/mytaste.h"
+#include "measurement/sigrokwahl.h"
 #include "measurement/zweikanalaufnahme.h"
 #include "ui/dateirahmen.h"
 #include "ui/dialoge.h"
@@ -250,14 +251,15 @@ void MyWidget::wandlerAuswahlZeigen()
     auto *f = new MyFrame(QString(), this);
     f->setWindowTitle(QStringLiteral("AD-Wandler-Auswahl"));
     f->setFont(font());   // the dialogs use the main window's 9-point font
-    f->setFixedSize(295, 430);
-    f->move(zentriertFuer(295, 430) - QPoint(0, 10));
+    f->setFixedSize(295, 460);
+    f->move(zentriertFuer(295, 460) - QPoint(0, 10));
     static const char *const geraete[][2] = {
         {"Steiber ADW-16", "adw16"},       {"Voltcraft M3850D", "vcm3850d"},
         {"Voltcraft M-3610D", "vcm3610d"}, {"Voltcraft ME-42", "vcme42"},
         {"Voltcraft VC-820", "vc820"},     {"UNI-T UT70B", "ut70b"},
         {"Mastech MS8250D", "ms8250d"},    {"eigene Eingaben", ""},
         {"gespeicherte Wandlerdaten", "myadw"},
+        {"weiteres Messgerät (libsigrok) …", "sigrok"},
     };
     // The meters and "ja"/"nein" are two exclusive groups of their own: as
     // automatic groups of one parent they would count the checked "nein" as
@@ -274,7 +276,7 @@ void MyWidget::wandlerAuswahlZeigen()
     }
     f->wandlerAuswahl.first()->setChecked(true);
     auto *gruppe = new QGroupBox(QStringLiteral("2-Kanalmessung:"), f);
-    gruppe->setGeometry(25, 285, 245, 60);
+    gruppe->setGeometry(25, 315, 245, 60);
     gruppe->setToolTip(QStringLiteral("Aktivierung einer 2-Kanalmessung"));
     auto *kanalGruppe = new QButtonGroup(gruppe);
     f->zweiKanalJa = new QRadioButton(QStringLiteral("ja"), gruppe);
@@ -286,8 +288,8 @@ void MyWidget::wandlerAuswahlZeigen()
     nein->setChecked(true);
     gruppe->setEnabled(!zweiKanalAngefordert);
 
-    QPushButton *ok = dateirahmen::knopf(f, QStringLiteral("Ok"), QRect(30, 380, 100, 30));
-    QPushButton *ab = dateirahmen::knopf(f, QStringLiteral("abbrechen"), QRect(165, 380, 100, 30));
+    QPushButton *ok = dateirahmen::knopf(f, QStringLiteral("Ok"), QRect(30, 410, 100, 30));
+    QPushButton *ab = dateirahmen::knopf(f, QStringLiteral("abbrechen"), QRect(165, 410, 100, 30));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, f, &MyFrame::ok_myWandler);
     connect(ab, &QPushButton::clicked, f, &QWidget::close);
@@ -329,7 +331,9 @@ void MyWidget::wandlerGewaehlt(const QString &geraetSchluessel, bool zweiKanal)
     if (zweitesGeraet)
         m->kanal = 2;
     aktuelleMessung = m;
-    const bool dateiDa = m->parameterdateiLaden(geraetSchluessel);
+    // A libsigrok meter is chosen in its own dialog, not by a parameter file.
+    const bool sigrok = geraetSchluessel == measurement::sigrokSchluessel();
+    const bool dateiDa = !sigrok && m->parameterdateiLaden(geraetSchluessel);
     messpanel.pB_openttyusb->hide();
     messpanel.pB_messstart->hide();
     for (QPushButton *k : {messpanel.pB_openttyusb, messpanel.pB_zeigeUSB}) {
@@ -338,7 +342,10 @@ void MyWidget::wandlerGewaehlt(const QString &geraetSchluessel, bool zweiKanal)
         f.setBold(false);
         k->setFont(f);
     }
-    if (!dateiDa) {
+    if (sigrok) {
+        messpanel.lE_Wandler->clear();
+        m->sigrokDialog();
+    } else if (!dateiDa) {
         messpanel.lE_Wandler->clear();
         m->wandlerDialog();
     }

@@ -3,12 +3,17 @@ target_sources(appcore PRIVATE
   measurement/messablauf.h
   measurement/messablauf.cpp
   measurement/serialport.h
+  measurement/messquelle.h
   measurement/systemgrund.h
   measurement/systemgrund.cpp
   measurement/framebytes.h
   measurement/framecheck.h
   measurement/readingtext.h
   measurement/readingtext.cpp
+  measurement/sigrokwerte.h
+  measurement/sigrokwerte.cpp
+  measurement/sigrokwahl.h
+  measurement/sigrokwahl.cpp
   measurement/adw16.h
   measurement/adw16.cpp
   measurement/textmeter.h
@@ -45,6 +50,11 @@ target_sources(appui PRIVATE
   measurement/myframe_measurement.cpp
   measurement/qtserialport.h
   measurement/qtserialport.cpp
+  measurement/sigrokquelle.h
+  measurement/sigrokquelle.cpp
+  measurement/sigrokdialog.h
+  measurement/sigrokdialog.cpp
+  measurement/mymess_sigrok.cpp
   measurement/mymess.h
   measurement/mymess.cpp
   measurement/mymess_einrichten.cpp

@@ -22,8 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # The run-time packages only: dpkg-shlibdeps (dpkg-dev) names the packages
 # of the libraries the program links, with their versions; the German Qt
 # translations it loads at run time and the SVG module are added by hand
-# (the latter so that the package names it also where shlibdeps is off).
+# (the latter so that the package names it also where shlibdeps is off),
+# and so is libsigrok, which drives the meters that the built-in protocols
+# do not know.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qttranslations5-l10n, libqt5svg5")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qttranslations5-l10n, libqt5svg5, libsigrok4")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

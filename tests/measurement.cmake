@@ -4,6 +4,10 @@ add_core_test(tst_frameassembler fakeserialport.h)
 add_core_test(tst_parameterdatei)
 add_core_test(tst_encoders)
 add_core_test(tst_systemgrund)
+# libsigrok's readings in the program's words; checks the mirrored enum
+# values against libsigrok's header.
+add_core_test(tst_sigrokwerte)
+target_link_libraries(tst_sigrokwerte PRIVATE PkgConfig::SIGROK)
 # Talks to the meter simulator through a pseudo-terminal.
 add_core_test(tst_metersim simulatorprozess.h)
 target_compile_definitions(tst_metersim PRIVATE METERSIM_PFAD="$<TARGET_FILE:metersim>")
@@ -21,6 +25,10 @@ add_dependencies(tst_messung_e2e metersim)
 # Timing-sensitive serial tests run alone, so that a busy machine does not
 # stretch the meters' frame windows.
 set_tests_properties(tst_metersim tst_messung_e2e PROPERTIES RUN_SERIAL TRUE)
+# A libsigrok meter in the main window: the dialog, and recordings from
+# libsigrok's demo device through the real measurement path.
+add_gui_test(tst_sigrokmessung messtest.h fakeserialport.h)
+target_compile_definitions(tst_sigrokmessung PRIVATE VEXOLAB_DATFILES="${PROJECT_SOURCE_DIR}/resources/datfiles")
 # Calibration line and the pairing of a two-channel measurement.
 add_core_test(tst_kalibrierung)
 add_core_test(tst_zweikanalaufnahme)

@@ -8,7 +8,7 @@ set -u
 liste() {
   case "$1" in
     make)  echo "make" ;;
-    bau)   echo "build-essential cmake qtbase5-dev libqt5serialport5-dev libqt5svg5-dev qttranslations5-l10n fonts-dejavu-core libcsv-dev" ;;
+    bau)   echo "build-essential cmake qtbase5-dev libqt5serialport5-dev libqt5svg5-dev qttranslations5-l10n fonts-dejavu-core libcsv-dev libsigrok-dev" ;;
     # The stacking test runs on its own X server with a window manager; the
     # report test reads its PDF back with pdftotext and pdftoppm.
     test)  echo "$(liste bau) xauth xvfb openbox x11-utils poppler-utils" ;;

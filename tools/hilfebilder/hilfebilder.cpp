@@ -388,6 +388,17 @@ void messen()
     knopfAntworten << "weiter";
     klick(knopf(fenster("Messung mit/ohne Bürette"), "ohne Volumenerfassung"));
     speichere(fenster("AD-Wandler-Auswahl"), "messen_geraet.png");
+    // The libsigrok meters, searched for "UT61".
+    if (auto *r = knopf<QRadioButton>(fenster("AD-Wandler-Auswahl"), "weiteres Messgerät (libsigrok) …"))
+        r->setChecked(true);
+    klick(knopf(fenster("AD-Wandler-Auswahl"), "Ok"));
+    if (QWidget *sigrok = fenster("weiteres Messgerät (libsigrok)")) {
+        sigrok->findChild<QLineEdit *>()->setText(QStringLiteral("UT61"));
+        speichere(sigrok, "messen_sigrok.png");
+        klick(knopf(sigrok, "abbrechen"));
+    } else {
+        ++fehler;
+    }
 
     neuesFenster(w);
     QPointer<Port> port;
