@@ -4,7 +4,9 @@
 #include "ui/kurzlabel.h"
 #include "data/journalschreiber.h"
 
+#include "plot/nebenplatz.h"
 #include "plot/punktlayer.h"
+#include "plot/scalemap.h"
 #include "ui/dialoge.h"
 #include "ui/myframe.h"
 #include "ui/mylabel.h"
@@ -273,6 +275,15 @@ QPoint MyWidget::zentriertFuer(int breite, int hoehe) const
     const QPoint z = zentriert();
     return QPoint(z.x() + (width() + 1) / 2 - (breite + 1) / 2,
                   z.y() + (height() + 1) / 2 - (hoehe + 1) / 2);
+}
+
+QPoint MyWidget::nebenDemPlot(const QSize &groesse) const
+{
+    const QRect flaeche(mapToGlobal(QPoint(plot::ursprungX, plot::ursprungY)),
+                        QSize(int(plot::flaecheBreite), int(plot::flaecheHoehe)));
+    const QScreen *s = screen();
+    const QRect schirm = s ? s->availableGeometry() : QRect(QPoint(0, 0), size());
+    return plot::nebenDerFlaeche(flaeche, schirm, groesse);
 }
 
 void MyWidget::changeEvent(QEvent *e)

@@ -204,6 +204,10 @@ public:
     QPoint zentriert() const;
     /// Top-left corner that centres a dialog of the given size over the main window.
     QPoint zentriertFuer(int breite, int hoehe) const;
+    /// Top-left corner for a dialog of @p groesse beside the plot area, on
+    /// the side with more room on the screen, so that the curves it works on
+    /// stay in view.
+    QPoint nebenDemPlot(const QSize &groesse) const;
     /// The no-data guard: false (after the warning) when no values are listed.
     bool werteVorhanden();
     /// The no-data warning itself, for operations that test the values otherwise.

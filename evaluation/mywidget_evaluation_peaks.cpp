@@ -128,7 +128,9 @@ MyFrame *peakFenster(MyWidget *w, const evaluation::PeakSuchErgebnis &r, int von
     spalte->addLayout(mindestHoeheZeile(f, mindestProzent));
     spalte->addLayout(knoepfe(f));
     f->resize(460, f->sizeHint().height());
-    f->move(w->zentriertFuer(460, f->height()));
+    // Beside the plot: the proposed limits must stay in view while the user
+    // drops peaks and moves limits.
+    f->move(w->nebenDemPlot(f->size()));
     return f;
 }
 

@@ -8,6 +8,7 @@ target_sources(appcore PRIVATE
   plot/rechteachse.cpp
   plot/bildexport.cpp
   plot/kurvenstil.cpp
+  plot/nebenplatz.cpp
 )
 target_sources(appui PRIVATE
   plot/mywidget_plot.cpp

@@ -972,6 +972,9 @@ void TestAuswertung::peaksWieVonHandGewaehlt()
     QPointer<MyFrame> f = w->peakDialog;
     QVERIFY(f && f->isVisible());
     QCOMPARE(f->windowTitle(), QString("Peaks automatisch finden"));
+    // beside the plot, not centred over the proposals it lists
+    QCOMPARE(f->pos(), w->nebenDemPlot(f->size()));
+    QVERIFY(f->pos() != w->zentriertFuer(f->width(), f->height()));
     QVERIFY(w->rB_PunkteLinienKurve->isChecked());
     QCOMPARE(f->peakWahl.size(), 4);
     const QVector<int> grenzen = f->peakAuswahl();
