@@ -10,6 +10,9 @@ target_sources(appcore PRIVATE
   data/zweikanal.cpp
   data/kurveninfos.cpp
   data/csvdatei.cpp
+  data/tabellenzellen.cpp
+  data/tabellenblock.cpp
+  data/tabellenerkennung.cpp
   data/kurvendateien.cpp
   data/journal.h
   data/journal.cpp
