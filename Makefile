@@ -58,7 +58,7 @@ bench:
 FUZZ_BUILD    ?= build-fuzz
 FUZZ_SEKUNDEN ?= 60
 FUZZ_PARALLEL ?= $(JOBS)
-FUZZ_ZIELE    := nativdatei vorschau zweikanal decoder zahl parameterdatei formel molmasse tabelle csv journal
+FUZZ_ZIELE    := nativdatei vorschau zweikanal decoder zahl parameterdatei formel molmasse tabelle csv journal tabellenerkennung
 fuzz: pakete-fuzz
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXOLAB_FUZZ=ON -DBUILD_TESTING=OFF
 	cmake --build $(FUZZ_BUILD) --target fuzz_ziele -j $(JOBS)
