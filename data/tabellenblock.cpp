@@ -92,8 +92,10 @@ bool hatWerte(const TabellenSpalte &s)
 }
 
 // Keeps the rows that fit the heading and warns once about the others.
-QVector<QStringList> passendeZeilen(const RohBlock &roh, QChar trenner, QStringList &warnungen)
+QVector<QStringList> passendeZeilen(const RohBlock &roh, QChar trenner, QStringList &warnungen,
+                                    int &ersteZeile)
 {
+    ersteZeile = roh.zeilenNummern.value(0);
     if (roh.kopf.isEmpty())
         return roh.zeilen;
     QVector<QStringList> zeilen;
@@ -101,10 +103,17 @@ QVector<QStringList> passendeZeilen(const RohBlock &roh, QChar trenner, QStringL
     int falsche = 0;
     int gefunden = 0;
     for (int i = 0; i < roh.zeilen.size(); ++i) {
-        const int n = roh.zeilen.at(i).size();
+        // A separator at the end of a row, as some loggers write it, adds
+        // empty cells that belong to no column.
+        QStringList zeile = roh.zeilen.at(i);
+        while (zeile.size() > roh.kopf.size() && zeile.last().isEmpty())
+            zeile.removeLast();
+        const int n = zeile.size();
         const bool passt = n == roh.kopf.size() || (n < roh.kopf.size() && trenner != QLatin1Char(' '));
         if (passt) {
-            zeilen << roh.zeilen.at(i);
+            if (zeilen.isEmpty())
+                ersteZeile = roh.zeilenNummern.at(i);
+            zeilen << zeile;
             continue;
         }
         if (falsche++ == 0) {
@@ -165,14 +174,11 @@ TabellenBlock baueTabellenBlock(const RohBlock &roh, QChar trenner,
     TabellenBlock b;
     b.lauf = roh.lauf;
     b.kopfZeile = roh.kopfZeile;
-    const QVector<QStringList> zeilen = passendeZeilen(roh, trenner, warnungen);
+    int ersteZeile = 0;
+    const QVector<QStringList> zeilen = passendeZeilen(roh, trenner, warnungen, ersteZeile);
     if (zeilen.isEmpty())
         return b;
-    for (int i = 0; i < roh.zeilen.size(); ++i)
-        if (roh.zeilen.at(i) == zeilen.first()) {
-            b.ersteDatenZeile = roh.zeilenNummern.at(i);
-            break;
-        }
+    b.ersteDatenZeile = ersteZeile;
     int spalten = roh.kopf.size();
     if (roh.kopf.isEmpty())
         for (const QStringList &z : zeilen)

@@ -11,9 +11,8 @@
 #include <QRegularExpression>
 #include <QTextCodec>
 
-#include <cmath>
-#include <limits>
 #include <map>
+#include <optional>
 
 namespace data {
 
@@ -189,6 +188,142 @@ bool istEinheitenSchluessel(const QStringList &zellen)
     return zellen.size() == 2 && einheiten.match(zellen.at(0)).hasMatch();
 }
 
+int naechsteInhaltsZeile(const QStringList &zeilen, int ab)
+{
+    while (ab < zeilen.size() && istKommentar(zeilen.at(ab)))
+        ++ab;
+    return ab < zeilen.size() && !zeilen.at(ab).trimmed().isEmpty() ? ab : -1;
+}
+
+// A heading found at a text line: its cells, the units row below it, and
+// the last line the two take.
+struct KopfFund
+{
+    QStringList kopf;
+    QStringList einheiten;
+    int letzteZeile = 0;
+};
+
+// A heading lies directly above the data, or directly above a units row of
+// as many cells that lies directly above the data. Key,value lines naming
+// units ("Vertical Units,V") are metadata, never a heading.
+std::optional<KopfFund> kopfAb(const QStringList &zeilen, int i, const QStringList &zellen, QChar trenner)
+{
+    if (!istKopfZeile(zellen) || istEinheitenSchluessel(zellen))
+        return std::nullopt;
+    const int j = naechsteInhaltsZeile(zeilen, i + 1);
+    if (j != i + 1)
+        return std::nullopt;
+    const QStringList danach = zerlege(zeilen.at(j), trenner);
+    const int k = naechsteInhaltsZeile(zeilen, j + 1);
+    const QStringList daten = k == j + 1 ? zerlege(zeilen.at(k), trenner) : QStringList();
+    const bool einheitenZeile = danach.size() == zellen.size() && istKopfZeile(danach)
+                                && !istEinheitenSchluessel(danach) && istDatenZeile(daten);
+    if (!einheitenZeile && !istDatenZeile(danach))
+        return std::nullopt;
+    KopfFund f;
+    f.kopf = trenner == QLatin1Char(' ')
+                 ? kopfMitLeerraum(zeilen.at(i), einheitenZeile ? daten.size() : danach.size())
+                 : zellen;
+    while (f.kopf.size() > 1 && f.kopf.last().isEmpty())
+        f.kopf.removeLast();
+    f.einheiten = einheitenZeile ? danach : QStringList();
+    f.letzteZeile = einheitenZeile ? j : i;
+    return f;
+}
+
+// A text line outside the tables: "key,value" (two cells) or "key: value"
+// is metadata, anything else a comment.
+void nebenZeileMerken(TabellenErkennung &e, const QString &zeile, const QStringList &zellen)
+{
+    const int doppelpunkt = zeile.indexOf(QLatin1Char(':'));
+    if (zellen.size() == 2 && !zellen.at(0).isEmpty())
+        e.metadaten << qMakePair(zellen.at(0), zellen.at(1));
+    else if (doppelpunkt > 0)
+        e.metadaten << qMakePair(zeile.left(doppelpunkt).trimmed(), zeile.mid(doppelpunkt + 1).trimmed());
+    else
+        e.kommentare << zeile.trimmed();
+}
+
+// Collects the runs while the lines are read.
+struct BlockSammler
+{
+    QVector<RohBlock> roh;
+    RohBlock aktuell;
+    QString naechsterLauf;
+
+    // Ends the current run. After a blank line the next run keeps the
+    // heading unless it brings its own.
+    void abschliessen(bool kopfBehalten)
+    {
+        RohBlock neu;
+        if (!aktuell.zeilen.isEmpty()) {
+            roh << aktuell;
+            naechsterLauf.clear();
+            if (kopfBehalten) {
+                neu.kopf = aktuell.kopf;
+                neu.einheiten = aktuell.einheiten;
+                neu.kopfZeile = aktuell.kopfZeile;
+            }
+        }
+        neu.lauf = naechsterLauf;
+        aktuell = neu;
+    }
+};
+
+Meldung zuVieleSpalten(int zeile)
+{
+    return tabellenFehler(QStringLiteral("Zeile %1 hat mehr als %2 Spalten; eine Tabelle hat höchstens %2.")
+                              .arg(zeile)
+                              .arg(maxVorschauSpalten));
+}
+
+// Sorts the lines into comments, metadata and the raw runs; an error for a
+// table line with too many cells.
+Meldung zeilenLesen(const QStringList &zeilen, TabellenErkennung &e, BlockSammler &s)
+{
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QString &zeile = zeilen.at(i);
+        if (istKommentar(zeile)) {
+            e.kommentare << zeile.trimmed().mid(1).trimmed();
+            continue;
+        }
+        if (zeile.trimmed().isEmpty()) {
+            if (!s.aktuell.zeilen.isEmpty())
+                s.abschliessen(true);
+            continue;
+        }
+        const QStringList zellen = zerlege(zeile, e.trenner);
+        if (istDatenZeile(zellen)) {
+            if (zellen.size() > maxVorschauSpalten)
+                return zuVieleSpalten(i + 1);
+            s.aktuell.zeilen << zellen;
+            s.aktuell.zeilenNummern << i + 1;
+            continue;
+        }
+        const QString marke = laufMarke(zeile.trimmed());
+        if (!marke.isEmpty()) {
+            s.abschliessen(false);
+            s.naechsterLauf = marke;
+            s.aktuell.lauf = marke;
+        } else if (const std::optional<KopfFund> f = kopfAb(zeilen, i, zellen, e.trenner)) {
+            if (f->kopf.size() > maxVorschauSpalten)
+                return zuVieleSpalten(i + 1);
+            s.abschliessen(false);
+            s.aktuell.kopf = f->kopf;
+            s.aktuell.einheiten = f->einheiten;
+            s.aktuell.kopfZeile = i + 1;
+            i = f->letzteZeile;
+        } else if (!s.aktuell.zeilen.isEmpty()) {
+            e.warnungen << QStringLiteral("Zeile %1 enthält keine Zahlen und wurde nicht gelesen.").arg(i + 1);
+        } else {
+            nebenZeileMerken(e, zeile, zellen);
+        }
+    }
+    s.abschliessen(false);
+    return Meldung();
+}
+
 } // namespace
 
 TabellenErkennung erkenneTabelle(const QByteArray &inhalt, const QString &pfad)
@@ -206,100 +341,11 @@ TabellenErkennung erkenneTabelle(const QByteArray &inhalt, const QString &pfad)
         return e;
     }
     e.trenner = trennerWaehlen(zeilen);
-
-    QVector<RohBlock> roh;
-    RohBlock aktuell;
-    QString naechsterLauf;
-    // Ends the current run. After a blank line the next run keeps the
-    // heading unless it brings its own.
-    auto abschliessen = [&](bool kopfBehalten) {
-        RohBlock neu;
-        if (!aktuell.zeilen.isEmpty()) {
-            roh << aktuell;
-            naechsterLauf.clear();
-            if (kopfBehalten) {
-                neu.kopf = aktuell.kopf;
-                neu.einheiten = aktuell.einheiten;
-                neu.kopfZeile = aktuell.kopfZeile;
-            }
-        }
-        neu.lauf = naechsterLauf;
-        aktuell = neu;
-    };
-    auto naechsteInhaltsZeile = [&](int ab) {
-        while (ab < zeilen.size() && istKommentar(zeilen.at(ab)))
-            ++ab;
-        return ab < zeilen.size() && !zeilen.at(ab).trimmed().isEmpty() ? ab : -1;
-    };
-
-    for (int i = 0; i < zeilen.size(); ++i) {
-        const QString &zeile = zeilen.at(i);
-        if (istKommentar(zeile)) {
-            e.kommentare << zeile.trimmed().mid(1).trimmed();
-            continue;
-        }
-        if (zeile.trimmed().isEmpty()) {
-            if (!aktuell.zeilen.isEmpty())
-                abschliessen(true);
-            continue;
-        }
-        QStringList zellen = zerlege(zeile, e.trenner);
-        if (zellen.size() > maxVorschauSpalten) {
-            e.fehler = tabellenFehler(QStringLiteral("Zeile %1 hat mehr als %2 Spalten; "
-                                                     "eine Tabelle hat höchstens %2.")
-                                          .arg(i + 1)
-                                          .arg(maxVorschauSpalten));
-            return e;
-        }
-        if (istDatenZeile(zellen)) {
-            aktuell.zeilen << zellen;
-            aktuell.zeilenNummern << i + 1;
-            continue;
-        }
-        const QString marke = laufMarke(zeile.trimmed());
-        if (!marke.isEmpty()) {
-            abschliessen(false);
-            naechsterLauf = marke;
-            aktuell.lauf = marke;
-            continue;
-        }
-        // A heading lies directly above the data or above a units row.
-        const int j = naechsteInhaltsZeile(i + 1);
-        const QStringList danach = j >= 0 ? zerlege(zeilen.at(j), e.trenner) : QStringList();
-        const int k = j >= 0 ? naechsteInhaltsZeile(j + 1) : -1;
-        const bool einheitenZeile = j == i + 1 && k == j + 1 && danach.size() == zellen.size() && istKopfZeile(danach)
-                                    && !istEinheitenSchluessel(danach)
-                                    && istDatenZeile(zerlege(zeilen.at(k), e.trenner));
-        const bool kopf = istKopfZeile(zellen) && !istEinheitenSchluessel(zellen) && j == i + 1
-                          && (istDatenZeile(danach) || einheitenZeile);
-        if (kopf) {
-            abschliessen(false);
-            if (e.trenner == QLatin1Char(' '))
-                zellen = kopfMitLeerraum(zeile, einheitenZeile ? zerlege(zeilen.at(k), e.trenner).size()
-                                                               : danach.size());
-            aktuell.kopf = zellen;
-            aktuell.kopfZeile = i + 1;
-            if (einheitenZeile) {
-                aktuell.einheiten = danach;
-                i = j;
-            }
-            continue;
-        }
-        if (!aktuell.zeilen.isEmpty()) {
-            e.warnungen << QStringLiteral("Zeile %1 enthält keine Zahlen und wurde nicht gelesen.").arg(i + 1);
-            continue;
-        }
-        const int doppelpunkt = zeile.indexOf(QLatin1Char(':'));
-        if (zellen.size() == 2 && !zellen.at(0).isEmpty())
-            e.metadaten << qMakePair(zellen.at(0), zellen.at(1));
-        else if (doppelpunkt > 0)
-            e.metadaten << qMakePair(zeile.left(doppelpunkt).trimmed(), zeile.mid(doppelpunkt + 1).trimmed());
-        else
-            e.kommentare << zeile.trimmed();
-    }
-    abschliessen(false);
-
-    for (const RohBlock &r : roh) {
+    BlockSammler s;
+    e.fehler = zeilenLesen(zeilen, e, s);
+    if (!e.ok())
+        return e;
+    for (const RohBlock &r : s.roh) {
         TabellenBlock b = baueTabellenBlock(r, e.trenner, e.metadaten, e.warnungen);
         if (!b.spalten.isEmpty())
             e.bloecke << b;

@@ -115,6 +115,10 @@ void TestTabellenerkennung::dateien_data()
     QTest::newRow("Kommentare mit ; über Komma-Daten (serielles Dashboard)")
         << "erkennung_kommentare.txt" << "UTF-8" << ","
         << QStringList{"Time[]=0 0.5 1 | Temp[]=21.3 21.4 21.6"} << QStringList{"0:0>1 Temp"} << true << "";
+    // Serial dashboard: every line ends with the separator.
+    QTest::newRow("Trenner am Zeilenende (serielles Dashboard)")
+        << "erkennung_endtrenner.csv" << "UTF-8" << ";"
+        << QStringList{"Time[ms]=0 250 500 | A0[]=512 530 -"} << QStringList{"0:0>1 A0"} << true << "";
     // Spreadsheet: TAB text saved under the name .csv.
     QTest::newRow("TAB in .csv (Tabellenkalkulation)")
         << "erkennung_tab.csv" << "UTF-8" << "\t"
@@ -156,6 +160,13 @@ void TestTabellenerkennung::dateien_data()
         << "erkennung_zwei_laeufe.csv" << "UTF-8" << ";"
         << QStringList{QString::fromUtf8("Zeit[s]=0 1 | Temperatur[°C]=20.1 20.5"),
                        QString::fromUtf8("Zeit[s]=0 1 2 | Temperatur[°C]=30.2 29.8 29.5")}
+        << QStringList{"0:0>1 Temperatur", "1:0>1 Temperatur"} << true << "";
+    // Data logger text export: clock times over midnight, runs separated
+    // only by a blank line (the second run keeps the heading).
+    QTest::newRow("Uhrzeiten, Läufe nur durch Leerzeile getrennt (Datenlogger)")
+        << "erkennung_uhrzeit_leerzeile.txt" << "UTF-8" << "\t"
+        << QStringList{QString::fromUtf8("Uhrzeit[s]=0 5 | Temperatur[°C]=20.1 20.3"),
+                       QString::fromUtf8("Uhrzeit[s]=0 2 | Temperatur[°C]=25 25.1")}
         << QStringList{"0:0>1 Temperatur", "1:0>1 Temperatur"} << true << "";
     // Tablet app CSV: run label before each heading.
     QTest::newRow("Laufmarken vorn in der Überschrift (Tablet-App)")
