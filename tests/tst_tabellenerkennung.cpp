@@ -218,6 +218,8 @@ void TestTabellenerkennung::ablehnungen_data()
                                       << "Die Datei enthält keine Tabelle mit Zahlen.";
     QTest::newRow("Binärdaten") << "erkennung_binaer.dat"
                                 << "Die Datei enthält Binärdaten und keine Messwerte als Text.";
+    QTest::newRow("mehr Spalten als eine Tabelle hat") << "erkennung_zu_breit.csv"
+                                                       << "Zeile 1 hat mehr als 256 Spalten; eine Tabelle hat höchstens 256.";
     // Spreadsheet with decimal commas saved with ',' as separator: every
     // row splits into four cells under a two-cell heading.
     QTest::newRow("Komma-Trenner mit Dezimalkommas (Tabellenkalkulation)")
