@@ -47,7 +47,7 @@ class QPainter;
 class QTableWidget;
 class CalcGehalt;
 namespace data {
-class JournalSchreiber; struct Journal; struct NativDatei; }
+class JournalSchreiber; struct Journal; struct NativDatei; struct TabellenKurve; }
 class QToolButton;
 class MyFrame;
 class MyMess;
@@ -228,6 +228,10 @@ public:
     /// Loads one file: a native file at once, any other into the preview.
     /// @return false when the file could not be read (after the warning).
     bool dateiLaden(const QString &pfad);
+    /// A table the recogniser is sure of, loaded after one confirmation as
+    /// one curve per chosen Y column; false: the preview is to open.
+    bool tabelleLaden(const QString &pfad);
+    void tabellenKurveUebernehmen(const data::TabellenKurve &k);
     /// The curve-deletion question and its common consequences (delete all,
     /// choose one curve, or keep); returns the text of the chosen button.
     /// Without @p kurvenWahl, "eine Kurve" keeps the curves (simulation).

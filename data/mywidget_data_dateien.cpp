@@ -9,6 +9,7 @@
 #include "ui/dateirahmen.h"
 #include "data/fremdkurve.h"
 #include "data/nativdatei.h"
+#include "data/tabellenkurven.h"
 #include "data/vorschau.h"
 #include "data/zweikanal.h"
 #include "ui/dialoge.h"
@@ -135,6 +136,8 @@ bool MyWidget::dateiLaden(const QString &pfad)
         geladeneDateiAnzeigen(pfad, d.uebersprungen);
         return true;
     }
+    if (data::tabelleInEinemSchritt(pfad) && tabelleLaden(pfad))
+        return true;
     const data::Vorschau v = data::ladeVorschau(pfad);
     if (!v.ok()) {
         dialoge::warnung(this, v.fehler.titel, v.fehler.text);
@@ -150,6 +153,55 @@ bool MyWidget::dateiLaden(const QString &pfad)
     anleitungZeigen();
     geladeneDateiAnzeigen(pfad);
     return true;
+}
+
+bool MyWidget::tabelleLaden(const QString &pfad)
+{
+    const data::DateiInhalt datei = data::leseDatei(pfad);
+    if (!datei.ok())
+        return false;
+    const data::TabellenErkennung e = data::erkenneTabelle(datei.inhalt, pfad);
+    const int vorhanden = listWidget->count() > 0 ? kurvenAnzahl : 0;
+    const QVector<data::TabellenKurve> kurven
+        = data::tabellenKurven(e).mid(0, data::Kurvenspeicher::maxKurven - vorhanden);
+    if (!e.ok() || !e.sicher || kurven.isEmpty())
+        return false;
+    QStringList optionen;
+    for (const data::TabellenKurve &k : kurven)
+        optionen.append(data::tabellenKurveOption(k));
+    const std::optional<QVector<bool>> wahl = dialoge::optionen(
+        this, QStringLiteral("Tabelle laden"), data::tabellenKurvenText(kurven), optionen,
+        QVector<bool>(kurven.size(), true));
+    if (!wahl || !wahl->contains(true))
+        return false;
+    dateiPfad = pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1);
+    dateiEndung = data::dateiEndung(pfad);
+    bearbeitung::Schrittklammer klammer(this, QStringLiteral("Datei laden: ") + QFileInfo(pfad).fileName());
+    for (int i = 0; i < kurven.size(); ++i)
+        if (wahl->value(i))
+            tabellenKurveUebernehmen(kurven.at(i));
+    geladeneDateiAnzeigen(pfad);
+    return true;
+}
+
+void MyWidget::tabellenKurveUebernehmen(const data::TabellenKurve &k)
+{
+    const bool gruenLabels = (listWidget->count() > 0 && kurvenAnzahl == 1) || rechteYAchse;
+    xEinheitDatei = k.xEinheit;
+    yEinheitDatei = k.yEinheit;
+    kurveAnhaengen(k.x, k.y, k.xEinheit, k.yEinheit, k.name);
+    messInfos = k.name.left(80);
+    listWidget->addItems(data::tabellenListenZeilen(k, listWidget->count()));
+    if (gruenLabels) {
+        kurve2LabelsAnlegen();
+        kurve2EinheitenZeigen();
+    } else {
+        xEinheitLabel->setText(xEinheiten.constLast());
+        yEinheitLabel->setText(yEinheiten.constLast());
+    }
+    xEinheitLabel->show();
+    yEinheitLabel->show();
+    kurveAbschliessen();
 }
 
 void MyWidget::geladeneDateiAnzeigen(const QString &pfad, const data::Uebersprungen &uebersprungen)

@@ -13,6 +13,7 @@ target_sources(appcore PRIVATE
   data/tabellenzellen.cpp
   data/tabellenblock.cpp
   data/tabellenerkennung.cpp
+  data/tabellenkurven.cpp
   data/kurvendateien.cpp
   data/journal.h
   data/journal.cpp

@@ -52,8 +52,10 @@ void TestCsvAustausch::deutscheTabelleLaden()
     schreibe(pfad, inhalt);
     GuiTest t;
     lade(t, pfad);
-    QCOMPARE(t.skript.letzter().art, dialoge::Art::DateiOeffnen);
-    QCOMPARE(t.skript.letzter().filter, QString("Alle Dateien (*);;CSV-Tabellen (*.csv)"));
+    QCOMPARE(t.skript.aufrufe().first().art, dialoge::Art::DateiOeffnen);
+    QCOMPARE(t.skript.aufrufe().first().filter, QString("Alle Dateien (*);;CSV-Tabellen (*.csv)"));
+    // The one-step confirmation was declined (neutral answer): the preview opens.
+    QCOMPARE(t.skript.letzter().art, dialoge::Art::Optionen);
     QVERIFY(rahmen("Dateivorschau"));
     QCOMPARE(t.w->vorschauTabelle->columnCount(), 2);
     // The preview shows the decimal comma whatever the file used.

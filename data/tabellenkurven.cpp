@@ -1,0 +1,94 @@
+#include "data/tabellenkurven.h"
+
+#include "data/fremdkopf.h"
+
+#include <QFile>
+#include <QStringBuilder>
+
+#include <cmath>
+
+namespace data {
+
+namespace {
+
+QString ueberschrift(const TabellenSpalte &s)
+{
+    return s.ueberschrift.isEmpty() ? s.name : s.ueberschrift;
+}
+
+} // namespace
+
+bool tabelleInEinemSchritt(const QString &pfad)
+{
+    const QString endung = dateiEndung(pfad);
+    if (endung == QLatin1String("TXT")) {
+        const QString basis = pfad.left(pfad.size() - endung.size());
+        return !QFile::exists(basis + QLatin1String("par")) && !QFile::exists(basis + QLatin1String("PAR"));
+    }
+    return endung == QLatin1String("CSV") || (!istNativEndung(endung) && fremdtyp(endung) == Fremdtyp::Unbekannt);
+}
+
+QVector<TabellenKurve> tabellenKurven(const TabellenErkennung &erkennung)
+{
+    QVector<TabellenKurve> kurven;
+    for (const TabellenBlock &b : erkennung.bloecke) {
+        for (const KurvenVorschlag &v : b.kurven) {
+            if (kurven.size() >= maxTabellenKurven)
+                return kurven;
+            if (v.x < 0 || v.y < 0 || v.x >= b.spalten.size() || v.y >= b.spalten.size())
+                continue;
+            const TabellenSpalte &xs = b.spalten.at(v.x);
+            const TabellenSpalte &ys = b.spalten.at(v.y);
+            TabellenKurve k;
+            k.xUeberschrift = ueberschrift(xs);
+            k.yUeberschrift = ueberschrift(ys);
+            k.name = v.name.isEmpty() ? ys.name : v.name;
+            k.xEinheit = xs.einheit;
+            k.yEinheit = ys.einheit;
+            const int n = qMin(xs.werte.size(), ys.werte.size());
+            for (int i = 0; i < n; ++i) {
+                const double x = xs.werte.at(i), y = ys.werte.at(i);
+                if (std::isfinite(x) && std::isfinite(y)) {
+                    k.x.append(x);
+                    k.y.append(y);
+                }
+            }
+            if (!k.x.isEmpty())
+                kurven.append(k);
+        }
+    }
+    return kurven;
+}
+
+QString tabellenKurvenText(const QVector<TabellenKurve> &kurven)
+{
+    if (kurven.isEmpty())
+        return QString();
+    QString text = QStringLiteral("Spalte '") % kurven.first().xUeberschrift % QStringLiteral("' als X, '")
+                   % kurven.first().yUeberschrift % QStringLiteral("' als Y");
+    QStringList weitere;
+    for (int i = 1; i < kurven.size(); ++i)
+        weitere.append(QLatin1Char('\'') + kurven.at(i).yUeberschrift + QLatin1Char('\''));
+    if (!weitere.isEmpty())
+        text += QStringLiteral(" \u2014 weitere Y-Spalten: ") + weitere.join(QStringLiteral(", "));
+    return text;
+}
+
+QString tabellenKurveOption(const TabellenKurve &kurve)
+{
+    return kurve.yEinheit.isEmpty() ? kurve.name
+                                    : kurve.name % QStringLiteral(" (") % kurve.yEinheit % QLatin1Char(')');
+}
+
+QStringList tabellenListenZeilen(const TabellenKurve &kurve, int vorhandeneZeilen)
+{
+    QStringList zeilen;
+    zeilen.reserve(kurve.x.size());
+    for (int i = 0; i < kurve.x.size(); ++i)
+        zeilen.append(QString::number(vorhandeneZeilen + i + 1) % QLatin1String(". ")
+                      % QString::number(kurve.x.at(i), 'g', 10) % QLatin1Char('/')
+                      % QString::number(kurve.y.at(i), 'g', 10));
+    return zeilen;
+}
+
+} // namespace data
