@@ -232,6 +232,9 @@ public:
     /// one curve per chosen Y column; false: the preview is to open.
     bool tabelleLaden(const QString &pfad);
     void tabellenKurveUebernehmen(const data::TabellenKurve &k);
+    /// Shows the unit labels of the curve just appended: the green second
+    /// set when @p gruenLabels, else the first set.
+    void einheitenLabelsZeigen(bool gruenLabels);
     /// The curve-deletion question and its common consequences (delete all,
     /// choose one curve, or keep); returns the text of the chosen button.
     /// Without @p kurvenWahl, "eine Kurve" keeps the curves (simulation).

@@ -192,6 +192,12 @@ void MyWidget::tabellenKurveUebernehmen(const data::TabellenKurve &k)
     kurveAnhaengen(k.x, k.y, k.xEinheit, k.yEinheit, k.name);
     messInfos = k.name.left(80);
     listWidget->addItems(data::tabellenListenZeilen(k, listWidget->count()));
+    einheitenLabelsZeigen(gruenLabels);
+    kurveAbschliessen();
+}
+
+void MyWidget::einheitenLabelsZeigen(bool gruenLabels)
+{
     if (gruenLabels) {
         kurve2LabelsAnlegen();
         kurve2EinheitenZeigen();
@@ -201,7 +207,6 @@ void MyWidget::tabellenKurveUebernehmen(const data::TabellenKurve &k)
     }
     xEinheitLabel->show();
     yEinheitLabel->show();
-    kurveAbschliessen();
 }
 
 void MyWidget::geladeneDateiAnzeigen(const QString &pfad, const data::Uebersprungen &uebersprungen)
@@ -362,15 +367,7 @@ void MyWidget::tabelle_dateivorschau_clicked(int zeile, int spalte)
     // Offered as line 1 when the series is saved, as the first line of a native file is.
     messInfos = k.kopf.info.left(80);
     listWidget->addItems(k.werte.listenZeilen);
-    if (gruenLabels) {
-        kurve2LabelsAnlegen();
-        kurve2EinheitenZeigen();
-    } else {
-        xEinheitLabel->setText(xEinheiten.constLast());
-        yEinheitLabel->setText(yEinheiten.constLast());
-    }
-    xEinheitLabel->show();
-    yEinheitLabel->show();
+    einheitenLabelsZeigen(gruenLabels);
     const QString datei = vorschauDatei;
     vorschauSchliessen();
     kurveAbschliessen();
