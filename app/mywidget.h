@@ -47,7 +47,8 @@ class QPainter;
 class QTableWidget;
 class CalcGehalt;
 namespace data {
-class JournalSchreiber; struct Journal; struct NativDatei; struct TabellenKurve; }
+class JournalSchreiber; struct Journal; struct NativDatei; struct TabellenKurve; struct TabellenVorschau;
+                 struct VorschlagsZellen; struct Vorschau; }
 class QToolButton;
 class MyFrame;
 class MyMess;
@@ -229,7 +230,9 @@ public:
     /// @return false when the file could not be read (after the warning).
     bool dateiLaden(const QString &pfad);
     /// A table the recogniser is sure of, loaded after one confirmation as
-    /// one curve per chosen Y column; false: the preview is to open.
+    /// one curve per chosen Y column; when it is unsure or the confirmation
+    /// is cancelled, the preview of the recognised table with its proposal.
+    /// false: the file is left to the preview of words.
     bool tabelleLaden(const QString &pfad);
     void tabellenKurveUebernehmen(const data::TabellenKurve &k);
     /// Shows the unit labels of the curve just appended: the green second
@@ -248,6 +251,23 @@ public:
     /// Shows the second units in dark green on the curve-2 labels.
     void kurve2EinheitenZeigen();
     void vorschauZeigen(int spalten, const QVector<QStringList> &zeilen);
+    /// The preview of a recognised table: headings whole, the proposed first
+    /// X and Y cell marked, and "Vorschlag laden" to take them.
+    void tabellenVorschauZeigen(const data::TabellenVorschau &v);
+    /// Marks the proposal of a recognised table in the preview of today:
+    /// the two cells selected, the headings of their columns whole, the
+    /// recogniser's warnings and "Vorschlag laden".
+    void vorschlagMarkieren(const data::VorschlagsZellen &z, const QStringList &warnungen);
+    /// While "Vorschlag laden" loads from the preview of today: units and
+    /// info the file's header leaves empty come from the proposal.
+    bool vorschlagWirdGeladen = false;
+    /// The line with the proposal, the warnings and "Vorschlag laden" in the
+    /// preview frame below the table, which grows by their height.
+    void vorschlagsLeiste(const QString &text, const QStringList &warnungen, int tabellenUnten);
+    /// Loads the proposal marked in the preview.
+    void vorschlagLaden();
+    /// Opens the preview of today for a file read by ladeVorschau().
+    void vorschauOeffnen(const QString &pfad, const data::Vorschau &v);
     void anleitungZeigen();
     void vorschauSchliessen();
     /// Status bar "geladene Datei:  ..." and dateiName after a load, with a
@@ -259,6 +279,10 @@ public:
     int vorschauSpalten = 0;
     QVector<QStringList> vorschauZeilen;    // cells of the preview table
     QString vorschauDatei;                  // path of the file in the preview
+    // The recognised table in the preview; null for the preview of words.
+    std::shared_ptr<const data::TabellenVorschau> erkannteVorschau;
+    // The proposal marked in the preview; null without one.
+    std::shared_ptr<const data::VorschlagsZellen> markierterVorschlag;
     // The frame the user worked in last (cleared when the main window itself
     // becomes active): a warning without an explicit window belongs to it, so
     // that closing the warning hands the focus back there.

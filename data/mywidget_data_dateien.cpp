@@ -10,6 +10,7 @@
 #include "data/fremdkurve.h"
 #include "data/nativdatei.h"
 #include "data/tabellenkurven.h"
+#include "data/tabellenvorschau.h"
 #include "data/vorschau.h"
 #include "data/zweikanal.h"
 #include "ui/dialoge.h"
@@ -143,8 +144,14 @@ bool MyWidget::dateiLaden(const QString &pfad)
         dialoge::warnung(this, v.fehler.titel, v.fehler.text);
         return false;
     }
+    vorschauOeffnen(pfad, v);
+    return true;
+}
+
+void MyWidget::vorschauOeffnen(const QString &pfad, const data::Vorschau &v)
+{
     dateiPfad = pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1);
-    dateiEndung = endung;
+    dateiEndung = data::dateiEndung(pfad);
     vorschauDatei = pfad;
     vorschauKopf = v.vorschauKopf;
     vorschauSpalten = v.vorschauSpalten;
@@ -152,7 +159,6 @@ bool MyWidget::dateiLaden(const QString &pfad)
     vorschauZeigen(v.vorschauSpalten, v.zeilen);
     anleitungZeigen();
     geladeneDateiAnzeigen(pfad);
-    return true;
 }
 
 bool MyWidget::tabelleLaden(const QString &pfad)
@@ -161,25 +167,61 @@ bool MyWidget::tabelleLaden(const QString &pfad)
     if (!datei.ok())
         return false;
     const data::TabellenErkennung e = data::erkenneTabelle(datei.inhalt, pfad);
+    if (!e.ok()) {
+        // A table that was found but cannot be split safely (decimal commas
+        // under a comma separator) is named before the words are shown, so
+        // that no shifted pair is taken unwarned.
+        if (!e.warnungen.isEmpty())
+            dialoge::warnung(this, e.fehler.titel, e.fehler.text);
+        return false;
+    }
     const int vorhanden = listWidget->count() > 0 ? kurvenAnzahl : 0;
     const QVector<data::TabellenKurve> kurven
         = data::tabellenKurven(e).mid(0, data::Kurvenspeicher::maxKurven - vorhanden);
-    if (!e.ok() || !e.sicher || kurven.isEmpty())
+    if (e.sicher && !kurven.isEmpty()) {
+        QStringList optionen;
+        for (const data::TabellenKurve &k : kurven)
+            optionen.append(data::tabellenKurveOption(k));
+        const std::optional<QVector<bool>> wahl = dialoge::optionen(
+            this, QStringLiteral("Tabelle laden"), data::tabellenKurvenText(kurven), optionen,
+            QVector<bool>(kurven.size(), true));
+        if (wahl && wahl->contains(true)) {
+            dateiPfad = pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1);
+            dateiEndung = data::dateiEndung(pfad);
+            bearbeitung::Schrittklammer klammer(this, QStringLiteral("Datei laden: ") + QFileInfo(pfad).fileName());
+            for (int i = 0; i < kurven.size(); ++i)
+                if (wahl->value(i))
+                    tabellenKurveUebernehmen(kurven.at(i));
+            geladeneDateiAnzeigen(pfad);
+            return true;
+        }
+    }
+    // Unsure or cancelled: the preview. Where the proposal shows in the
+    // preview of today (words or CSV cells) with exactly its values, that
+    // preview opens with the proposal marked. Else, and for several runs,
+    // which the preview of today would merge into one curve, the recognised
+    // table opens: its rows are the file's, its headings whole.
+    const data::Vorschau woerter = data::ladeVorschau(pfad);
+    if (woerter.ok() && e.bloecke.size() == 1) {
+        if (const std::optional<data::VorschlagsZellen> z = data::vorschlagImVorschau(woerter.zeilen, e)) {
+            vorschauOeffnen(pfad, woerter);
+            vorschlagMarkieren(*z, e.warnungen);
+            return true;
+        }
+    } else if (woerter.fehler.titel == QLatin1String("CSV-Datei")) {
+        // Broken quoting: the CSV reader's refusal names the line.
         return false;
-    QStringList optionen;
-    for (const data::TabellenKurve &k : kurven)
-        optionen.append(data::tabellenKurveOption(k));
-    const std::optional<QVector<bool>> wahl = dialoge::optionen(
-        this, QStringLiteral("Tabelle laden"), data::tabellenKurvenText(kurven), optionen,
-        QVector<bool>(kurven.size(), true));
-    if (!wahl || !wahl->contains(true))
+    }
+    auto v = std::make_shared<data::TabellenVorschau>(data::tabellenVorschau(e));
+    if (!v->ok())
         return false;
     dateiPfad = pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1);
     dateiEndung = data::dateiEndung(pfad);
-    bearbeitung::Schrittklammer klammer(this, QStringLiteral("Datei laden: ") + QFileInfo(pfad).fileName());
-    for (int i = 0; i < kurven.size(); ++i)
-        if (wahl->value(i))
-            tabellenKurveUebernehmen(kurven.at(i));
+    vorschauDatei = pfad;
+    vorschauKopf = true;
+    vorschauSpalten = v->spalten;
+    erkannteVorschau = v;
+    tabellenVorschauZeigen(*v);
     geladeneDateiAnzeigen(pfad);
     return true;
 }
@@ -338,11 +380,19 @@ void MyWidget::vorschauSchliessen()
     anleitungRahmen = nullptr;
     // The cells of a large file take hundreds of MB; the curve has its values.
     vorschauZeilen = QVector<QStringList>();
+    erkannteVorschau.reset();
+    markierterVorschlag.reset();
 }
 
 void MyWidget::tabelle_dateivorschau_clicked(int zeile, int spalte)
 {
     if (xZelle.isEmpty()) {
+        // A cell picked by hand replaces the proposal.
+        if (vorschauTabelle) {
+            vorschauTabelle->clearSelection();
+            if (QTableWidgetItem *item = vorschauTabelle->item(zeile, spalte))
+                item->setSelected(true);
+        }
         xZelle = {zeile, spalte};
         dialoge::information(vorschauRahmen, QStringLiteral("Den 1. Y-Wert aussuchen"),
                              QStringLiteral("Der erste <b>X-Wert</b> wurde <b>ausgewählt.</b><br><br>"
@@ -350,13 +400,25 @@ void MyWidget::tabelle_dateivorschau_clicked(int zeile, int spalte)
         return;
     }
     yZelle = {zeile, spalte};
-    const data::FremdKurve k = data::ladeFremdKurve(vorschauDatei, vorschauZeilen, {xZelle[0], xZelle[1]},
-                                                    {zeile, spalte}, listWidget->count());
+    data::FremdKurve k
+        = erkannteVorschau ? data::kurveAusTabellenVorschau(*erkannteVorschau, {xZelle[0], xZelle[1]},
+                                                            {zeile, spalte}, listWidget->count())
+                           : data::ladeFremdKurve(vorschauDatei, vorschauZeilen, {xZelle[0], xZelle[1]},
+                                                  {zeile, spalte}, listWidget->count());
     if (!k.ok()) {
         // The user may pick both cells anew in the preview that stays open.
         dialoge::warnung(vorschauRahmen, k.fehler().titel, k.fehler().text);
         vorschauAuswahlLeeren();
         return;
+    }
+    if (vorschlagWirdGeladen && markierterVorschlag && !erkannteVorschau) {
+        // The proposal names what the header rules of the file type miss.
+        if (k.kopf.xEinheit.isEmpty())
+            k.kopf.xEinheit = markierterVorschlag->xEinheit;
+        if (k.kopf.yEinheit.isEmpty())
+            k.kopf.yEinheit = markierterVorschlag->yEinheit;
+        if (k.kopf.info.isEmpty())
+            k.kopf.info = markierterVorschlag->name;
     }
     bearbeitung::Schrittklammer klammer(this, QStringLiteral("Datei laden: ") + QFileInfo(vorschauDatei).fileName());
     xEinheitDatei = k.kopf.xEinheit;

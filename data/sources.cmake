@@ -14,6 +14,7 @@ target_sources(appcore PRIVATE
   data/tabellenblock.cpp
   data/tabellenerkennung.cpp
   data/tabellenkurven.cpp
+  data/tabellenvorschau.cpp
   data/kurvendateien.cpp
   data/journal.h
   data/journal.cpp
@@ -32,6 +33,7 @@ target_link_libraries(appcore PRIVATE ${CSV_LIBRARY})
 target_sources(appui PRIVATE
   data/mywidget_data.cpp
   data/mywidget_data_dateien.cpp
+  data/mywidget_data_tabelle.cpp
   data/mywidget_data_speichern.cpp
   data/myframe_data.cpp
 )

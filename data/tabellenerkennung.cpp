@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -215,6 +216,13 @@ std::optional<KopfFund> kopfAb(const QStringList &zeilen, int i, const QStringLi
     if (j != i + 1)
         return std::nullopt;
     const QStringList danach = zerlege(zeilen.at(j), trenner);
+    // One text cell above a row of several values describes the file (the
+    // first line of a plain text export), it names no column.
+    int textZellen = zellen.size();
+    while (textZellen > 1 && zellen.at(textZellen - 1).isEmpty())
+        --textZellen;
+    if (trenner != QLatin1Char(' ') && textZellen == 1 && danach.size() > 1)
+        return std::nullopt;
     const int k = naechsteInhaltsZeile(zeilen, j + 1);
     const QStringList daten = k == j + 1 ? zerlege(zeilen.at(k), trenner) : QStringList();
     const bool einheitenZeile = danach.size() == zellen.size() && istKopfZeile(danach)
@@ -245,12 +253,44 @@ void nebenZeileMerken(TabellenErkennung &e, const QString &zeile, const QStringL
         e.kommentare << zeile.trimmed();
 }
 
+// The X value of a row, taken from its first cell: a date-time or clock
+// time in seconds, else a number.
+std::optional<double> ersteZelleWert(const QStringList &zeile)
+{
+    const QString zelle = zeile.value(0).trimmed();
+    if (const std::optional<double> t = datumZeitSekunden(zelle))
+        return t;
+    if (const std::optional<double> t = uhrzeitSekunden(zelle))
+        return t;
+    return zelleAlsZahl(zelle, dezimalzeichenVon(zelle));
+}
+
+// Whether a data row after a blank line goes on with the run above it: its
+// X lies ahead of the last one by at most ten of the last steps (a reading
+// missing from a series). A run that starts again, or jumps, is a new run.
+bool setztFort(const RohBlock &lauf, const QStringList &zeile)
+{
+    const int n = lauf.zeilen.size();
+    if (n < 2)
+        return false;
+    const std::optional<double> vorletzter = ersteZelleWert(lauf.zeilen.at(n - 2));
+    const std::optional<double> letzter = ersteZelleWert(lauf.zeilen.at(n - 1));
+    const std::optional<double> neu = ersteZelleWert(zeile);
+    if (!vorletzter || !letzter || !neu)
+        return false;
+    const double schritt = *letzter - *vorletzter;
+    return schritt > 0 && *neu > *letzter && *neu - *letzter <= 10 * schritt;
+}
+
 // Collects the runs while the lines are read.
 struct BlockSammler
 {
     QVector<RohBlock> roh;
     RohBlock aktuell;
     QString naechsterLauf;
+    /// A blank line follows the rows of `aktuell`; the next line decides
+    /// whether it ended the run.
+    bool leerzeile = false;
 
     // Ends the current run. After a blank line the next run keeps the
     // heading unless it brings its own.
@@ -289,12 +329,15 @@ Meldung zeilenLesen(const QStringList &zeilen, TabellenErkennung &e, BlockSammle
             continue;
         }
         if (zeile.trimmed().isEmpty()) {
-            if (!s.aktuell.zeilen.isEmpty())
-                s.abschliessen(true);
+            s.leerzeile = !s.aktuell.zeilen.isEmpty();
             continue;
         }
         const QStringList zellen = zerlege(zeile, e.trenner);
-        if (istDatenZeile(zellen)) {
+        const bool daten = istDatenZeile(zellen);
+        if (s.leerzeile && !(daten && setztFort(s.aktuell, zellen)))
+            s.abschliessen(true);
+        s.leerzeile = false;
+        if (daten) {
             if (zellen.size() > maxVorschauSpalten)
                 return zuVieleSpalten(i + 1);
             s.aktuell.zeilen << zellen;
@@ -315,7 +358,10 @@ Meldung zeilenLesen(const QStringList &zeilen, TabellenErkennung &e, BlockSammle
             s.aktuell.kopfZeile = i + 1;
             i = f->letzteZeile;
         } else if (!s.aktuell.zeilen.isEmpty()) {
-            e.warnungen << QStringLiteral("Zeile %1 enthält keine Zahlen und wurde nicht gelesen.").arg(i + 1);
+            const bool mitZahl = std::any_of(zellen.cbegin(), zellen.cend(), siehtNachZahlAus);
+            e.warnungen << (mitZahl ? QStringLiteral("Zeile %1 enthält eine Zelle ohne Zahl und wurde nicht gelesen.")
+                                    : QStringLiteral("Zeile %1 enthält keine Zahlen und wurde nicht gelesen."))
+                               .arg(i + 1);
         } else {
             nebenZeileMerken(e, zeile, zellen);
         }

@@ -3,6 +3,7 @@
 #include "data/fremdkopf.h"
 
 #include <QFile>
+#include <QMap>
 #include <QStringBuilder>
 
 #include <cmath>
@@ -28,13 +29,36 @@ bool tabelleInEinemSchritt(const QString &pfad)
     return endung == QLatin1String("CSV") || (!istNativEndung(endung) && fremdtyp(endung) == Fremdtyp::Unbekannt);
 }
 
+namespace {
+
+// Runs without a label of their own give curves of the same name: each
+// such curve is named after the run it comes from ("Messreihe 2").
+void gleicheNamenUnterscheiden(QVector<TabellenKurve> &kurven, const QVector<int> &laeufe)
+{
+    QMap<QString, int> anzahl;
+    for (const TabellenKurve &k : kurven)
+        ++anzahl[k.name];
+    for (int i = 0; i < kurven.size(); ++i) {
+        TabellenKurve &k = kurven[i];
+        if (anzahl.value(k.name) < 2)
+            continue;
+        const QString reihe = QStringLiteral("Messreihe %1").arg(laeufe.at(i) + 1);
+        k.name = reihe % QStringLiteral(": ") % k.name;
+        k.yUeberschrift = k.yUeberschrift % QStringLiteral(" (") % reihe % QLatin1Char(')');
+    }
+}
+
+} // namespace
+
 QVector<TabellenKurve> tabellenKurven(const TabellenErkennung &erkennung)
 {
     QVector<TabellenKurve> kurven;
-    for (const TabellenBlock &b : erkennung.bloecke) {
+    QVector<int> laeufe;
+    for (int nr = 0; nr < erkennung.bloecke.size(); ++nr) {
+        const TabellenBlock &b = erkennung.bloecke.at(nr);
         for (const KurvenVorschlag &v : b.kurven) {
             if (kurven.size() >= maxTabellenKurven)
-                return kurven;
+                break;
             if (v.x < 0 || v.y < 0 || v.x >= b.spalten.size() || v.y >= b.spalten.size())
                 continue;
             const TabellenSpalte &xs = b.spalten.at(v.x);
@@ -53,10 +77,13 @@ QVector<TabellenKurve> tabellenKurven(const TabellenErkennung &erkennung)
                     k.y.append(y);
                 }
             }
-            if (!k.x.isEmpty())
+            if (!k.x.isEmpty()) {
                 kurven.append(k);
+                laeufe.append(nr);
+            }
         }
     }
+    gleicheNamenUnterscheiden(kurven, laeufe);
     return kurven;
 }
 

@@ -47,7 +47,10 @@ Vorschau leseVorschau(const QByteArray &inhalt, const QString &pfad)
             QStringLiteral("Die Datei enthält Binärdaten und keine Messwerte als Text."));
         return v;
     }
-    const QString text = dekodiere(inhalt, Kodierung::Ibm850);
+    // A file that declares UTF-8 by its byte order mark is read as UTF-8;
+    // read as IBM 850 the mark would stand before the first word.
+    const bool utf8 = inhalt.startsWith("\xEF\xBB\xBF");
+    const QString text = utf8 ? QString::fromUtf8(inhalt.mid(3)) : dekodiere(inhalt, Kodierung::Ibm850);
     const QString kopf = ersteZeile(text);
     v.vorschauKopf = kopf.contains(QLatin1String("Time")) || kopf.contains(QLatin1String("Unit"))
                      || kopf.contains(QLatin1Char(':'));

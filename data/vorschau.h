@@ -42,7 +42,8 @@ struct Vorschau
 /**
  * @brief Builds the preview table of a foreign file.
  *
- * The file is read as IBM 850 and split into whitespace-separated words,
+ * The file is read as IBM 850 (as UTF-8 after a UTF-8 byte order mark) and
+ * split into whitespace-separated words,
  * regardless of its lines; each row takes vorschauSpalten words in turn.
  * Commas in words become points.
  *

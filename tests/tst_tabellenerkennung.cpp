@@ -174,6 +174,18 @@ void TestTabellenerkennung::dateien_data()
         << QStringList{QString::fromUtf8("Time[s]{Run 1}=0 1 | Temperature[°C]{Run 1}=21.3 21.5 | "
                                          "Time[s]{Run 2}=0 1 | Temperature[°C]{Run 2}=25 25.2")}
         << QStringList{"0:0>1 Run 1: Temperature", "0:2>3 Run 2: Temperature"} << true << "";
+    // Logger text export of one series with a missing reading: after the
+    // blank line the clock goes on, so the run goes on.
+    QTest::newRow("Leerzeile in einer Uhrzeitreihe, Zeit läuft weiter (Datenlogger)")
+        << "zeitreihe.txt" << "Windows-1250" << "\t"
+        << QStringList{QString::fromUtf8("Time[s]=0 5 15 20 | Temperatur °C[]=20.5 21 22.5 23")}
+        << QStringList{QString::fromUtf8("0:0>1 Temperatur °C")} << true << "";
+    // Plain text export of a measuring program: a description in the first
+    // line, then TAB-separated pairs without headings.
+    QTest::newRow("Beschreibung über Daten ohne Überschrift (Textexport)")
+        << "erkennung_beschreibung.txt" << "UTF-8" << "\t"
+        << QStringList{"Spalte 1[]=0 0.5 1 | Spalte 2[]=4.2 3.9 3.6"} << QStringList{"0:0>1 Spalte 2"} << false
+        << "";
     // Desktop logger text export: "Data Set n:" lines and a "Latest:" run.
     QTest::newRow("Datensätze untereinander (Logger-Programm)")
         << "erkennung_datensaetze.txt" << "UTF-8" << "\t"

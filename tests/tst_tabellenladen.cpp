@@ -6,6 +6,10 @@
 #include "app/mywidget.h"
 #include "ui/wertliste.h"
 
+#include <QLabel>
+#include <QHeaderView>
+#include <QTemporaryDir>
+
 #include <QtTest>
 
 using namespace dateitest;
@@ -17,6 +21,9 @@ private slots:
     void einSchritt();
     void abwahlUndAbbruch();
     void unsicherOeffnetVorschau();
+    void vorschlagInDerVorschau();
+    void kommaTrennerWarnt();
+    void laeufeUntereinander();
 };
 
 void TestTabellenladen::einSchritt()
@@ -26,9 +33,27 @@ void TestTabellenladen::einSchritt()
     const dialoge::Aufruf frage = t.skript.letzter();
     QCOMPARE(frage.art, dialoge::Art::Optionen);
     QCOMPARE(frage.text, QString::fromUtf8("Spalte 'Zeit (s)' als X, 'Temperatur (°C)' als Y"));
-    // The neutral answer cancels: the preview of today opens instead.
-    QVERIFY(rahmen("Dateivorschau"));
+    // The neutral answer cancels: the preview of words opens instead, its
+    // proposed columns headed by their whole headings and their first cells
+    // selected; "Vorschlag laden" takes them with the recognised units.
+    MyFrame *f = rahmen("Dateivorschau");
+    QVERIFY(f);
     QVERIFY(t.w->xWerte.isEmpty());
+    QTableWidget *tabelle = t.w->vorschauTabelle;
+    QVERIFY(tabelle);
+    QCOMPARE(tabelle->item(0, 0)->text(), QStringLiteral("Zeit"));
+    QCOMPARE(tabelle->horizontalHeaderItem(0)->text(), QStringLiteral("Zeit (s)"));
+    QCOMPARE(tabelle->horizontalHeaderItem(1)->text(), QString::fromUtf8("Temperatur (°C)"));
+    QVERIFY(tabelle->columnWidth(1) >= QFontMetrics(tabelle->horizontalHeader()->font())
+                                           .horizontalAdvance(QString::fromUtf8("Temperatur (°C)")));
+    QVERIFY(tabelle->item(2, 0)->isSelected() && tabelle->item(2, 1)->isSelected());
+    QVERIFY(knopf(f, QStringLiteral("Vorschlag laden")));
+    knopf(f, QStringLiteral("Vorschlag laden"))->click();
+    QCOMPARE(t.w->xWerte, (QVector<double>{0, 0.5, 1}));
+    QCOMPARE(t.w->yWerte, (QVector<double>{21.3, 21.4, 21.6}));
+    QCOMPARE(t.w->xEinheiten, QStringList{"s"});
+    QCOMPARE(t.w->yEinheiten, QStringList{QString::fromUtf8("°C")});
+    QVERIFY(!rahmen("Dateivorschau"));
     // Answered with "weiter" and the preset boxes, the file loads at once.
     GuiTest g;
     g.skript.datei(QFINDTESTDATA("data/erkennung_tab_bom.txt"));
@@ -57,15 +82,108 @@ void TestTabellenladen::abwahlUndAbbruch()
     // The second run is shorter: its empty cells are left out, not zero.
     QCOMPARE(t.w->xWerte.size(), 3 + 2);
     QCOMPARE(t.w->yWerte.mid(3), (QVector<double>{22.0, 22.4}));
+    // Each curve keeps its own name, which its saved file carries.
+    QCOMPARE(t.w->kurvenInfos,
+             (QStringList{"Run #1: Temperature 1, Ch P1", "Run #2: Temperature 1, Ch P1"}));
 }
 
 void TestTabellenladen::unsicherOeffnetVorschau()
 {
+    // A description line above pairs without headings: nothing to confirm,
+    // the preview opens with the proposed cells selected.
+    GuiTest t;
+    lade(t, QFINDTESTDATA("data/erkennung_beschreibung.txt"));
+    QCOMPARE(anzahl(t.skript, dialoge::Art::Optionen), 0);
+    QCOMPARE(anzahl(t.skript, dialoge::Art::Warnung), 0);
+    MyFrame *f = rahmen("Dateivorschau");
+    QVERIFY(f);
+    QVERIFY(t.w->xWerte.isEmpty());
+    QTableWidget *tabelle = t.w->vorschauTabelle;
+    QVERIFY(tabelle);
+    // The description's words fill the first rows; the pairs start below.
+    QCOMPARE(tabelle->item(0, 0)->text(), QStringLiteral("Leitfaehigkeitstitration"));
+    QVERIFY(tabelle->item(2, 0)->isSelected());
+    QVERIFY(tabelle->item(2, 1)->isSelected());
+    QCOMPARE(tabelle->selectedItems().size(), 2);
+    // Picked by hand, a cell replaces the proposal.
+    klicke(t, 3, 0);
+    QCOMPARE(tabelle->selectedItems().size(), 1);
+    klicke(t, 3, 1);
+    QCOMPARE(t.w->xWerte, (QVector<double>{0.5, 1}));
+    QCOMPARE(t.w->kurvenInfos, QStringList{"Leitfaehigkeitstitration Salzsaeure mit Natronlauge"});
+}
+
+void TestTabellenladen::vorschlagInDerVorschau()
+{
+    // A row that does not fit its heading makes the file unsure: the preview
+    // names the line, and "Vorschlag laden" takes the marked cells.
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("messung.txt");
+    schreibe(pfad, "\xef\xbb\xbfZeit (s)\tTemperatur (\xc2\xb0""C)\tDruck (hPa)\n"
+                   "0\t21,3\t1.013,5\n"
+                   "0,5\t21,4\t1.013,2\n"
+                   "1\t21,6\t9\t9\n"
+                   "1,5\t21,8\t1.012,9\n");
+    GuiTest t;
+    lade(t, pfad);
+    QCOMPARE(anzahl(t.skript, dialoge::Art::Optionen), 0);
+    MyFrame *f = rahmen("Dateivorschau");
+    QVERIFY(f);
+    auto *hinweis = f->findChild<QLabel *>(QStringLiteral("warnungen"));
+    QVERIFY(hinweis);
+    QVERIFY2(hinweis->text().contains(QStringLiteral("Zeile 4 hat 4 Zellen")), qPrintable(hinweis->text()));
+    auto *vorschlag = f->findChild<QLabel *>(QStringLiteral("vorschlag"));
+    QVERIFY(vorschlag);
+    QVERIFY(vorschlag->text().contains(QStringLiteral("als X")));
+    QPushButton *laden = knopf(f, QStringLiteral("Vorschlag laden"));
+    QVERIFY(laden);
+    laden->click();
+    QCOMPARE(t.w->xWerte, (QVector<double>{0, 0.5, 1.5}));
+    QCOMPARE(t.w->yWerte, (QVector<double>{21.3, 21.4, 21.8}));
+    QCOMPARE(t.w->xEinheiten, QStringList{"s"});
+    QCOMPARE(t.w->yEinheiten, QStringList{QString::fromUtf8("°C")});
+    QCOMPARE(t.w->xEinheitDatei, QStringLiteral("s"));
+    QCOMPARE(t.listenZeilen().size(), 3);
+    QVERIFY(!rahmen("Dateivorschau"));
+    QVERIFY(!t.w->vorschauTabelle);
+}
+
+void TestTabellenladen::kommaTrennerWarnt()
+{
+    // Decimal commas under a comma separator: the line is named before the
+    // preview of words opens, so no shifted pair is taken unwarned.
     GuiTest t;
     lade(t, QFINDTESTDATA("data/erkennung_komma_dezimalkomma.csv"));
     QCOMPARE(anzahl(t.skript, dialoge::Art::Optionen), 0);
+    QCOMPARE(anzahl(t.skript, dialoge::Art::Warnung), 1);
+    for (const dialoge::Aufruf &a : t.skript.aufrufe())
+        if (a.art == dialoge::Art::Warnung)
+            QVERIFY2(a.text.startsWith(QStringLiteral("Zeile 2: ")), qPrintable(a.text));
     QVERIFY(rahmen("Dateivorschau"));
     QVERIFY(t.w->xWerte.isEmpty());
+}
+
+void TestTabellenladen::laeufeUntereinander()
+{
+    // Two runs of a spreadsheet separated only by a blank line: two curves,
+    // told apart by the run they come from.
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("laeufe.csv");
+    schreibe(pfad, "Zeit (s);Temperatur (\xc2\xb0""C)\r\n0;20,1\r\n10;20,9\r\n\r\n0;30,2\r\n10;29,5\r\n");
+    GuiTest t;
+    t.skript.datei(pfad);
+    t.skript.antworte(dialoge::Antwort{});
+    t.w->pB_einlesenClicked();
+    const dialoge::Aufruf frage = t.skript.letzter();
+    QCOMPARE(frage.art, dialoge::Art::Optionen);
+    QCOMPARE(frage.optionen,
+             (QStringList{QString::fromUtf8("Messreihe 1: Temperatur (°C)"), QString::fromUtf8("Messreihe 2: Temperatur (°C)")}));
+    QVERIFY2(frage.text.endsWith(QString::fromUtf8("weitere Y-Spalten: 'Temperatur (°C) (Messreihe 2)'")),
+             qPrintable(frage.text));
+    QCOMPARE(t.w->kurvenAnzahl, 2);
+    QCOMPARE(t.w->xWerte, (QVector<double>{0, 10, 0, 10}));
+    QCOMPARE(t.w->yWerte, (QVector<double>{20.1, 20.9, 30.2, 29.5}));
+    QCOMPARE(t.w->kurvenInfos, (QStringList{"Messreihe 1: Temperatur", "Messreihe 2: Temperatur"}));
 }
 
 QTEST_MAIN(TestTabellenladen)

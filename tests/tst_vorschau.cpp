@@ -91,6 +91,11 @@ void TestVorschau::tabelle()
     QVERIFY(v.ok());
     QCOMPARE(v.vorschauSpalten, 2);
     QCOMPARE(v.zeilen, (Tabelle{{"Time", "Temp"}, {"\u00b0C", "10:00:00"}, {"20.5", "10:00:05"}, {"21", ""}}));
+
+    // After a UTF-8 byte order mark the text is UTF-8 and the mark no word.
+    const Vorschau utf8 = leseVorschau(QByteArray("\xEF\xBB\xBFTime\tTemp \xC2\xB0" "C\n0\t20,5\n"));
+    QVERIFY(utf8.ok());
+    QCOMPARE(utf8.zeilen, (Tabelle{{"Time", "Temp"}, {"\u00b0C", "0"}, {"20.5", ""}}));
 }
 
 void TestVorschau::kaputteDateien_data()

@@ -251,6 +251,53 @@ void csv()
     vorschauBild(QStringLiteral("titration.csv"), s, QStringLiteral("csv_vorschau.png"));
 }
 
+/// A logger's export with two runs side by side loads in one step: the
+/// question "Tabelle laden" as the real dialog, then the two curves; and an
+/// unsure file in the preview with the proposal marked.
+void tabellen()
+{
+    QTemporaryDir tmp;
+    QString s = QStringLiteral("Time (s) Run #1,Temperature (\u00b0C) Run #1,Time (s) Run #2,"
+                               "Temperature (\u00b0C) Run #2\r\n");
+    for (int i = 0; i <= 30; ++i)
+        s += QString::number(i * 10) + "," + QString::number(20.0 + 0.9 * i - 0.012 * i * i, 'f', 2) + ","
+             + QString::number(i * 10) + "," + QString::number(20.5 + 0.6 * i - 0.008 * i * i, 'f', 2) + "\r\n";
+    QFile f(tmp.filePath(QStringLiteral("erwaermung.csv")));
+    f.open(QIODevice::WriteOnly);
+    f.write(s.toUtf8());
+    f.close();
+
+    std::unique_ptr<MyWidget> w;
+    neuesFenster(w);
+    // The question itself, as the user sees it: the script steps aside while
+    // a timer grabs the dialog and answers "weiter".
+    dialoge::setzeSkript({});
+    bool gesehen = false;
+    QTimer::singleShot(300, [&gesehen] {
+        QWidget *dlg = QApplication::activeModalWidget();
+        if (!dlg)
+            return;
+        gesehen = true;
+        speichere(dlg, QStringLiteral("tabelle_laden.png"));
+        klick(knopf(dlg, QStringLiteral("weiter")));
+    });
+    w->dateiOeffnen(f.fileName());
+    dialoge::setzeSkript(beantworte);
+    if (!gesehen)
+        ++fehler;
+    w->alleWerteAnzeigen();
+    speichere(w.get(), QStringLiteral("tabelle_geladen.png"));
+    w.reset();
+
+    // A spreadsheet's text with one row that does not fit its heading.
+    QString u = QStringLiteral("Zeit (s)\tTemperatur (\u00b0C)\tLeitf\u00e4higkeit (mS/cm)\n");
+    for (int i = 0; i <= 20; ++i) {
+        u += komma(i * 30, 0) + "\t" + komma(21.0 + 0.2 * i, 1) + "\t" + komma(1.2 + 0.05 * i, 2);
+        u += i == 4 ? QStringLiteral("\t?\n") : QStringLiteral("\n");
+    }
+    vorschauBild(QStringLiteral("messung.txt"), u, QStringLiteral("tabelle_vorschau.png"));
+}
+
 void beispiele()
 {
     std::unique_ptr<MyWidget> w;
@@ -626,6 +673,7 @@ int main(int argc, char **argv)
 
     hauptfenster();
     laden();
+    tabellen();
     csv();
     beispiele();
     kurven();
