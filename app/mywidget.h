@@ -48,7 +48,7 @@ class QTableWidget;
 class CalcGehalt;
 namespace data {
 class JournalSchreiber; struct Journal; struct NativDatei; struct TabellenKurve; struct TabellenVorschau;
-                 struct VorschlagsZellen; struct Vorschau; }
+                 struct VorschlagsZellen; struct Vorschau; struct Zelle; }
 class QToolButton;
 class MyFrame;
 class MyMess;
@@ -258,14 +258,17 @@ public:
     /// the two cells selected, the headings of their columns whole, the
     /// recogniser's warnings and "Vorschlag laden".
     void vorschlagMarkieren(const data::VorschlagsZellen &z, const QStringList &warnungen);
-    /// While "Vorschlag laden" loads from the preview of today: units and
-    /// info the file's header leaves empty come from the proposal.
-    bool vorschlagWirdGeladen = false;
-    /// The line with the proposal, the warnings and "Vorschlag laden" in the
-    /// preview frame below the table, which grows by their height.
-    void vorschlagsLeiste(const QString &text, const QStringList &warnungen, int tabellenUnten);
+    /// The line of the marked proposal, the warnings and "Vorschlag laden"
+    /// in the preview frame below the table, which grows by their height.
+    void vorschlagsLeiste(const QStringList &warnungen, int tabellenUnten);
     /// Loads the proposal marked in the preview.
     void vorschlagLaden();
+    /// Loads the curve from the first X and Y cell of the preview and closes
+    /// it; an error leaves the preview open for two new cells. Loaded as
+    /// @p vorschlag, units and info that the file type's header rules leave
+    /// empty come from the proposal.
+    void vorschauKurveLaden(const data::Zelle &x, const data::Zelle &y,
+                            const data::VorschlagsZellen *vorschlag = nullptr);
     /// Opens the preview of today for a file read by ladeVorschau().
     void vorschauOeffnen(const QString &pfad, const data::Vorschau &v);
     void anleitungZeigen();

@@ -399,26 +399,30 @@ void MyWidget::tabelle_dateivorschau_clicked(int zeile, int spalte)
                                             "Als nächstes <b>den ersten Y-Wert anklicken!</b>"));
         return;
     }
-    yZelle = {zeile, spalte};
-    data::FremdKurve k
-        = erkannteVorschau ? data::kurveAusTabellenVorschau(*erkannteVorschau, {xZelle[0], xZelle[1]},
-                                                            {zeile, spalte}, listWidget->count())
-                           : data::ladeFremdKurve(vorschauDatei, vorschauZeilen, {xZelle[0], xZelle[1]},
-                                                  {zeile, spalte}, listWidget->count());
+    vorschauKurveLaden({xZelle[0], xZelle[1]}, {zeile, spalte});
+}
+
+void MyWidget::vorschauKurveLaden(const data::Zelle &x, const data::Zelle &y, const data::VorschlagsZellen *vorschlag)
+{
+    xZelle = {x.zeile, x.spalte};
+    yZelle = {y.zeile, y.spalte};
+    data::FremdKurve k = erkannteVorschau
+                             ? data::kurveAusTabellenVorschau(*erkannteVorschau, x, y, listWidget->count())
+                             : data::ladeFremdKurve(vorschauDatei, vorschauZeilen, x, y, listWidget->count());
     if (!k.ok()) {
         // The user may pick both cells anew in the preview that stays open.
         dialoge::warnung(vorschauRahmen, k.fehler().titel, k.fehler().text);
         vorschauAuswahlLeeren();
         return;
     }
-    if (vorschlagWirdGeladen && markierterVorschlag && !erkannteVorschau) {
+    if (vorschlag) {
         // The proposal names what the header rules of the file type miss.
         if (k.kopf.xEinheit.isEmpty())
-            k.kopf.xEinheit = markierterVorschlag->xEinheit;
+            k.kopf.xEinheit = vorschlag->xEinheit;
         if (k.kopf.yEinheit.isEmpty())
-            k.kopf.yEinheit = markierterVorschlag->yEinheit;
+            k.kopf.yEinheit = vorschlag->yEinheit;
         if (k.kopf.info.isEmpty())
-            k.kopf.info = markierterVorschlag->name;
+            k.kopf.info = vorschlag->name;
     }
     bearbeitung::Schrittklammer klammer(this, QStringLiteral("Datei laden: ") + QFileInfo(vorschauDatei).fileName());
     xEinheitDatei = k.kopf.xEinheit;

@@ -32,6 +32,15 @@ int spaltenBreite(const data::TabellenVorschau &v, int spalte, const QFontMetric
     return qMin(breite, 360);
 }
 
+// Width of the whole table: row numbers, every column, the scroll bar.
+int tabellenBreite(const QTableWidget *tabelle)
+{
+    int breite = tabelle->verticalHeader()->sizeHint().width() + 24;
+    for (int c = 0; c < tabelle->columnCount(); ++c)
+        breite += tabelle->columnWidth(c);
+    return breite;
+}
+
 } // namespace
 
 void MyWidget::tabellenVorschauZeigen(const data::TabellenVorschau &v)
@@ -40,14 +49,10 @@ void MyWidget::tabellenVorschauZeigen(const data::TabellenVorschau &v)
     QFont fettSchrift = tabelle->font();
     fettSchrift.setBold(true);
     const QFontMetrics normal(tabelle->font()), fett(fettSchrift);
-    int tabellenBreite = tabelle->verticalHeader()->sizeHint().width() + 24;
-    for (int c = 0; c < v.spalten; ++c) {
-        const int b = spaltenBreite(v, c, normal, fett);
-        tabelle->setColumnWidth(c, b);
-        tabellenBreite += b;
-    }
-    tabellenBreite = qBound(250, tabellenBreite, 1000);
-    const int breite = tabellenBreite + 80;
+    for (int c = 0; c < v.spalten; ++c)
+        tabelle->setColumnWidth(c, spaltenBreite(v, c, normal, fett));
+    const int tabelleBreit = qBound(250, tabellenBreite(tabelle), 1000);
+    const int breite = tabelleBreit + 80;
 
     MyFrame *rahmen = dateirahmen::neuerRahmen(this, QStringLiteral("Dateivorschau"), breite, 415, true);
     tabelle->setParent(rahmen);
@@ -55,12 +60,15 @@ void MyWidget::tabellenVorschauZeigen(const data::TabellenVorschau &v)
                       QRect(15, 2, 420, 25), 10);
     dateirahmen::text(rahmen, QStringLiteral("<b>in</b> die jeweils entsprechende <b>Zelle auswählen</b>:"),
                       QRect(15, 22, 420, 25), 10);
-    tabelle->setGeometry(40, 68, tabellenBreite, 330);
+    tabelle->setGeometry(40, 68, tabelleBreit, 330);
     tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle->setUpdatesEnabled(false);
-    // Headings stand out; values are shown with the decimal comma.
+    // Headings stand out; values are shown with the decimal comma. The
+    // heading rows come in ascending order.
+    int naechsterKopf = 0;
     for (int z = 0; z < v.zeilen.size(); ++z) {
-        const bool kopf = v.kopfZeilen.contains(z);
+        const bool kopf = naechsterKopf < v.kopfZeilen.size() && v.kopfZeilen.at(naechsterKopf) == z;
+        naechsterKopf += kopf;
         for (int c = 0; c < v.spalten; ++c) {
             const QString zelle = v.zeilen.at(z).value(c);
             auto *item = new QTableWidgetItem(kopf ? zelle : data::csvAnzeige(zelle));
@@ -76,13 +84,9 @@ void MyWidget::tabellenVorschauZeigen(const data::TabellenVorschau &v)
     connect(tabelle, &QTableWidget::cellClicked, this, &MyWidget::tabelle_dateivorschau_clicked);
     vorschauRahmen = rahmen;
     vorschauTabelle = tabelle;
-    if (v.xVorschlag.zeile >= 0) {
-        auto z = std::make_shared<data::VorschlagsZellen>();
-        z->x = v.xVorschlag;
-        z->y = v.yVorschlag;
-        markierterVorschlag = z;
-    }
-    vorschlagsLeiste(v.vorschlagText, v.warnungen, 68 + 330);
+    if (v.vorschlag)
+        markierterVorschlag = std::make_shared<data::VorschlagsZellen>(*v.vorschlag);
+    vorschlagsLeiste(v.warnungen, 68 + 330);
     rahmen->show();
 }
 
@@ -107,20 +111,18 @@ void MyWidget::vorschlagMarkieren(const data::VorschlagsZellen &z, const QString
         beschrifte(z.x.spalte, z.xKopf);
         beschrifte(z.y.spalte, z.yKopf);
     }
-    int tabellenBreite = tabelle->verticalHeader()->sizeHint().width() + 24;
-    for (int c = 0; c < tabelle->columnCount(); ++c)
-        tabellenBreite += tabelle->columnWidth(c);
-    tabelle->resize(qBound(tabelle->width(), tabellenBreite, 1000), tabelle->height());
+    tabelle->resize(qBound(tabelle->width(), tabellenBreite(tabelle), 1000), tabelle->height());
     vorschauRahmen->setFixedWidth(qMax(vorschauRahmen->width(), tabelle->x() + tabelle->width() + 40));
-    vorschlagsLeiste(z.text, warnungen, tabelle->geometry().bottom() + 1);
+    vorschlagsLeiste(warnungen, tabelle->geometry().bottom() + 1);
 }
 
-void MyWidget::vorschlagsLeiste(const QString &text, const QStringList &warnungen, int tabellenUnten)
+void MyWidget::vorschlagsLeiste(const QStringList &warnungen, int tabellenUnten)
 {
     MyFrame *rahmen = vorschauRahmen;
     if (!rahmen || !vorschauTabelle)
         return;
     const bool mitVorschlag = markierterVorschlag != nullptr;
+    const QString text = mitVorschlag ? markierterVorschlag->text : QString();
     // Wide enough for the proposal's line.
     const QFont zehn = [&] {
         QFont f = rahmen->font();
@@ -130,7 +132,6 @@ void MyWidget::vorschlagsLeiste(const QString &text, const QStringList &warnunge
     const int textBreite = QFontMetrics(zehn).horizontalAdvance(text + QStringLiteral(" (markiert)")) + 30;
     const int breite = qMin(qMax(rahmen->width(), textBreite), 1200);
     int unten = tabellenUnten + 6;
-    int hoehe = unten;
     QLabel *hinweis = nullptr;
     if (!warnungen.isEmpty()) {
         hinweis = new QLabel(QStringLiteral("<font color=darkRed>")
@@ -141,10 +142,8 @@ void MyWidget::vorschlagsLeiste(const QString &text, const QStringList &warnunge
         hinweis->setFont(zehn);
         hinweis->setGeometry(15, unten, breite - 30, 36);
         unten += 40;
-        hoehe = unten;
     }
-    if (mitVorschlag)
-        hoehe = unten + 28 + 10;
+    const int hoehe = mitVorschlag ? unten + 28 + 10 : unten;
     rahmen->setFixedSize(breite, qMax(rahmen->height(), hoehe));
     if (hinweis)
         hinweis->show();
@@ -174,10 +173,7 @@ void MyWidget::vorschlagLaden()
 {
     if (!markierterVorschlag || !vorschauTabelle)
         return;
-    // The click handler closes the preview and with it the proposal.
+    // Loading closes the preview and with it the proposal.
     const std::shared_ptr<const data::VorschlagsZellen> z = markierterVorschlag;
-    xZelle = {z->x.zeile, z->x.spalte};
-    vorschlagWirdGeladen = true;
-    tabelle_dateivorschau_clicked(z->y.zeile, z->y.spalte);
-    vorschlagWirdGeladen = false;
+    vorschauKurveLaden(z->x, z->y, z.get());
 }

@@ -213,10 +213,22 @@ TabellenBlock baueTabellenBlock(const RohBlock &roh, QChar trenner,
         KurvenVorschlag k;
         k.x = eigenesX ? letztesX : b.xSpalte;
         k.y = nr;
-        k.name = s.lauf.isEmpty() ? s.name : s.lauf + QStringLiteral(": ") + s.name;
+        k.name = spaltenName(s);
         b.kurven << k;
     }
     return b;
+}
+
+QString spaltenName(const TabellenSpalte &s)
+{
+    return s.lauf.isEmpty() ? s.name : s.lauf + QStringLiteral(": ") + s.name;
+}
+
+QString ganzeUeberschrift(const TabellenSpalte &s)
+{
+    if (!s.ueberschrift.isEmpty())
+        return s.ueberschrift;
+    return s.einheit.isEmpty() ? s.name : s.name + QStringLiteral(" (") + s.einheit + QLatin1Char(')');
 }
 
 } // namespace data

@@ -67,6 +67,13 @@ struct TabellenErkennung
     bool ok() const { return fehler.text.isEmpty(); }
 };
 
+/// Name of a column with its run label before it ("Run 2: Temperatur").
+QString spaltenName(const TabellenSpalte &s);
+
+/// The whole heading of a column as the file writes it; without heading row
+/// its name with the unit the metadata gave ("Spalte 2 (V)").
+QString ganzeUeberschrift(const TabellenSpalte &s);
+
 /**
  * @brief Recognises the table (or tables) in the bytes of a text file.
  *

@@ -10,15 +10,6 @@
 
 namespace data {
 
-namespace {
-
-QString ueberschrift(const TabellenSpalte &s)
-{
-    return s.ueberschrift.isEmpty() ? s.name : s.ueberschrift;
-}
-
-} // namespace
-
 bool tabelleInEinemSchritt(const QString &pfad)
 {
     const QString endung = dateiEndung(pfad);
@@ -64,8 +55,8 @@ QVector<TabellenKurve> tabellenKurven(const TabellenErkennung &erkennung)
             const TabellenSpalte &xs = b.spalten.at(v.x);
             const TabellenSpalte &ys = b.spalten.at(v.y);
             TabellenKurve k;
-            k.xUeberschrift = ueberschrift(xs);
-            k.yUeberschrift = ueberschrift(ys);
+            k.xUeberschrift = ganzeUeberschrift(xs);
+            k.yUeberschrift = ganzeUeberschrift(ys);
             k.name = v.name.isEmpty() ? ys.name : v.name;
             k.xEinheit = xs.einheit;
             k.yEinheit = ys.einheit;

@@ -10,19 +10,20 @@ namespace data {
 
 namespace {
 
-QString spaltenName(const TabellenBlock &b, const TabellenSpalte &s)
+// The proposal of the columns xs and ys from the cells x and y.
+VorschlagsZellen vorschlagAus(const TabellenSpalte &xs, const TabellenSpalte &ys, Zelle x, Zelle y)
 {
-    const QString lauf = s.lauf.isEmpty() ? b.lauf : s.lauf;
-    return lauf.isEmpty() ? s.name : lauf % QStringLiteral(": ") % s.name;
-}
-
-// The heading cell: as the file writes it, or for a run without heading row
-// the column's name with the unit the metadata gave it.
-QString kopfZelle(const TabellenSpalte &s)
-{
-    if (!s.ueberschrift.isEmpty())
-        return s.ueberschrift;
-    return s.einheit.isEmpty() ? s.name : s.name % QStringLiteral(" (") % s.einheit % QLatin1Char(')');
+    VorschlagsZellen v;
+    v.x = x;
+    v.y = y;
+    v.xKopf = ganzeUeberschrift(xs);
+    v.yKopf = ganzeUeberschrift(ys);
+    v.text = QStringLiteral("Vorschlag: Spalte '") % v.xKopf % QStringLiteral("' als X, '") % v.yKopf
+             % QStringLiteral("' als Y");
+    v.xEinheit = xs.einheit;
+    v.yEinheit = ys.einheit;
+    v.name = spaltenName(ys);
+    return v;
 }
 
 QString wertZelle(double wert)
@@ -99,8 +100,8 @@ TabellenVorschau tabellenVorschau(const TabellenErkennung &e)
         QStringList kopf = leereZeile(v.spalten);
         for (int c = 0; c < b.spalten.size(); ++c) {
             const TabellenSpalte &s = b.spalten.at(c);
-            spalten << VorschauSpalte{spaltenName(b, s), s.einheit};
-            kopf[c] = kopfZelle(s);
+            spalten << VorschauSpalte{spaltenName(s), s.einheit};
+            kopf[c] = ganzeUeberschrift(s);
         }
         v.laeufe << spalten;
         v.kopfZeilen << v.zeilen.size();
@@ -115,7 +116,7 @@ TabellenVorschau tabellenVorschau(const TabellenErkennung &e)
             v.zeilen << zeile;
             v.laufDerZeile << n;
         }
-        if (v.xVorschlag.zeile >= 0 || b.kurven.isEmpty())
+        if (v.vorschlag || b.kurven.isEmpty())
             continue;
         const KurvenVorschlag &k = b.kurven.first();
         if (k.x < 0 || k.y < 0 || k.x >= b.spalten.size() || k.y >= b.spalten.size())
@@ -123,10 +124,8 @@ TabellenVorschau tabellenVorschau(const TabellenErkennung &e)
         const int zeile = ersteVollstaendigeZeile(b, k);
         if (zeile < 0)
             continue;
-        v.xVorschlag = {ersteDaten + zeile, k.x};
-        v.yVorschlag = {ersteDaten + zeile, k.y};
-        v.vorschlagText = QStringLiteral("Vorschlag: Spalte '") % kopfZelle(b.spalten.at(k.x))
-                          % QStringLiteral("' als X, '") % kopfZelle(b.spalten.at(k.y)) % QStringLiteral("' als Y");
+        v.vorschlag = vorschlagAus(b.spalten.at(k.x), b.spalten.at(k.y), {ersteDaten + zeile, k.x},
+                                   {ersteDaten + zeile, k.y});
     }
     // A file without headings is described by its first line of text, as a
     // plain text file is.
@@ -248,19 +247,8 @@ std::optional<VorschlagsZellen> vorschlagImVorschau(const QVector<QStringList> &
                         continue;
                     if (++versuche > 8)
                         return std::nullopt;
-                    if (!gibtPaare(zeilen, p, {r, cx}, {r + d, cy}))
-                        continue;
-                    VorschlagsZellen v;
-                    v.x = {r, cx};
-                    v.y = {r + d, cy};
-                    v.xKopf = kopfZelle(xs);
-                    v.yKopf = kopfZelle(ys);
-                    v.text = QStringLiteral("Vorschlag: Spalte '") % v.xKopf % QStringLiteral("' als X, '") % v.yKopf
-                             % QStringLiteral("' als Y");
-                    v.xEinheit = xs.einheit;
-                    v.yEinheit = ys.einheit;
-                    v.name = k.name.isEmpty() ? ys.name : k.name;
-                    return v;
+                    if (gibtPaare(zeilen, p, {r, cx}, {r + d, cy}))
+                        return vorschlagAus(xs, ys, {r, cx}, {r + d, cy});
                 }
             }
         }

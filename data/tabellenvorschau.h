@@ -23,6 +23,19 @@ struct VorschauSpalte
     QString einheit;  ///< "" when the file names none
 };
 
+/// The proposed first X and Y cell of a recognised table in a preview.
+struct VorschlagsZellen
+{
+    Zelle x;
+    Zelle y;
+    QString xKopf;  ///< whole heading of the X column as the file writes it
+    QString yKopf;
+    QString text;   ///< "Vorschlag: Spalte 'Zeit (s)' als X, 'Temperatur (°C)' als Y"
+    QString xEinheit;  ///< units the recogniser found for the two columns
+    QString yEinheit;
+    QString name;      ///< name of the Y column with its run label
+};
+
 /// The preview table of a recognised file.
 struct TabellenVorschau
 {
@@ -39,12 +52,9 @@ struct TabellenVorschau
     QVector<int> kopfZeilen;
     /// Columns of each run.
     QVector<QVector<VorschauSpalte>> laeufe;
-    /// First X and first Y cell of the first proposed curve; zeile -1 when
+    /// First X and first Y cell of the first proposed curve; nothing when
     /// the table proposes none.
-    Zelle xVorschlag;
-    Zelle yVorschlag;
-    /// "Vorschlag: Spalte 'Zeit (s)' als X, 'Temperatur (°C)' als Y", or "".
-    QString vorschlagText;
+    std::optional<VorschlagsZellen> vorschlag;
     /// Info text of a curve whose run has no heading: the first text line
     /// above the table, as the description of a text file.
     QString info;
@@ -79,18 +89,6 @@ TabellenVorschau tabellenVorschau(const TabellenErkennung &erkennung);
 FremdKurve kurveAusTabellenVorschau(const TabellenVorschau &vorschau, Zelle xZelle, Zelle yZelle,
                                     int vorhandeneZeilen);
 
-/// The proposal of a recognised table, found in another preview table.
-struct VorschlagsZellen
-{
-    Zelle x;
-    Zelle y;
-    QString xKopf;  ///< whole heading of the X column as the file writes it
-    QString yKopf;
-    QString text;   ///< "Vorschlag: Spalte 'Zeit (s)' als X, 'Temperatur (°C)' als Y"
-    QString xEinheit;  ///< units the recogniser found for the two columns
-    QString yEinheit;
-    QString name;      ///< name of the Y column with its run label
-};
 
 /**
  * @brief Finds the first proposed curve of a recognised table in the cells

@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         for (const QStringList &z : v.zeilen)
             if (z.size() != v.spalten)
                 std::abort();
-        if (v.xVorschlag.zeile >= 0) {
-            const data::FremdKurve k = data::kurveAusTabellenVorschau(v, v.xVorschlag, v.yVorschlag, 0);
+        if (v.vorschlag) {
+            const data::FremdKurve k = data::kurveAusTabellenVorschau(v, v.vorschlag->x, v.vorschlag->y, 0);
             if (k.werte.x.size() != k.werte.y.size())
                 std::abort();
         }

@@ -53,14 +53,15 @@ void TestTabellenvorschau::ueberschriftenGanzUndVorschlag()
     QCOMPARE(v.zeilen.at(3), (QStringList{"1.5", "21.8", "1012.9"}));
     QCOMPARE(v.warnungen.size(), 1);
     QVERIFY2(v.warnungen.first().startsWith(QStringLiteral("Zeile 4 ")), qPrintable(v.warnungen.first()));
-    QCOMPARE(v.xVorschlag.zeile, 1);
-    QCOMPARE(v.xVorschlag.spalte, 0);
-    QCOMPARE(v.yVorschlag.zeile, 1);
-    QCOMPARE(v.yVorschlag.spalte, 1);
-    QCOMPARE(v.vorschlagText,
+    QVERIFY(v.vorschlag);
+    QCOMPARE(v.vorschlag->x.zeile, 1);
+    QCOMPARE(v.vorschlag->x.spalte, 0);
+    QCOMPARE(v.vorschlag->y.zeile, 1);
+    QCOMPARE(v.vorschlag->y.spalte, 1);
+    QCOMPARE(v.vorschlag->text,
              QString::fromUtf8("Vorschlag: Spalte 'Zeit (s)' als X, 'Temperatur (°C) Run #1' als Y"));
 
-    const FremdKurve k = kurveAusTabellenVorschau(v, v.xVorschlag, v.yVorschlag, 0);
+    const FremdKurve k = kurveAusTabellenVorschau(v, v.vorschlag->x, v.vorschlag->y, 0);
     QVERIFY2(k.ok(), qPrintable(k.fehler().text));
     QCOMPARE(k.werte.x, (QVector<double>{0, 0.5, 1.5}));
     QCOMPARE(k.werte.y, (QVector<double>{21.3, 21.4, 21.8}));
@@ -101,7 +102,8 @@ void TestTabellenvorschau::laeufeMitEigenenEinheiten()
     QCOMPARE(v.zeilen.at(zweiterKopf).first(), QStringLiteral("Zeit (min)"));
     QCOMPARE(v.zeilen.at(zweiterKopf + 2), (QStringList{"2", ""}));
     // The proposal lies in the first run.
-    QCOMPARE(v.xVorschlag.zeile, v.kopfZeilen.first() + 1);
+    QVERIFY(v.vorschlag);
+    QCOMPARE(v.vorschlag->x.zeile, v.kopfZeilen.first() + 1);
 
     // Chosen in the second run: its units and name; the empty cell is left out.
     const FremdKurve k = kurveAusTabellenVorschau(v, {zweiterKopf + 1, 0}, {zweiterKopf + 1, 1}, 0);
@@ -149,7 +151,8 @@ void TestTabellenvorschau::ohneUeberschrift()
     QVERIFY2(v.ok(), qPrintable(v.fehler.text));
     QCOMPARE(v.zeilen.first(), kopf);
     QCOMPARE(v.info, info);
-    const FremdKurve k = kurveAusTabellenVorschau(v, v.xVorschlag, v.yVorschlag, 0);
+    QVERIFY(v.vorschlag);
+    const FremdKurve k = kurveAusTabellenVorschau(v, v.vorschlag->x, v.vorschlag->y, 0);
     QVERIFY2(k.ok(), qPrintable(k.fehler().text));
     QCOMPARE(k.werte.y, y);
     QCOMPARE(k.kopf.xEinheit, xEinheit);
