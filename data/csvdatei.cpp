@@ -163,6 +163,7 @@ CsvTabelle zerlegeCsv(const QByteArray &inhalt, const QString &pfad)
                                             "Anführungszeichen, das nicht geschlossen wird oder mitten "
                                             "in einem Feld steht.")
                                  .arg(zeile));
+        t.syntaxFehler = true;
         return t;
     }
     if (s.zuVieleSpalten) {
@@ -193,6 +194,7 @@ Vorschau leseCsvVorschau(const QByteArray &inhalt, const QString &pfad)
     const CsvTabelle t = zerlegeCsv(inhalt, pfad);
     if (!t.ok()) {
         v.fehler = t.fehler;
+        v.syntaxFehler = t.syntaxFehler;
         return v;
     }
     int spalten = 1;

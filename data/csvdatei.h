@@ -27,6 +27,8 @@ struct CsvTabelle
     QVector<QStringList> zeilen;
 
     Meldung fehler;
+    /// The error is a quote never closed: the file's own syntax is broken.
+    bool syntaxFehler = false;
     bool ok() const { return fehler.text.isEmpty(); }
 };
 

@@ -208,8 +208,10 @@ bool MyWidget::tabelleLaden(const QString &pfad)
             vorschlagMarkieren(*z, e.warnungen);
             return true;
         }
-    } else if (woerter.fehler.titel == QLatin1String("CSV-Datei")) {
-        // Broken quoting: the CSV reader's refusal names the line.
+    } else if (woerter.syntaxFehler) {
+        // Broken quoting: the CSV reader's refusal names the line. Other
+        // refusals (a UTF-16 text taken for binary data) leave the
+        // recognised table to be shown.
         return false;
     }
     auto v = std::make_shared<data::TabellenVorschau>(data::tabellenVorschau(e));

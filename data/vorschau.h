@@ -36,6 +36,9 @@ struct Vorschau
     QVector<QStringList> zeilen;
 
     Meldung fehler;
+    /// The file's own syntax is broken (a CSV quote never closed), so no
+    /// other reading of it is offered either.
+    bool syntaxFehler = false;
     bool ok() const { return fehler.text.isEmpty(); }
 };
 

@@ -24,6 +24,7 @@ private slots:
     void vorschlagInDerVorschau();
     void kommaTrennerWarnt();
     void laeufeUntereinander();
+    void unicodeCsvAbgebrochen();
 };
 
 void TestTabellenladen::einSchritt()
@@ -184,6 +185,28 @@ void TestTabellenladen::laeufeUntereinander()
     QCOMPARE(t.w->xWerte, (QVector<double>{0, 10, 0, 10}));
     QCOMPARE(t.w->yWerte, (QVector<double>{20.1, 20.9, 30.2, 29.5}));
     QCOMPARE(t.w->kurvenInfos, (QStringList{"Messreihe 1: Temperatur", "Messreihe 2: Temperatur"}));
+}
+
+void TestTabellenladen::unicodeCsvAbgebrochen()
+{
+    // A spreadsheet's UTF-16 table named .csv, its question cancelled: the
+    // CSV reader takes it for binary data, so the recognised table opens.
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("unicode.csv");
+    const QString text = QString::fromUtf8("Zeit (s);Spannung (V)\r\n0;1,25\r\n1;1,26\r\n");
+    QByteArray inhalt("\xFF\xFE");
+    inhalt.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    schreibe(pfad, inhalt);
+    GuiTest t;
+    lade(t, pfad);
+    QCOMPARE(anzahl(t.skript, dialoge::Art::Optionen), 1);
+    QCOMPARE(anzahl(t.skript, dialoge::Art::Warnung), 0);
+    MyFrame *f = rahmen("Dateivorschau");
+    QVERIFY(f);
+    QCOMPARE(t.w->vorschauTabelle->item(0, 1)->text(), QStringLiteral("Spannung (V)"));
+    knopf(f, QStringLiteral("Vorschlag laden"))->click();
+    QCOMPARE(t.w->yWerte, (QVector<double>{1.25, 1.26}));
+    QCOMPARE(t.w->yEinheiten, QStringList{"V"});
 }
 
 QTEST_MAIN(TestTabellenladen)
